@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite twice:
+# a warnings-as-errors build, and an AddressSanitizer + UBSan build.
+# Ends with a short fuzzing run of the file readers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/instaluj.sh
+
+JOBS=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+echo "=== Build with warnings as errors ==="
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKANTRIX_WERROR=ON
+cmake --build build/ci -j "$JOBS"
+ctest --test-dir build/ci --output-on-failure -j "$JOBS"
+
+echo "=== Build with AddressSanitizer and UndefinedBehaviorSanitizer ==="
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKANTRIX_WERROR=ON -DKANTRIX_SANITIZE=ON \
+      -DKANTRIX_BENCH=OFF
+cmake --build build/asan -j "$JOBS"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build/asan --output-on-failure -j "$JOBS"
+
+if ls fuzz/fuzz_*.cpp >/dev/null 2>&1; then
+  echo "=== Short fuzzing run ==="
+  cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DKANTRIX_FUZZ=ON -DKANTRIX_GUI=OFF -DKANTRIX_BENCH=OFF -DBUILD_TESTING=OFF
+  cmake --build build/fuzz -j "$JOBS"
+  for f in build/fuzz/fuzz/fuzz_*; do
+    [ -x "$f" ] || continue
+    korpus=$(mktemp -d)
+    "$f" -max_total_time="${KANTRIX_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$korpus" fuzz/korpus_* 2>&1 | tail -n 3
+    rm -rf "$korpus"
+  done
+fi
+echo "All test builds passed."

@@ -1,0 +1,57 @@
+#pragma once
+// The eleven microinstruction fields, their vocabularies with descriptions,
+// and the decoding of a microprogram row.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kantrix {
+
+class PamiecMikroprogramu;
+
+// Field numbers 1 to 11.
+namespace pole {
+inline constexpr int S1 = 1, D1 = 2, S2 = 3, D2 = 4, S3 = 5, D3 = 6, C1 = 7, C2 = 8, TEST = 9, ALU = 10, NA = 11;
+inline constexpr int Liczba = 11;
+// View field of the shift executor (the description panel's D2 row under SHT).
+inline constexpr int Przesuniecie = 12;
+} // namespace pole
+
+// C1 indexes used by the rules of the cycle and the editor.
+inline constexpr int C1_SHT = 5;
+inline constexpr int C1_END = 7;
+
+struct HasloSlownika {
+    std::string_view mnemonik;
+    std::string_view opis;
+};
+
+// Vocabulary of field 1 to 10 (entry k-1 holds index k). For field 4 the
+// shift vocabulary when `przesuniecia`; field 12 is the shift vocabulary too.
+std::span<const HasloSlownika> Slownik(int pole, bool przesuniecia = false);
+
+// Header text of field 1 to 11 ("S1" ... "Test", "ALU", "NA"); "Adres" for 0.
+std::string_view NaglowekPola(int pole);
+
+// 1-based index of text in the field's vocabulary, 0 for the empty text.
+// A text that is not in the vocabulary also gives 0, so such a field acts
+// as empty everywhere (decoding, preselection, descriptions).
+int IndeksPola(int pole, std::string_view tekst, std::string_view tekstC1);
+std::string_view MnemonikPola(int pole, int indeks, int indeksC1);
+std::string_view OpisPola(int pole, std::string_view tekst, std::string_view tekstC1);
+
+struct Mikrorozkaz {
+    std::array<std::uint16_t, pole::Liczba> pola{}; // field order S1 ... NA
+    std::uint16_t operator[](int numerPola) const { return pola[static_cast<std::size_t>(numerPola - 1)]; }
+    std::uint16_t& operator[](int numerPola) { return pola[static_cast<std::size_t>(numerPola - 1)]; }
+    bool operator==(const Mikrorozkaz&) const = default;
+};
+
+Mikrorozkaz DekodujMikrorozkaz(const PamiecMikroprogramu& pm, int adres);
+// The 48-bit code of the row as 12 upper-case hex digits.
+std::string KodMikrorozkazu(const PamiecMikroprogramu& pm, int adres);
+std::string KodMikrorozkazu(const Mikrorozkaz& m);
+
+} // namespace kantrix
