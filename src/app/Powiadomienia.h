@@ -1,0 +1,48 @@
+#pragma once
+// Everything a window asks or tells the user goes through this interface:
+// notices, questions, file, font and print choosers, and the beep. The Qt
+// implementation shows real dialogs; tests use a scripted one.
+#include <QFont>
+#include <QString>
+#include <optional>
+
+class QWidget;
+class QPrinter;
+
+namespace kantrix {
+
+class Powiadomienia {
+public:
+    virtual ~Powiadomienia() = default;
+
+    // A notice with an OK button. An empty caption gives the toolkit's "Information".
+    virtual void Informacja(QWidget* rodzic, const QString& tekst, const QString& tytul = {}) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool Pytanie(QWidget* rodzic, const QString& tekst, const QString& tytul) = 0;
+    // File choosers. `filtr` is in the form "(*.orx)|*.orx"; the default
+    // extension ("orx") is added to a name typed without one. Empty on cancel.
+    virtual QString PlikDoZapisu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) = 0;
+    virtual QString PlikDoOdczytu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) = 0;
+    virtual std::optional<QFont> WybierzCzcionke(QWidget* rodzic, const QFont& poczatkowa) = 0;
+    // Print chooser; true when the user confirmed. Printing to a file is allowed.
+    virtual bool WybierzDrukarke(QWidget* rodzic, QPrinter& drukarka) = 0;
+    // The platform's standard beep, once.
+    virtual void Beep() = 0;
+};
+
+// Beep patterns: 1 and 3 one beep, 2 sixty-four beeps, 4 three beeps.
+void Sygnal(Powiadomienia& p, int wzor);
+
+// The real dialogs.
+class PowiadomieniaQt : public Powiadomienia {
+public:
+    void Informacja(QWidget* rodzic, const QString& tekst, const QString& tytul = {}) override;
+    bool Pytanie(QWidget* rodzic, const QString& tekst, const QString& tytul) override;
+    QString PlikDoZapisu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) override;
+    QString PlikDoOdczytu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) override;
+    std::optional<QFont> WybierzCzcionke(QWidget* rodzic, const QFont& poczatkowa) override;
+    bool WybierzDrukarke(QWidget* rodzic, QPrinter& drukarka) override;
+    void Beep() override;
+};
+
+} // namespace kantrix

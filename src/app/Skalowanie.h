@@ -1,0 +1,35 @@
+#pragma once
+// Fitting the work windows, laid out for 800 pixels at 96 pixels per inch,
+// to the real screen; and placing the two memory tables into a window.
+#include <QRect>
+
+class QWidget;
+class QTableWidget;
+
+namespace kantrix {
+
+struct ParametryEkranu {
+    int szerokosc = 800; // W, pixels
+    int dpi = 96;        // P, pixels per inch
+    int suwak = 16;      // S, size of a vertical scroll bar's arrow button
+    bool projektowy() const { return szerokosc == 800 && dpi == 96; }
+    // A design number in pixels: × W/800, rounded half to even.
+    int px(int projekt) const;
+    QRect px(int x, int y, int w, int h) const;
+};
+
+// Read from the primary screen and the style.
+ParametryEkranu ParametryBiezacegoEkranu();
+
+// The window scaling rule, applied once when a work window is created.
+void SkalujOkno(QWidget* okno, const ParametryEkranu& e);
+// The table fitting rule: columns stretched to the width, n rows in view.
+void DopasujTabele(QTableWidget* tabela, int wierszeWidoczne, bool miejsceNaSuwak, const ParametryEkranu& e);
+
+// Moves the microprogram table into the microprogram memory window at its
+// design place and fits it (17 rows). Handlers are the window's to connect.
+void UmiescTabelePM(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e);
+// Moves the main memory table into the main memory window and fits it (18 rows).
+void UmiescTabelePAO(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e);
+
+} // namespace kantrix
