@@ -1,0 +1,78 @@
+#pragma once
+// Scripted notices for window tests: records every notice, question and
+// chooser with its text and caption, and answers from queues set by the test.
+#include "app/Powiadomienia.h"
+
+#include <QFont>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kantrix::testy {
+
+struct Zdarzenie {
+    enum Rodzaj { Informacja, Pytanie, PlikDoZapisu, PlikDoOdczytu, Czcionka, Drukarka } rodzaj;
+    QString tekst;  // text of a notice or question; the filter of a chooser
+    QString tytul;  // caption; the default extension of a chooser
+};
+
+class PowiadomieniaSkryptowe : public Powiadomienia {
+public:
+    std::vector<Zdarzenie> zdarzenia;
+    std::deque<bool> odpowiedzi;           // answers to questions, in order (default: No)
+    std::deque<QString> pliki;             // chosen file names, in order (empty = cancel; default cancel)
+    std::deque<std::optional<QFont>> czcionki;
+    std::deque<bool> drukarki;             // print chooser answers (default: cancel)
+    // Runs when a notice or question is shown (e.g. to check the state at that moment).
+    std::function<void(const Zdarzenie&)> przyZdarzeniu;
+    int liczbaBeepow = 0;
+
+    void Informacja(QWidget*, const QString& tekst, const QString& tytul = {}) override {
+        zapisz({Zdarzenie::Informacja, tekst, tytul});
+    }
+    bool Pytanie(QWidget*, const QString& tekst, const QString& tytul) override {
+        zapisz({Zdarzenie::Pytanie, tekst, tytul});
+        return pobierz(odpowiedzi, false);
+    }
+    QString PlikDoZapisu(QWidget*, const QString& filtr, const QString& rozszerzenie) override {
+        zapisz({Zdarzenie::PlikDoZapisu, filtr, rozszerzenie});
+        return pobierz(pliki, QString());
+    }
+    QString PlikDoOdczytu(QWidget*, const QString& filtr, const QString& rozszerzenie) override {
+        zapisz({Zdarzenie::PlikDoOdczytu, filtr, rozszerzenie});
+        return pobierz(pliki, QString());
+    }
+    std::optional<QFont> WybierzCzcionke(QWidget*, const QFont&) override {
+        zapisz({Zdarzenie::Czcionka, {}, {}});
+        return pobierz(czcionki, std::optional<QFont>());
+    }
+    bool WybierzDrukarke(QWidget*, QPrinter&) override {
+        zapisz({Zdarzenie::Drukarka, {}, {}});
+        return pobierz(drukarki, false);
+    }
+    void Beep() override { ++liczbaBeepow; }
+
+    // Texts of the notices and questions shown so far, in order.
+    std::vector<QString> teksty() const {
+        std::vector<QString> t;
+        for (const auto& z : zdarzenia)
+            if (z.rodzaj == Zdarzenie::Informacja || z.rodzaj == Zdarzenie::Pytanie) t.push_back(z.tekst);
+        return t;
+    }
+
+private:
+    void zapisz(Zdarzenie z) {
+        zdarzenia.push_back(z);
+        if (przyZdarzeniu) przyZdarzeniu(zdarzenia.back());
+    }
+    template <class T, class D> static T pobierz(std::deque<T>& q, D domyslna) {
+        if (q.empty()) return T(domyslna);
+        T v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
+
+} // namespace kantrix::testy
