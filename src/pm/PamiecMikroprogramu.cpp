@@ -1,0 +1,58 @@
+#include "pm/PamiecMikroprogramu.h"
+
+#include <cstddef>
+
+namespace kantrix {
+
+namespace {
+
+std::size_t Wiersz(int adres) {
+    return static_cast<std::size_t>(adres);
+}
+std::size_t Kolumna(int pole) {
+    return static_cast<std::size_t>(pole - 1);
+}
+
+} // namespace
+
+const std::string& PamiecMikroprogramu::CzytajPole(int adres, int pole) const {
+    return komorki_[Wiersz(adres)][Kolumna(pole)];
+}
+
+void PamiecMikroprogramu::UstawPole(int adres, int pole, std::string_view tekst) {
+    komorki_[Wiersz(adres)][Kolumna(pole)] = tekst;
+    aktualne_[Wiersz(adres)] = false;
+    if (PoZmianie) PoZmianie(adres);
+}
+
+void PamiecMikroprogramu::KasujWiersz(int adres) {
+    for (auto& k : komorki_[Wiersz(adres)])
+        k.clear();
+    aktualne_[Wiersz(adres)] = false;
+    if (PoZmianie) PoZmianie(adres);
+}
+
+void PamiecMikroprogramu::KasujTabele() {
+    for (auto& wiersz : komorki_)
+        for (auto& k : wiersz)
+            k.clear();
+    aktualne_.fill(false);
+    if (PoZmianie) PoZmianie(-1);
+}
+
+const Mikrorozkaz& PamiecMikroprogramu::Zdekodowany(int adres) const {
+    const std::size_t w = Wiersz(adres);
+    if (!aktualne_[w]) {
+        const auto& wiersz = komorki_[w];
+        const std::string& c1 = wiersz[Kolumna(pole::C1)];
+        Mikrorozkaz m;
+        // The D2 lookup depends on the row's C1 text (the shift vocabulary under SHT).
+        for (int p = 1; p <= pole::Liczba; ++p)
+            m[p] = static_cast<std::uint16_t>(IndeksPola(p, wiersz[Kolumna(p)], c1));
+        zdekodowane_[w] = m;
+        aktualne_[w] = true;
+    }
+    return zdekodowane_[w];
+}
+
+} // namespace kantrix
