@@ -1,0 +1,248 @@
+#include "app/TMain_Orx.h"
+
+#include "app/Pomoc.h"
+#include "app/Powiadomienia.h"
+#include "core/StanProcesora.h"
+#include "storage/LogPracy.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+
+namespace kantrix {
+
+namespace {
+
+// The makers' emblem, drawn by the program: a processor chip with its pins
+// and the program's initial.
+class Emblemat : public QWidget {
+public:
+    enum Rodzaj { Uklad, Napis };
+    Emblemat(Rodzaj r, QWidget* rodzic) : QWidget(rodzic), rodzaj_(r) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect();
+        if (rodzaj_ == Uklad) {
+            p.fillRect(r, QColor(0, 0, 96));
+            const QRectF chip = r.adjusted(r.width() * 0.22, r.height() * 0.2, -r.width() * 0.22, -r.height() * 0.2);
+            p.setPen(QPen(QColor(220, 200, 80), 3));
+            const int piny = 7;
+            for (int i = 0; i < piny; ++i) {
+                const qreal y = chip.top() + chip.height() * (i + 0.5) / piny;
+                p.drawLine(QPointF(r.left() + r.width() * 0.08, y), QPointF(chip.left(), y));
+                p.drawLine(QPointF(chip.right(), y), QPointF(r.right() - r.width() * 0.08, y));
+            }
+            p.setPen(QPen(Qt::white, 2));
+            p.setBrush(QColor(40, 40, 40));
+            p.drawRoundedRect(chip, 6, 6);
+            QFont f(QStringLiteral("Times New Roman"));
+            f.setStyleHint(QFont::Serif);
+            f.setBold(true);
+            f.setPixelSize(static_cast<int>(chip.height() * 0.45));
+            p.setFont(f);
+            p.setPen(QColor(255, 215, 0));
+            p.drawText(chip, Qt::AlignCenter, QStringLiteral("K"));
+            f.setPixelSize(static_cast<int>(chip.height() * 0.09));
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(chip.adjusted(0, 0, 0, -6), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("16 bit"));
+        } else {
+            p.fillRect(r, QColor(0, 96, 0));
+            QFont f(QStringLiteral("Times New Roman"));
+            f.setStyleHint(QFont::Serif);
+            f.setBold(true);
+            f.setItalic(true);
+            f.setPixelSize(static_cast<int>(r.height() * 0.5));
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(r, Qt::AlignCenter, QStringLiteral("Kantrix"));
+        }
+    }
+
+private:
+    Rodzaj rodzaj_;
+};
+
+QFrame* ramka(QWidget* rodzic, QRect g, QFrame::Shadow cien, int grubosc = 1) {
+    auto* f = new QFrame(rodzic);
+    f->setFrameStyle(QFrame::Panel | cien);
+    f->setLineWidth(grubosc);
+    f->setGeometry(g);
+    return f;
+}
+
+QLabel* napis(QWidget* rodzic, const QString& t, int y, const QColor& kolor = Qt::black) {
+    auto* l = new QLabel(t, rodzic);
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(8, y, 209, 20);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, kolor);
+    l->setPalette(pal);
+    return l;
+}
+
+} // namespace
+
+TMain_Orx::TMain_Orx(StanProcesora& stan, LogPracy& log, Powiadomienia& powiadomienia, QWidget* rodzic)
+    : QWidget(rodzic), stan_(stan), log_(log), powiadomienia_(powiadomienia) {
+    // The state of a fresh run of the program.
+    stan_.Rejestry.fill(0);
+    stan_.KodRBPS = "000000000000";
+    stan_.SprawdzanieWlaczone = true;
+    stan_.PrzerwaniaUzbrojone = false;
+    stan_.LicznikPrzerwan = 0;
+    stan_.LiczbaBledow = 0;
+    log_.PlikLoguWybrany = false;
+    log_.LogWlaczony = true;
+    zbuduj();
+}
+
+void TMain_Orx::zbuduj() {
+    setObjectName(QStringLiteral("Main_Orx"));
+    setWindowTitle(QStringLiteral("Kantrix"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(492, 358);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    QFont f(QStringLiteral("System"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setBold(true);
+    setFont(f);
+
+    ramka(this, {14, 16, 218, 151}, QFrame::Sunken);
+    ramka(this, {18, 20, 210, 142}, QFrame::Raised, 2);
+    ramka(this, {18, 211, 210, 41}, QFrame::Raised, 2);
+    ramka(this, {18, 299, 210, 41}, QFrame::Raised, 2);
+
+    struct Przycisk {
+        QPushButton** cel;
+        const char* nazwa;
+        QString tekst;
+        QRect g;
+        int pomoc;
+    };
+    const Przycisk przyciski[] = {
+        {&BitBtn1, "BitBtn1", QStringLiteral("Pamięć Mikroprogramu"), {23, 26, 199, 33}, 100},
+        {&BitBtn2, "BitBtn2", QStringLiteral("Pamięć Operacyjna"), {23, 74, 199, 33}, 200},
+        {&BitBtn3, "BitBtn3", QStringLiteral("Uruchom"), {23, 122, 199, 33}, 300},
+        {&BitBtn5, "BitBtn5", QStringLiteral("O autorach"), {23, 215, 199, 33}, 0},
+        {&BitBtn4, "BitBtn4", QStringLiteral("&Wyjście"), {23, 303, 199, 33}, 0},
+    };
+    for (const auto& p : przyciski) {
+        auto* b = new QPushButton(p.tekst, this);
+        b->setObjectName(QString::fromLatin1(p.nazwa));
+        b->setGeometry(p.g);
+        if (p.pomoc) UstawKontekstPomocy(b, p.pomoc);
+        *p.cel = b;
+    }
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { OtworzOkno(PamiecMikroprogramu); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { OtworzOkno(PamiecOperacyjna); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { OtworzOkno(Uruchom); });
+    connect(BitBtn5, &QPushButton::clicked, this, &TMain_Orx::BitBtn5Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TMain_Orx::BitBtn4Click);
+
+    ramka(this, {258, 20, 199, 259}, QFrame::Raised, 2);
+    auto* e1 = new Emblemat(Emblemat::Uklad, this);
+    e1->setGeometry(262, 24, 191, 251);
+    ramka(this, {283, 286, 151, 62}, QFrame::Raised, 1);
+    auto* e2 = new Emblemat(Emblemat::Napis, this);
+    e2->setGeometry(286, 289, 145, 56);
+
+    Panel1 = ramka(this, {248, 15, 225, 330}, QFrame::Raised, 2);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAutoFillBackground(true);
+    auto* e3 = new Emblemat(Emblemat::Napis, Panel1);
+    e3->setGeometry(37, 10, 150, 37);
+    const QColor zielony(0, 128, 0);
+    napis(Panel1, QStringLiteral("Laboratorium"), 56);
+    napis(Panel1, QStringLiteral("Organizacji Komputerów"), 78);
+    napis(Panel1, QStringLiteral("Wydział Informatyki"), 108);
+    napis(Panel1, QStringLiteral("Autorem programu jest"), 138);
+    napis(Panel1, QStringLiteral("zespół twórców programu"), 160, zielony);
+    napis(Panel1, QStringLiteral("Program powstał"), 190);
+    napis(Panel1, QStringLiteral("pod czujnym okiem"), 212);
+    napis(Panel1, QStringLiteral("prowadzących zajęcia"), 234, zielony);
+    BitBtn6 = new QPushButton(QStringLiteral("OK"), Panel1);
+    BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
+    BitBtn6->setGeometry(32, 279, 161, 33);
+    connect(BitBtn6, &QPushButton::clicked, this, &TMain_Orx::BitBtn6Click);
+    BitBtn6->installEventFilter(this);
+    Panel1->hide();
+
+    if (QScreen* ekran = QGuiApplication::primaryScreen()) {
+        const QRect obszar = ekran->availableGeometry();
+        move(obszar.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TMain_Orx::UstawOkno(Okno ktore, QDialog* okno, std::function<void()> przedOtwarciem) {
+    okna_[static_cast<std::size_t>(ktore)] = {okno, std::move(przedOtwarciem)};
+}
+
+void TMain_Orx::OtworzOkno(Okno ktore) {
+    auto& r = okna_[static_cast<std::size_t>(ktore)];
+    if (!r.okno) return;
+    hide();
+    setWindowState(windowState() | Qt::WindowMinimized);
+    if (r.przedOtwarciem) r.przedOtwarciem();
+    r.okno->exec();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TMain_Orx::BitBtn5Click() {
+    Panel1->show();
+    Panel1->raise();
+    BitBtn6->setFocus(Qt::OtherFocusReason);
+}
+
+void TMain_Orx::BitBtn6Click() {
+    BitBtn5->setFocus(Qt::OtherFocusReason);
+    Panel1->hide();
+}
+
+void TMain_Orx::BitBtn4Click() {
+    Sygnal(powiadomienia_, 2);
+    close();
+}
+
+bool TMain_Orx::eventFilter(QObject* o, QEvent* e) {
+    // The panel goes away as soon as its "OK" loses the focus in any way.
+    if (o == BitBtn6 && e->type() == QEvent::FocusOut) Panel1->hide();
+    return QWidget::eventFilter(o, e);
+}
+
+void TMain_Orx::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && Panel1->isVisible()) {
+        BitBtn6Click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TMain_Orx::closeEvent(QCloseEvent* e) {
+    if (!zamkniety_) {
+        zamkniety_ = true;
+        stan_.LogujWartosci = true;
+        if (PrzyZamknieciu) PrzyZamknieciu();
+    }
+    e->accept();
+}
+
+} // namespace kantrix

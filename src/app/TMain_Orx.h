@@ -1,0 +1,67 @@
+#pragma once
+// The main window: a small fixed menu that opens the microprogram memory
+// editor, the main memory editor and the run window, shows the authors'
+// panel, and ends the program.
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QPushButton;
+class QFrame;
+class QDialog;
+
+namespace kantrix {
+
+struct StanProcesora;
+class LogPracy;
+class Powiadomienia;
+
+class TMain_Orx : public QWidget {
+    Q_OBJECT
+public:
+    enum Okno { PamiecMikroprogramu = 0, PamiecOperacyjna = 1, Uruchom = 2 };
+
+    // Creating the main window resets the program-wide state.
+    TMain_Orx(StanProcesora& stan, LogPracy& log, Powiadomienia& powiadomienia, QWidget* rodzic = nullptr);
+
+    // A work window and what must happen just before it is shown (placing
+    // the memory tables; for the run window also switching value logging on).
+    void UstawOkno(Okno ktore, QDialog* okno, std::function<void()> przedOtwarciem);
+    // Opens a work window modally with the main window hidden meanwhile.
+    void OtworzOkno(Okno ktore);
+
+    // Run when the main window closes, by "&Wyjście" or its close command:
+    // the end-of-run summary and the last log block.
+    std::function<void()> PrzyZamknieciu;
+
+    QPushButton* BitBtn1 = nullptr; // "Pamięć Mikroprogramu"
+    QPushButton* BitBtn2 = nullptr; // "Pamięć Operacyjna"
+    QPushButton* BitBtn3 = nullptr; // "Uruchom"
+    QPushButton* BitBtn4 = nullptr; // "&Wyjście"
+    QPushButton* BitBtn5 = nullptr; // "O autorach"
+    QPushButton* BitBtn6 = nullptr; // "OK" on the authors' panel
+    QFrame* Panel1 = nullptr;       // the authors' panel
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn4Click();
+    void zbuduj();
+
+    StanProcesora& stan_;
+    LogPracy& log_;
+    Powiadomienia& powiadomienia_;
+    struct Robocze {
+        QDialog* okno = nullptr;
+        std::function<void()> przedOtwarciem;
+    };
+    std::array<Robocze, 3> okna_{};
+    bool zamkniety_ = false;
+};
+
+} // namespace kantrix
