@@ -1,0 +1,325 @@
+#include "core/Procesor.h"
+
+#include "core/TekstyWartosci.h"
+#include "core/WidokProcesora.h"
+#include "pm/PamiecMikroprogramu.h"
+#include "storage/LogPracy.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace kantrix {
+
+namespace {
+
+// A short text composed on the stack: log items and box texts never need
+// more than a few dozen bytes.
+class Tekst {
+public:
+    Tekst& operator<<(std::string_view t) {
+        const std::size_t ile = t.size() < sizeof(d_) - n_ ? t.size() : sizeof(d_) - n_;
+        std::memcpy(d_ + n_, t.data(), ile);
+        n_ += ile;
+        return *this;
+    }
+    Tekst& operator<<(int liczba) {
+        n_ = static_cast<std::size_t>(std::to_chars(d_ + n_, d_ + sizeof(d_), liczba).ptr - d_);
+        return *this;
+    }
+    Tekst& Hex4(std::int16_t slowo) {
+        if (sizeof(d_) - n_ >= 4) {
+            TekstHex4(static_cast<std::uint16_t>(slowo), d_ + n_);
+            n_ += 4;
+        }
+        return *this;
+    }
+    std::string_view Widok() const { return {d_, n_}; }
+
+private:
+    char d_[96];
+    std::size_t n_ = 0;
+};
+
+constexpr std::string_view OdstepPola = "          "; // 10 spaces in a box
+constexpr std::string_view OdstepLogu = "    ";       // 4 spaces in the log
+
+} // namespace
+
+std::string_view TekstRejestru::Tekst() const {
+    if (dlugosc_ == 0) {
+        char* p = bufor_;
+        char* const koniec = bufor_ + sizeof(bufor_);
+        if (rodzaj_ == Rodzaj::Kod) {
+            const std::size_t ile = kod_.size() < sizeof(bufor_) - 2 ? kod_.size() : sizeof(bufor_) - 2;
+            std::memcpy(p, kod_.data(), ile);
+            p += ile;
+            *p++ = 'h';
+            *p++ = '\\';
+        } else {
+            if (rodzaj_ == Rodzaj::Hex) {
+                TekstHex4(static_cast<std::uint16_t>(wartosc_), p);
+                p += 4;
+                *p++ = 'h';
+                *p++ = '\\';
+                std::memcpy(p, OdstepPola.data(), OdstepPola.size());
+                p += OdstepPola.size();
+            }
+            p = std::to_chars(p, koniec, static_cast<int>(wartosc_)).ptr;
+        }
+        dlugosc_ = static_cast<std::uint8_t>(p - bufor_);
+    }
+    return {bufor_, dlugosc_};
+}
+
+Procesor::Procesor(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log,
+                   WidokProcesora& widok)
+    : stan_(stan), pm_(pm), pao_(pao), log_(log), widok_(&widok) {}
+
+void Procesor::Loguj(int rodzaj, std::string_view tekst) {
+    // A log that is off ignores every item, so the call is not even made.
+    if (log_.LogWlaczony) log_.DodajDoLogu(rodzaj, tekst);
+}
+
+// ---------------------------------------------------------------------------
+// The register update.
+
+void Procesor::AktualizujRejestr(int n) {
+    if (n >= 0 && n < rej::Liczba) {
+        const OpisRejestru opis = TabelaRejestrow[static_cast<std::size_t>(n)];
+        if (opis.forma != FormaRejestru::Brak) stan_.BiezacyRejestr = opis.indeksNazwy;
+        switch (opis.forma) {
+        case FormaRejestru::H: {
+            std::int16_t& r = stan_[n];
+            if (n == rej::LK)
+                r = static_cast<std::int16_t>(r % 128);
+            else if (n == rej::RAP && (r > 255 || r < 0))
+                r = 255;
+            else if (n == rej::LR)
+                r = static_cast<std::int16_t>(r % 256);
+            const std::int16_t wartosc = r;
+            if (stan_.SprawdzanieWlaczone) {
+                // The check may nest the grade's update; the name index of
+                // this register must survive it.
+                const std::uint8_t biezacy = stan_.BiezacyRejestr;
+                widok_->Sprawdz_wiedze_uzytkownika(n, wartosc);
+                stan_.BiezacyRejestr = biezacy;
+            }
+            if (stan_.LogujWartosci && log_.LogWlaczony) {
+                Tekst t;
+                t << NazwaRejestruWgIndeksu(opis.indeksNazwy) << ":=";
+                t.Hex4(wartosc) << "h\\" << OdstepLogu << static_cast<int>(wartosc);
+                log_.DodajDoLogu(wiersz::Przypisanie, t.Widok());
+            }
+            widok_->PokazRejestr(n, TekstRejestru::Hex(wartosc));
+            break;
+        }
+        case FormaRejestru::D: {
+            const TekstRejestru t = TekstRejestru::Dziesietny(stan_[n]);
+            widok_->PokazRejestr(n, t);
+            if (stan_.LogujWartosci && n != rej::INT && log_.LogWlaczony)
+                log_.DodajDoLogu(wiersz::Wartosc, n == rej::TAKT ? std::string_view("TAKT") : t.Tekst());
+            break;
+        }
+        case FormaRejestru::K: {
+            UstawKodRBPS();
+            widok_->PokazRejestr(rej::RBPS, TekstRejestru::Kod(stan_.KodRBPS));
+            if (stan_.LogujWartosci && log_.LogWlaczony) {
+                Tekst t;
+                t << "RBPS:=" << stan_.KodRBPS;
+                log_.DodajDoLogu(wiersz::Przypisanie, t.Widok());
+            }
+            break;
+        }
+        case FormaRejestru::Brak: break;
+        }
+    }
+    LiczPrzerwania();
+}
+
+void Procesor::AktualizujPoCichu(int n) {
+    stan_.SprawdzanieWlaczone = false;
+    stan_.LogujWartosci = false;
+    AktualizujRejestr(n);
+    stan_.LogujWartosci = true;
+    stan_.SprawdzanieWlaczone = true;
+}
+
+void Procesor::UstawKodRBPS() {
+    const Mikrorozkaz& m = pm_.Zdekodowany(stan_[rej::RAPS] & 255);
+    if (kodAktualny_ && m == kodowany_ && stan_.KodRBPS.size() == 12 &&
+        std::memcmp(stan_.KodRBPS.data(), kod_, 12) == 0)
+        return;
+    stan_.KodRBPS = KodMikrorozkazu(m);
+    kodowany_ = m;
+    kodAktualny_ = stan_.KodRBPS.size() == 12;
+    if (kodAktualny_) std::memcpy(kod_, stan_.KodRBPS.data(), 12);
+}
+
+void Procesor::LiczPrzerwania() {
+    if (!stan_.PrzerwaniaUzbrojone) return;
+    ++stan_.LicznikPrzerwan; // 8 bits: wraps 255 -> 0
+    if (stan_.LicznikPrzerwan == stan_.ProgPrzerwania) {
+        stan_[rej::INT] = 1;
+        AktualizujRejestr(rej::INT);
+        stan_.ProgPrzerwania = stan_.LosujProg();
+    }
+}
+
+void Procesor::UzbrojPrzerwania() {
+    stan_.PrzerwaniaUzbrojone = true;
+    stan_.LicznikPrzerwan = 0;
+    stan_.ProgPrzerwania = stan_.LosujProg();
+}
+
+// ---------------------------------------------------------------------------
+// The cycle.
+
+void Procesor::Protokol(int pole, int indeks, int rodzajLogu) {
+    stan_.AktywnoscFazy = true;
+    if (indeks != 0) {
+        widok_->PokazPole(pole, indeks);
+        Loguj(rodzajLogu, "");
+    }
+}
+
+void Procesor::PauzaGdyAktywna() {
+    if (stan_[rej::TrybMikro] == 1 && stan_.AktywnoscFazy) widok_->CzekajNaTakt();
+}
+
+void Procesor::CzyscZatrzaski() {
+    stan_.SprawdzanieWlaczone = false;
+    stan_.LogujWartosci = false;
+    stan_[rej::l] = 0;
+    stan_[rej::r] = 0;
+    for (int n : {rej::RALU, rej::LALU, rej::BUS}) {
+        if (stan_[n] != 0) {
+            stan_[n] = 0;
+            AktualizujRejestr(n);
+        }
+    }
+    stan_.LogujWartosci = true;
+    stan_.SprawdzanieWlaczone = true;
+}
+
+void Procesor::WykonajMikrorozkaz() {
+    StanProcesora& s = stan_;
+    widok_->PokazBiezaceWiersze(s[rej::LR], s[rej::RAPS]);
+    // A copy: the user may edit the microprogram while the cycle waits.
+    Przebieg p{pm_.Zdekodowany(s[rej::RAPS] & 255)};
+    const Mikrorozkaz& m = p.m;
+    const int c1 = m[pole::C1], c2 = m[pole::C2];
+
+    // TAKT 0: fetch.
+    AktualizujRejestr(rej::INT);
+    Ustaw(rej::TAKT, 0);
+    AktualizujRejestr(rej::TAKT);
+    if (s[rej::MAV] == 0) {
+        if (s.PrzelacznikMAV) {
+            s.PrzelacznikMAV = false;
+            Ustaw(rej::MAV, 1);
+            AktualizujRejestr(rej::MAV);
+        } else {
+            s.PrzelacznikMAV = true;
+        }
+    }
+    AktualizujRejestr(rej::RBPS);
+
+    // TAKT 1.
+    Ustaw(rej::TAKT, 1);
+    AktualizujRejestr(rej::TAKT);
+    widok_->CzekajNaTakt();
+    s.AktywnoscFazy = false;
+    if (m[pole::S1] != 0) WykonajS1(m[pole::S1]);
+    if (m[pole::D1] != 0) WykonajD1(m[pole::D1]);
+    if (c1 == C1_SHT) WykonajPrzesuniecie(m[pole::D2]);
+    if (c2 == 11) {
+        WykonajC2(c2);
+        p.nastepnyPrzezTest = false;
+        p.adresOPC = AdresOPC();
+    } else if (c2 == 12) {
+        WykonajC2(c2);
+        AdresEfektywny();
+    } else if (c1 != 0 && c1 != C1_END) {
+        WykonajC1(c1);
+    }
+
+    // TAKT 2.
+    Ustaw(rej::TAKT, 2);
+    AktualizujRejestr(rej::TAKT);
+    AktualizujRejestr(rej::INT);
+    PauzaGdyAktywna();
+    s.AktywnoscFazy = false;
+    if (c1 != C1_SHT && m[pole::ALU] != 0) WykonajALU(m[pole::ALU]);
+    AktualizujRejestr(rej::INT);
+
+    // TAKT 5.
+    Ustaw(rej::TAKT, 5);
+    AktualizujRejestr(rej::TAKT);
+    PauzaGdyAktywna();
+    CzyscZatrzaski();
+    s.AktywnoscFazy = false;
+    AktualizujRejestr(rej::INT);
+
+    // TAKT 6.
+    Ustaw(rej::TAKT, 6);
+    AktualizujRejestr(rej::TAKT);
+    if (c1 != C1_SHT) {
+        if (c1 == 2) OdczytPamieci();
+        if (m[pole::S2] != 0) WykonajS2(m[pole::S2]);
+        if (m[pole::D2] != 0) WykonajD23(pole::D2, m[pole::D2]);
+        if (c2 >= 1 && c2 <= 10) WykonajC2(c2);
+        PauzaGdyAktywna();
+        if (s[rej::MAV] == 0) {
+            Ustaw(rej::IA, 0);
+            AktualizujRejestr(rej::IA);
+        }
+        CzyscZatrzaski();
+        s.AktywnoscFazy = false;
+    }
+    AktualizujRejestr(rej::INT);
+
+    // TAKT 7.
+    Ustaw(rej::TAKT, 7);
+    AktualizujRejestr(rej::TAKT);
+    if (m[pole::S3] != 0) WykonajS3(m[pole::S3]);
+    if (m[pole::D3] != 0) WykonajD23(pole::D3, m[pole::D3]);
+    if (c1 == C1_END) {
+        if (p.nastepnyPrzezTest) WykonajC1(c1);
+    } else {
+        switch (c2) {
+        case 7:
+            Ustaw(rej::A, 0);
+            AktualizujRejestr(rej::A);
+            break;
+        case 8:
+            Ustaw(rej::MQ, 0);
+            AktualizujRejestr(rej::MQ);
+            break;
+        case 10: Ustaw(rej::INT, 0); break;
+        case 13:
+            if (widok_->PrzerwaniaDozwolone()) UzbrojPrzerwania();
+            break;
+        default: break;
+        }
+        if (c2 == 7 || c2 == 8 || c2 == 10 || c2 == 13) WykonajC2(c2);
+        if (c1 == C1_SHT && c2 != 0) WykonajC2(c2);
+        if (c1 == 1) ZapisPamieci();
+    }
+    if (p.nastepnyPrzezTest)
+        WykonajTest(p);
+    else
+        Ustaw(rej::RAPS, p.adresOPC);
+    PauzaGdyAktywna();
+    CzyscZatrzaski();
+    Loguj(wiersz::NowyWiersz, "");
+    LimitRAPS();
+    AktualizujRejestr(rej::RAPS);
+    AktualizujRejestr(rej::INT);
+
+    widok_->KoniecMikrorozkazu();
+    Ustaw(rej::TrybMakro, 0);
+    Ustaw(rej::TrybMikro, 0);
+    Loguj(wiersz::NowyWiersz, "");
+}
+
+} // namespace kantrix

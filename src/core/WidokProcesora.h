@@ -1,0 +1,68 @@
+#pragma once
+// The view operations the processor calls while it runs a microinstruction.
+// The run window implements them; tests implement them with a recording view.
+#include <cstdint>
+#include <string_view>
+
+namespace kantrix {
+
+// The text of a register box: "00FFh\          255" for a hexadecimal
+// register, "5" for a decimal one, "500004000000h\" for RBPS. It is composed
+// only when asked for, into a buffer of its own, so a view that never reads
+// it costs nothing and reading it allocates nothing. The view must not keep
+// the text beyond the call it was handed in.
+class TekstRejestru {
+public:
+    static TekstRejestru Hex(std::int16_t wartosc) { return TekstRejestru(Rodzaj::Hex, wartosc, {}); }
+    static TekstRejestru Dziesietny(std::int16_t wartosc) {
+        return TekstRejestru(Rodzaj::Dziesietny, wartosc, {});
+    }
+    static TekstRejestru Kod(std::string_view kodRBPS) { return TekstRejestru(Rodzaj::Kod, 0, kodRBPS); }
+
+    std::string_view Tekst() const;
+    operator std::string_view() const { return Tekst(); }
+
+    TekstRejestru(const TekstRejestru&) = delete;
+    TekstRejestru& operator=(const TekstRejestru&) = delete;
+
+private:
+    enum class Rodzaj : std::uint8_t { Hex, Dziesietny, Kod };
+    TekstRejestru(Rodzaj r, std::int16_t w, std::string_view k) : rodzaj_(r), wartosc_(w), kod_(k) {}
+
+    Rodzaj rodzaj_;
+    std::int16_t wartosc_;
+    std::string_view kod_;
+    mutable std::uint8_t dlugosc_ = 0; // 0 until composed
+    mutable char bufor_[24];
+};
+
+class WidokProcesora {
+public:
+    virtual ~WidokProcesora() = default;
+
+    // Selects the rows of main-memory address lr and microprogram address
+    // raps in their tables (each only when it is 0 to 255).
+    virtual void PokazBiezaceWiersze(int lr, int raps) = 0;
+    // A clock-phase pause: when TrybMikro is 1, waits for "Następny Takt";
+    // otherwise handles pending events once and returns.
+    virtual void CzekajNaTakt() = 0;
+    // Shows (true) or hides the effective-address adder with l, r and aa.
+    virtual void PokazSumator(bool pokazany) = 0;
+    // Adds a row to the description panel: field 1 to 10, or 12 for the
+    // shift (the D2 field under C1 SHT); index in that field's vocabulary.
+    virtual void PokazPole(int pole, int indeks) = 0;
+    // Puts the text into the box of register n.
+    virtual void PokazRejestr(int n, const TekstRejestru& tekst) = 0;
+    // The knowledge check: register n already holds wartosc, its box does
+    // not show it yet. Returns once the user has confirmed an answer. On a
+    // wrong answer it may call Procesor::AktualizujRejestr(rej::OCENA).
+    virtual void Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) = 0;
+    // True when "Zezwolenie na przerwania" is ticked.
+    virtual bool PrzerwaniaDozwolone() = 0;
+    // Beeps: 1 and 3 one beep, 2 sixty-four, 4 three.
+    virtual void Sygnal(int wzor) = 0;
+    // The run is shown as stopped.
+    virtual void KoniecMikrorozkazu() = 0;
+};
+
+} // namespace kantrix

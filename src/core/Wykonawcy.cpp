@@ -1,0 +1,431 @@
+// The executors of the microinstruction fields.
+#include "core/Procesor.h"
+#include "core/WidokProcesora.h"
+#include "pao/PamiecOperacyjna.h"
+#include "storage/LogPracy.h"
+
+#include <charconv>
+#include <string>
+
+namespace kantrix {
+
+namespace {
+
+constexpr std::uint16_t Znak = 0x8000;
+
+bool Ujemne(std::uint16_t w) {
+    return (w & Znak) != 0;
+}
+
+// Overflow of x + y = s and of x - y = s on 16-bit words.
+bool NadmiarDodawania(std::uint16_t x, std::uint16_t y, std::uint16_t s) {
+    return Ujemne(x) == Ujemne(y) && Ujemne(s) != Ujemne(x);
+}
+bool NadmiarOdejmowania(std::uint16_t x, std::uint16_t y, std::uint16_t s) {
+    return Ujemne(x) != Ujemne(y) && Ujemne(s) != Ujemne(x);
+}
+
+std::uint16_t Slowo(std::int16_t r) {
+    return static_cast<std::uint16_t>(r);
+}
+
+int OP(std::int16_t rr) {
+    return Slowo(rr) >> 11;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Transfers.
+
+void Procesor::WykonajS1(int indeks) {
+    Protokol(pole::S1, indeks, pole::S1);
+    static constexpr struct {
+        int cel, zrodlo;
+    } akcje[] = {{rej::LALU, rej::RI}, {rej::BUS, rej::LR}, {rej::BUS, rej::RR}, {rej::BUS, rej::RAE},
+                 {rej::LALU, rej::A},  {rej::RALU, rej::X}, {rej::BUS, rej::X}};
+    if (indeks < 1 || indeks > 7) return;
+    const auto a = akcje[indeks - 1];
+    stan_[a.cel] = stan_[a.zrodlo];
+    AktualizujRejestr(a.cel);
+}
+
+void Procesor::WykonajD1(int indeks) {
+    Protokol(pole::D1, indeks, pole::D1);
+    switch (indeks) {
+    case 1:
+        Ustaw(rej::LK, stan_[rej::BUS] & 127);
+        AktualizujRejestr(rej::LK);
+        break;
+    case 2:
+        stan_[rej::RAP] = stan_[rej::BUS];
+        AktualizujRejestr(rej::RAP);
+        break;
+    case 3:
+        stan_[rej::RALU] = stan_[rej::X];
+        AktualizujRejestr(rej::RALU);
+        break;
+    default: break;
+    }
+}
+
+void Procesor::WykonajS2(int indeks) {
+    Protokol(pole::S2, indeks, pole::S2);
+    static constexpr struct {
+        int cel, zrodlo;
+    } akcje[] = {{rej::RAE, rej::aa},  {rej::BUS, rej::RR}, {rej::BUS, rej::RI}, {rej::BUS, rej::RAE},
+                 {rej::BUS, rej::A},   {rej::BUS, rej::MQ}, {rej::BUS, rej::X},  {rej::BUS, rej::ALU},
+                 {rej::LALU, rej::RI}, {rej::LALU, rej::A}, {rej::RALU, rej::X}};
+    if (indeks < 1 || indeks > 11) return;
+    const auto a = akcje[indeks - 1];
+    stan_[a.cel] = stan_[a.zrodlo];
+    AktualizujRejestr(a.cel);
+}
+
+void Procesor::WykonajS3(int indeks) {
+    Protokol(pole::S3, indeks, pole::S3);
+    static constexpr struct {
+        int cel, zrodlo;
+    } akcje[] = {{rej::BUS, rej::RI}, {rej::BUS, rej::LR},  {rej::BUS, rej::A}, {rej::BUS, rej::RAE},
+                 {rej::BUS, rej::MQ}, {rej::BUS, rej::RBP}, {rej::RALU, rej::X}};
+    if (indeks < 1 || indeks > 7) return;
+    const auto a = akcje[indeks - 1];
+    stan_[a.cel] = stan_[a.zrodlo];
+    AktualizujRejestr(a.cel);
+}
+
+void Procesor::LimitLR() {
+    const int lr = stan_[rej::LR];
+    if (lr > 255) {
+        char tekst[80];
+        constexpr std::string_view poczatek = "Rejestr LR=LR mod 256 !!! - przed operacją był równy ";
+        poczatek.copy(tekst, poczatek.size());
+        char* koniec = std::to_chars(tekst + poczatek.size(), tekst + sizeof(tekst), lr).ptr;
+        Loguj(wiersz::Tekst, std::string_view(tekst, static_cast<std::size_t>(koniec - tekst)));
+        Loguj(wiersz::NowyWiersz, "");
+        Ustaw(rej::LR, lr % 256);
+    }
+}
+
+// D2 (phase 6) and D3 (phase 7): entries 1 to 11 are shared, 12 to 14 are D3's.
+void Procesor::WykonajD23(int pole, int indeks) {
+    Protokol(pole, indeks, pole);
+    StanProcesora& s = stan_;
+    const std::int16_t bus = s[rej::BUS];
+    int cel = -1;
+    switch (indeks) {
+    case 1:
+        s[rej::LR] = bus;
+        LimitLR();
+        cel = rej::LR;
+        break;
+    case 2: s[cel = rej::X] = bus; break;
+    case 3: s[cel = rej::RALU] = bus; break;
+    case 4: s[cel = rej::RI] = bus; break;
+    case 5: s[cel = rej::RAE] = bus; break;
+    case 6: s[cel = rej::A] = bus; break;
+    case 7: s[cel = rej::MQ] = bus; break;
+    case 8: s[cel = rej::RALU] = s[rej::X]; break;
+    case 9:
+        Ustaw(rej::LR, s[rej::LR] + 1);
+        LimitLR();
+        cel = rej::LR;
+        break;
+    case 10: s[cel = rej::ZNAK] = Ujemne(Slowo(s[rej::A])) ? 1 : 0; break;
+    case 11: s[cel = rej::ZNAK] = Ujemne(Slowo(s[rej::X])) ? 1 : 0; break;
+    default:
+        if (pole != pole::D3) return;
+        if (indeks == 12) {
+            s[cel = rej::RR] = bus;
+            const std::uint16_t w = Slowo(bus);
+            if (OP(bus) != 0) {
+                s[rej::RR_X] = (w >> 10) & 1;
+                s[rej::RR_S] = (w >> 9) & 1;
+                s[rej::RR_I] = (w >> 8) & 1;
+            } else {
+                s[rej::RR_X] = 0;
+                s[rej::RR_S] = 0;
+                s[rej::RR_I] = 1;
+            }
+        } else if (indeks == 13 || indeks == 14) {
+            s[cel = rej::RBP] = bus;
+        }
+        break;
+    }
+    if (cel >= 0) AktualizujRejestr(cel);
+}
+
+void Procesor::OdczytPamieci() {
+    stan_.AktywnoscFazy = true;
+    Ustaw(rej::IA, 1);
+    AktualizujRejestr(rej::IA);
+    stan_[rej::RBP] = pao_.CzytajSlowo(stan_[rej::RAP] & 255);
+    AktualizujRejestr(rej::RBP);
+    widok_->CzekajNaTakt();
+    Ustaw(rej::IA, 0);
+    AktualizujRejestr(rej::IA);
+}
+
+void Procesor::ZapisPamieci() {
+    stan_.AktywnoscFazy = true;
+    Ustaw(rej::IA, 1);
+    AktualizujRejestr(rej::IA);
+    pao_.ZapiszSlowo(stan_[rej::RAP] & 255, stan_[rej::RBP]);
+    widok_->CzekajNaTakt();
+    Ustaw(rej::IA, 0);
+    AktualizujRejestr(rej::IA);
+}
+
+// ---------------------------------------------------------------------------
+// ALU and shifts.
+
+void Procesor::WykonajALU(int indeks) {
+    Protokol(pole::ALU, indeks, pole::ALU);
+    StanProcesora& s = stan_;
+    const std::uint16_t a = Slowo(s[rej::LALU]), b = Slowo(s[rej::RALU]);
+    std::uint16_t w = 0;
+    int off = -1; // -1: OFF unchanged
+    auto dodaj = [&](std::uint16_t x, std::uint16_t y) {
+        w = static_cast<std::uint16_t>(x + y);
+        off = NadmiarDodawania(x, y, w);
+    };
+    auto odejmij = [&](std::uint16_t x, std::uint16_t y) {
+        w = static_cast<std::uint16_t>(x - y);
+        off = NadmiarOdejmowania(x, y, w);
+    };
+    switch (indeks) {
+    case 1: dodaj(a, b); break;
+    case 2: odejmij(a, b); break;
+    case 3: w = static_cast<std::uint16_t>(~b + 1); break;
+    case 4: w = static_cast<std::uint16_t>(~a + 1); break;
+    case 5: w = a | b; break;
+    case 6: w = a & b; break;
+    case 7: w = a ^ b; break;
+    case 8: w = static_cast<std::uint16_t>(~a); break;
+    case 9: w = static_cast<std::uint16_t>(~b); break;
+    case 10: w = a; break;
+    case 11: w = b; break;
+    case 12: dodaj(a, 1); break;
+    case 13: dodaj(1, b); break;
+    case 14: odejmij(a, 1); break;
+    case 15: odejmij(b, 1); break;
+    case 16: w = 1; break;
+    case 17: w = 0; break;
+    default: return;
+    }
+    if (off >= 0) {
+        Ustaw(rej::OFF, off);
+        AktualizujRejestr(rej::OFF);
+    }
+    s[rej::ALU] = static_cast<std::int16_t>(w);
+    AktualizujRejestr(rej::ALU);
+    Ustaw(rej::ZNAK, Ujemne(w) ? 1 : 0);
+    AktualizujRejestr(rej::ZNAK);
+}
+
+void Procesor::WykonajPrzesuniecie(int indeks) {
+    Protokol(pole::Przesuniecie, indeks, pole::D2);
+    StanProcesora& s = stan_;
+    const std::uint16_t a = Slowo(s[rej::A]), mq = Slowo(s[rej::MQ]);
+    std::uint16_t na = a, nmq = mq;
+    switch (indeks) {
+    case 1: na = static_cast<std::uint16_t>((a << 1) | (a & Znak)); break;
+    case 2: na = static_cast<std::uint16_t>((a >> 1) | (a & Znak)); break;
+    case 3:
+        na = a >> 1;
+        nmq = static_cast<std::uint16_t>((mq >> 1) | ((a & 1) << 15));
+        break;
+    case 4:
+        na = static_cast<std::uint16_t>((a << 1) | (mq >> 15));
+        nmq = static_cast<std::uint16_t>(mq << 1);
+        break;
+    case 5: na = static_cast<std::uint16_t>(a << 1); break;
+    case 6: na = a >> 1; break;
+    case 7: na = static_cast<std::uint16_t>((a << 1) | (a >> 15)); break;
+    default: return;
+    }
+    s[rej::A] = static_cast<std::int16_t>(na);
+    AktualizujRejestr(rej::A);
+    if (indeks == 3 || indeks == 4) {
+        s[rej::MQ] = static_cast<std::int16_t>(nmq);
+        AktualizujRejestr(rej::MQ);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Control fields.
+
+void Procesor::WykonajC1(int indeks) {
+    Protokol(pole::C1, indeks, pole::C1);
+    switch (indeks) {
+    case 1:
+    case 2:
+        Ustaw(rej::MAV, 0);
+        AktualizujRejestr(rej::MAV);
+        break;
+    case 3:
+        Ustaw(rej::LK, 16);
+        AktualizujRejestr(rej::LK);
+        break;
+    case 4:
+        Ustaw(rej::LK, 15);
+        AktualizujRejestr(rej::LK);
+        break;
+    default: break;
+    }
+}
+
+void Procesor::WykonajC2(int indeks) {
+    Protokol(pole::C2, indeks, pole::C2);
+    StanProcesora& s = stan_;
+    switch (indeks) {
+    case 1:
+        Ustaw(rej::LK, (s[rej::LK] - 1) % 127);
+        AktualizujRejestr(rej::LK);
+        break;
+    case 2:
+    case 3:
+        Ustaw(rej::OFF, indeks == 2 ? 1 : 0);
+        AktualizujRejestr(rej::OFF);
+        break;
+    case 4:
+    case 5:
+        Ustaw(rej::XRO, indeks == 4 ? 1 : 0);
+        AktualizujRejestr(rej::XRO);
+        break;
+    case 6:
+        Ustaw(rej::RI, s[rej::RI] - 1);
+        AktualizujRejestr(rej::RI);
+        break;
+    case 9:
+        Ustaw(rej::MQ, Ujemne(Slowo(s[rej::A])) ? (Slowo(s[rej::MQ]) & 0xFFFE) : (Slowo(s[rej::MQ]) | 1));
+        AktualizujRejestr(rej::MQ);
+        break;
+    case 10:
+        Ustaw(rej::INT, 0);
+        AktualizujRejestr(rej::INT);
+        break;
+    default: break; // RA, RMQ, ENI, OPC, CEA: the cycle acts
+    }
+}
+
+int Procesor::AdresOPC() const {
+    const std::uint16_t rr = Slowo(stan_[rej::RR]);
+    const int op = rr >> 11;
+    return op != 0 ? op : ((rr >> 7) & 15) + 32;
+}
+
+void Procesor::AdresEfektywny() {
+    StanProcesora& s = stan_;
+    widok_->CzekajNaTakt();
+    widok_->PokazSumator(true);
+    const std::uint16_t rr = Slowo(s[rej::RR]);
+    const bool x = s[rej::RR_X] == 1, sw = s[rej::RR_S] == 1;
+    if (x && sw) {
+        Ustaw(rej::XRO, 1);
+        AktualizujRejestr(rej::XRO);
+    } else {
+        Ustaw(rej::l, OP(s[rej::RR]) != 0 ? (rr & 255) : (rr & 127));
+    }
+    if (x && !sw)
+        s[rej::r] = s[rej::RI];
+    else if (sw && !x)
+        s[rej::r] = s[rej::LR];
+    else
+        s[rej::r] = 0;
+    Ustaw(rej::aa, s[rej::l] + s[rej::r]);
+    if (s[rej::aa] > 255) {
+        Ustaw(rej::aa, s[rej::aa] % 256);
+        Ustaw(rej::XRO, 1);
+        AktualizujRejestr(rej::XRO);
+    }
+    s.SprawdzanieWlaczone = false;
+    s.LogujWartosci = false;
+    AktualizujRejestr(rej::RR);
+    AktualizujRejestr(rej::LR);
+    AktualizujRejestr(rej::RI);
+    s.SprawdzanieWlaczone = true;
+    Loguj(wiersz::NowyWiersz, "");
+    s.LogujWartosci = true;
+    AktualizujRejestr(rej::l);
+    AktualizujRejestr(rej::r);
+    AktualizujRejestr(rej::aa);
+    widok_->CzekajNaTakt();
+    widok_->PokazSumator(false);
+}
+
+void Procesor::LimitRAPS() {
+    const int raps = stan_[rej::RAPS];
+    if (raps > 255) {
+        char tekst[80];
+        constexpr std::string_view poczatek = "Rejestr RAPS=255 !!! - teraz wynosiłby ";
+        poczatek.copy(tekst, poczatek.size());
+        char* koniec = std::to_chars(tekst + poczatek.size(), tekst + sizeof(tekst), raps).ptr;
+        Loguj(wiersz::Tekst, std::string_view(tekst, static_cast<std::size_t>(koniec - tekst)));
+        Loguj(wiersz::NowyWiersz, "");
+        Ustaw(rej::RAPS, 255);
+        widok_->Sygnal(4);
+    }
+}
+
+void Procesor::WykonajTest(const Przebieg& p) {
+    StanProcesora& s = stan_;
+    const int test = p.m[pole::TEST];
+    const int na = p.m[pole::NA];
+    if (test != 0) Protokol(pole::TEST, test, pole::TEST);
+    const int stary = s[rej::RAPS];
+    // RAPS is set in int so that continuing from 255 can reach the limit.
+    auto dalej = [&] { Ustaw(rej::RAPS, stary + 1); };
+    auto skok = [&] { Ustaw(rej::RAPS, na); };
+    auto wybierz = [&](bool dalejGdy) {
+        if (dalejGdy)
+            dalej();
+        else
+            skok();
+        LimitRAPS();
+    };
+    const std::int16_t a = s[rej::A], ri = s[rej::RI], lk = s[rej::LK];
+    switch (test) {
+    case 1: skok(); break;
+    case 2:
+        if (s[rej::INT] == 1) {
+            Ustaw(rej::RAPS, 254);
+            Ustaw(rej::INT, 0);
+            Ustaw(rej::RAP, 255);
+            AktualizujRejestr(rej::INT);
+            AktualizujRejestr(rej::RAP);
+            AktualizujRejestr(rej::RAPS);
+        } else {
+            wybierz(na == 0);
+        }
+        break;
+    case 3:
+        if (s[rej::RR_I] == 0)
+            Ustaw(rej::RAPS, OP(s[rej::RR]));
+        else if (na == 0)
+            dalej();
+        else
+            skok();
+        LimitRAPS();
+        break;
+    case 4: wybierz(a < 0); break;
+    case 5: wybierz(ri < 0); break;
+    case 6: wybierz((s[rej::MQ] & 1) == 1); break;
+    case 7: wybierz(p.m[pole::C1] == C1_SHT ? lk != 0 : lk == 0); break;
+    case 8: wybierz(s[rej::ZNAK] != 0); break;
+    case 9: wybierz(s[rej::OFF] == 1); break;
+    case 10: wybierz(ri > 0); break;
+    case 11: {
+        const int op = OP(s[rej::RR]);
+        wybierz(op == 19 ? ri != 0 : op == 21 ? ri < 0 : true);
+        break;
+    }
+    case 12: wybierz(s[rej::XRO] != 0); break;
+    case 13: wybierz(a > 0); break;
+    case 14: wybierz(a != 0); break;
+    default: wybierz(true); break;
+    }
+    if (p.m[pole::C1] == C1_END && s[rej::RAPS] == stary + 1) Ustaw(rej::RAPS, 0);
+}
+
+} // namespace kantrix
