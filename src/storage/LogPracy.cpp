@@ -1,11 +1,223 @@
 #include "storage/LogPracy.h"
 
+#include "core/Kodowanie.h"
+#include "core/Pola.h"
+#include "core/StanProcesora.h"
+#include "core/Zegar.h"
+#include "pm/PamiecMikroprogramu.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+
 namespace kantrix {
 
-// Placeholder until the writer is built: keeps the interface linkable.
+// --- block stores -------------------------------------------------------------
+
+int MagazynWPliku::ZnajdzBlok(int numerLogu) {
+    return PlikZapisow::BlokDlaLogu(PlikZapisow::CzytajKatalog(plik_), numerLogu);
+}
+
+void MagazynWPliku::ZapiszBlok(int n, WpisKatalogu wpis, const PlikZapisow::BlokLogu& dane) {
+    PlikZapisow::ZapiszBlok(plik_, n, wpis, dane);
+}
+
+MagazynWPamieci::MagazynWPamieci() {
+    for (int n = 1; n <= PlikZapisow::LiczbaWpisow; ++n)
+        katalog[static_cast<std::size_t>(n - 1)] = {
+            static_cast<std::uint8_t>(n <= PlikZapisow::BlokiNowegoPliku ? 0 : 255), 0};
+}
+
+int MagazynWPamieci::ZnajdzBlok(int numerLogu) {
+    return PlikZapisow::BlokDlaLogu(katalog, numerLogu);
+}
+
+void MagazynWPamieci::ZapiszBlok(int n, WpisKatalogu wpis, const PlikZapisow::BlokLogu& dane) {
+    if (n < 1 || n > PlikZapisow::LiczbaWpisow) throw std::out_of_range("numer bloku");
+    katalog[static_cast<std::size_t>(n - 1)] = wpis;
+    bloki[static_cast<std::size_t>(n - 1)] = dane;
+    ++liczbaZapisow;
+}
+
+// --- the writer -------------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view NazwyPol[] = {"", "S1", "D1", "S2", "D2", "S3", "D3", "C1", "C2", "Test", "ALU"};
+constexpr std::string_view Kreski = "--------------------";
+
+bool Ascii(std::string_view t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Texts with Polish letters, converted once.
+const std::string& TekstBledu() {
+    static const std::string t = NaCp1250("***** BŁĄD *****");
+    return t;
+}
+
+} // namespace
+
 LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& zegar)
     : stan_(stan), pm_(pm), zegar_(zegar) {}
 
-void LogPracy::DodajDoLogu(int, std::string_view) {}
+LogPracy::~LogPracy() = default;
+
+void LogPracy::dopiszTekst(std::string_view utf8) {
+    // Most log text is ASCII and goes into the buffer as it is.
+    if (Ascii(utf8))
+        DopiszDoBloku(utf8);
+    else
+        DopiszDoBloku(NaCp1250(utf8));
+}
+
+void LogPracy::dopiszLiczbe(int wartosc) {
+    char cyfry[12];
+    auto [koniec, ec] = std::to_chars(cyfry, cyfry + sizeof cyfry, wartosc);
+    (void)ec;
+    DopiszDoBloku(std::string_view(cyfry, static_cast<std::size_t>(koniec - cyfry)));
+}
+
+void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
+    if (!LogWlaczony) return;
+    switch (rodzaj) {
+    case wiersz::NowyWiersz: DopiszDoBloku("\r"); return;
+    case wiersz::WierszBledu:
+        DopiszDoBloku("\r");
+        DopiszDoBloku(NazwaRejestruWgIndeksu(stan_.BiezacyRejestr));
+        DopiszDoBloku(":=");
+        dopiszTekst(tekst);
+        DopiszDoBloku("   \t");
+        DopiszDoBloku(TekstBledu());
+        DopiszDoBloku("\t");
+        return;
+    case wiersz::Przypisanie:
+        dopiszTekst(tekst);
+        DopiszDoBloku("\t");
+        LiniaOtwarta = true;
+        return;
+    case wiersz::Wartosc: {
+        const bool takt = tekst == "TAKT";
+        if (takt && stan_[rej::TAKT] == 0) {
+            DopiszDoBloku("\r");
+            DopiszDoBloku(Kreski);
+            DopiszDoBloku(" ");
+            dopiszLiczbe(stan_[rej::RAPS]);
+            DopiszDoBloku(" ");
+            DopiszDoBloku(Kreski);
+            LiniaOtwarta = true;
+        }
+        if (LiniaOtwarta) DopiszDoBloku("\r");
+        LiniaOtwarta = false;
+        if (!stan_.LogujWartosci) return;
+        DopiszDoBloku(NazwaRejestruWgIndeksu(stan_.BiezacyRejestr));
+        DopiszDoBloku("=");
+        if (takt)
+            dopiszLiczbe(stan_[rej::TAKT]);
+        else
+            dopiszTekst(tekst);
+        DopiszDoBloku("\t");
+        return;
+    }
+    case wiersz::Tekst:
+        DopiszDoBloku("\r");
+        dopiszTekst(tekst);
+        return;
+    default: break;
+    }
+    if (rodzaj >= pole::S1 && rodzaj <= pole::ALU) {
+        // RAPS holds an address; the mask keeps a stray value inside the table.
+        const int adres = static_cast<std::uint16_t>(stan_[rej::RAPS]) & 0xFF;
+        const std::string& mnemonik = pm_.CzytajPole(adres, rodzaj);
+        DopiszDoBloku("\r");
+        DopiszDoBloku(NazwyPol[rodzaj]);
+        DopiszDoBloku("\t___ ");
+        dopiszTekst(mnemonik);
+        DopiszDoBloku(" ___\t");
+        if (!mnemonik.empty()) dopiszTekst(OpisPola(rodzaj, mnemonik, pm_.CzytajPole(adres, pole::C1)));
+        DopiszDoBloku("\t");
+    }
+}
+
+void LogPracy::DopiszDoBloku(std::string_view bajty) {
+    for (;;) {
+        const std::size_t wolne = RozmiarBloku - wypelnienie_;
+        if (bajty.size() <= wolne) {
+            if (!bajty.empty()) std::memcpy(bufor_.data() + wypelnienie_, bajty.data(), bajty.size());
+            wypelnienie_ += bajty.size();
+            return;
+        }
+        if (wolne > 0) std::memcpy(bufor_.data() + wypelnienie_, bajty.data(), wolne);
+        wypelnienie_ = RozmiarBloku;
+        bajty.remove_prefix(wolne);
+        if (wstrzymany_ || !zapiszBufor(static_cast<std::uint16_t>(RozmiarBloku))) {
+            // No block for it: the rest is dropped and the buffer stays full,
+            // so every later text of this log goes the same way, without
+            // touching the file again.
+            wstrzymany_ = true;
+            pominiety_ = true;
+            return;
+        }
+        wypelnienie_ = 0;
+    }
+}
+
+bool LogPracy::zapiszBufor(std::uint16_t wypelnienie) {
+    if (magazyn_ == nullptr) return false;
+    try {
+        const int k = magazyn_->ZnajdzBlok(numerLogu_);
+        if (k == 0) return false;
+        magazyn_->ZapiszBlok(k, {static_cast<std::uint8_t>(numerLogu_), wypelnienie}, bufor_);
+        return true;
+    } catch (const BladPliku& blad) {
+        if (PoBledzie) PoBledzie(blad);
+        return false;
+    }
+}
+
+void LogPracy::DomknijLog() {
+    if (!PlikLoguWybrany || !LogWlaczony) return;
+    // Tried even after a failed block write: the file may be writable again.
+    if (!zapiszBufor(static_cast<std::uint16_t>(wypelnienie_))) return;
+    wstrzymany_ = false;
+    if (wypelnienie_ == RozmiarBloku) wypelnienie_ = 0; // never stored twice
+}
+
+void LogPracy::ZakonczSymulacje() {
+    DodajDoLogu(wiersz::NowyWiersz, {});
+    DodajDoLogu(wiersz::NowyWiersz, {});
+    DodajDoLogu(wiersz::Tekst, std::string(60, '*'));
+    DodajDoLogu(wiersz::Tekst, " Symulację zakończono o godzinie " + zegar_.DlugiCzas() + ".");
+    DodajDoLogu(wiersz::Tekst, " Ocena końcowa :\t" + std::to_string(stan_[rej::OCENA]));
+    DodajDoLogu(wiersz::Tekst, " Ilość błędów  :\t" + std::to_string(stan_.LiczbaBledow));
+}
+
+void LogPracy::RozpocznijLog(const std::filesystem::path& plik, int numer) {
+    if (numer < 1 || numer > PlikZapisow::LiczbaLogow) throw std::out_of_range("numer logu");
+    magazynPliku_ = std::make_unique<MagazynWPliku>(plik);
+    rozpocznij(*magazynPliku_, numer);
+    plikLogu_ = plik;
+}
+
+void LogPracy::RozpocznijLog(MagazynBlokow& magazyn, int numer) {
+    if (numer < 1 || numer > PlikZapisow::LiczbaLogow) throw std::out_of_range("numer logu");
+    magazynPliku_.reset();
+    plikLogu_.clear();
+    rozpocznij(magazyn, numer);
+}
+
+void LogPracy::rozpocznij(MagazynBlokow& magazyn, int numer) {
+    magazyn_ = &magazyn;
+    numerLogu_ = numer;
+    wypelnienie_ = 0;
+    wstrzymany_ = false;
+    pominiety_ = false;
+    static constexpr std::string_view Dni[] = {"w Niedzielę", "w Poniedziałek", "we Wtorek", "w Środę",
+                                               "w Czwartek",  "w Piątek",       "w Sobotę"};
+    const int dzien = ((zegar_.DzienTygodnia() % 7) + 7) % 7;
+    DodajDoLogu(wiersz::Tekst, "Log zapisano " + std::string(Dni[dzien]) + ",  " + zegar_.KrotkaData());
+    DodajDoLogu(wiersz::NowyWiersz, {});
+}
 
 } // namespace kantrix

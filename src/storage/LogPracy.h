@@ -1,7 +1,13 @@
 #pragma once
 // The work log writer: collects the text of a run in a 2000-byte block and
 // writes full blocks into the log slots of the chosen slot file.
+#include "storage/PlikZapisow.h"
+
+#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,21 +24,99 @@ inline constexpr int NowyWiersz = 0;
 inline constexpr int WierszBledu = 20, Przypisanie = 21, Wartosc = 22, Tekst = 25;
 } // namespace wiersz
 
+// Where the log's blocks go: the slot file for real runs, memory for
+// benchmarks and tests. Writes throw BladPliku on failure.
+class MagazynBlokow {
+public:
+    virtual ~MagazynBlokow() = default;
+    // The block for more text of log `numerLogu` (PlikZapisow::BlokDlaLogu
+    // rule); 0 when no block is available.
+    virtual int ZnajdzBlok(int numerLogu) = 0;
+    virtual void ZapiszBlok(int n, WpisKatalogu wpis, const PlikZapisow::BlokLogu& dane) = 0;
+};
+
+// The log blocks of a slot file.
+class MagazynWPliku : public MagazynBlokow {
+public:
+    explicit MagazynWPliku(std::filesystem::path plik) : plik_(std::move(plik)) {}
+    int ZnajdzBlok(int numerLogu) override;
+    void ZapiszBlok(int n, WpisKatalogu wpis, const PlikZapisow::BlokLogu& dane) override;
+    const std::filesystem::path& Plik() const { return plik_; }
+
+private:
+    std::filesystem::path plik_;
+};
+
+// A directory and its blocks in memory, laid out as in a new slot file.
+class MagazynWPamieci : public MagazynBlokow {
+public:
+    MagazynWPamieci();
+    int ZnajdzBlok(int numerLogu) override;
+    void ZapiszBlok(int n, WpisKatalogu wpis, const PlikZapisow::BlokLogu& dane) override;
+
+    PlikZapisow::Katalog katalog{};
+    std::array<PlikZapisow::BlokLogu, PlikZapisow::LiczbaWpisow> bloki{};
+    int liczbaZapisow = 0;
+};
+
 class LogPracy {
 public:
+    static constexpr std::size_t RozmiarBloku = PlikZapisow::RozmiarBloku;
+
     LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& zegar);
+    ~LogPracy();
+    LogPracy(const LogPracy&) = delete;
+    LogPracy& operator=(const LogPracy&) = delete;
 
     // text is UTF-8, at most 255 characters; it reaches the file in Windows-1250.
     void DodajDoLogu(int rodzaj, std::string_view tekst);
+
+    // Appends raw Windows-1250 bytes, writing every block that fills up.
+    void DopiszDoBloku(std::string_view bajty);
+    // Writes the partly filled block; the text stays and continues the block.
+    void DomknijLog();
+    // The end-of-simulation summary: time, grade and error count.
+    void ZakonczSymulacje();
+    // Starts log `numer` (1 to 5) in the slot file: empties the buffer and
+    // writes the header.
+    void RozpocznijLog(const std::filesystem::path& plik, int numer);
+    // The same into any block store (kept by the caller); PlikLogu is emptied.
+    void RozpocznijLog(MagazynBlokow& magazyn, int numer);
+
+    std::string_view Bufor() const { return {bufor_.data(), wypelnienie_}; }
+    std::size_t Wypelnienie() const { return wypelnienie_; }
+    const std::filesystem::path& PlikLogu() const { return plikLogu_; }
+    int NumerLogu() const { return numerLogu_; }
+    // Set once text had to be dropped (no free block, or the store failed);
+    // cleared when a log is started.
+    bool TekstPominiety() const { return pominiety_; }
 
     bool LogWlaczony = true;
     bool PlikLoguWybrany = false;
     bool LiniaOtwarta = false;
 
+    // Called with the failure when writing a block fails; the run goes on
+    // and the text that could not be written is dropped.
+    std::function<void(const BladPliku&)> PoBledzie;
+
 private:
+    void dopiszTekst(std::string_view utf8);
+    void dopiszLiczbe(int wartosc);
+    bool zapiszBufor(std::uint16_t wypelnienie);
+    void rozpocznij(MagazynBlokow& magazyn, int numer);
+
     StanProcesora& stan_;
     const PamiecMikroprogramu& pm_;
     Zegar& zegar_;
+
+    std::array<char, RozmiarBloku> bufor_{};
+    std::size_t wypelnienie_ = 0;
+    int numerLogu_ = 0;
+    std::filesystem::path plikLogu_;
+    std::unique_ptr<MagazynWPliku> magazynPliku_;
+    MagazynBlokow* magazyn_ = nullptr;
+    bool pominiety_ = false;
+    bool wstrzymany_ = false; // no block for a full buffer: drop without file access
 };
 
 } // namespace kantrix

@@ -1,0 +1,164 @@
+#pragma once
+// The slot file (".orx"): five microprogram slots, five main-memory slots,
+// up to five work logs in 2000-byte blocks and fifteen descriptions, all at
+// fixed offsets, little-endian, texts in Windows-1250.
+//
+// Every operation opens the file, does its work and closes it again; no
+// handle stays open. Every input/output failure (file missing, too short
+// for the record asked for, unreadable, unwritable) throws BladPliku, and a
+// read that throws has changed nothing in memory.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kantrix {
+
+class PamiecMikroprogramu;
+class PamiecOperacyjna;
+
+class BladPliku : public std::runtime_error {
+public:
+    enum class Rodzaj : std::uint8_t { Otwarcie, Odczyt, Zapis };
+    BladPliku(Rodzaj rodzaj, const std::filesystem::path& plik);
+    Rodzaj rodzaj() const { return rodzaj_; }
+    const std::filesystem::path& plik() const { return plik_; }
+
+private:
+    Rodzaj rodzaj_;
+    std::filesystem::path plik_;
+};
+
+// One block-directory entry.
+struct WpisKatalogu {
+    std::uint8_t numerLogu = 0;    // 1 to 5 = a block of that log; 0 or 255 = free
+    std::uint16_t wypelnienie = 0; // bytes of log text in the block
+    bool Wolny() const { return numerLogu == 0 || numerLogu == 255; }
+    bool operator==(const WpisKatalogu&) const = default;
+};
+
+namespace PlikZapisow {
+
+// --- layout -----------------------------------------------------------------
+inline constexpr std::size_t RozmiarSygnatury = 50;
+inline constexpr int LiczbaWpisow = 200;
+inline constexpr int LiczbaOpisow = 15;
+inline constexpr int LiczbaSlotow = 5;
+inline constexpr int LiczbaLogow = 5;
+inline constexpr std::size_t RozmiarBloku = 2000;
+inline constexpr int MaksDlugoscOpisu = 29;
+inline constexpr int BlokiNowegoPliku = 10;
+
+inline constexpr std::uint64_t OffsetKatalogu = 50;
+inline constexpr std::uint64_t OffsetOpisow = 650;
+inline constexpr std::uint64_t OffsetZnacznikowPM = 1100;
+inline constexpr std::uint64_t OffsetPM = 1105;
+inline constexpr std::uint64_t RozmiarZapisuPM = 2816;
+inline constexpr std::uint64_t OffsetZnacznikowPAO = 15185;
+inline constexpr std::uint64_t OffsetPAO = 15190;
+inline constexpr std::uint64_t RozmiarZapisuPAO = 768;
+inline constexpr std::uint64_t OffsetZarezerwowany = 19030;
+inline constexpr std::uint64_t OffsetBlokow = 19130;
+inline constexpr std::uint64_t RozmiarNowegoPliku = OffsetBlokow + BlokiNowegoPliku * RozmiarBloku; // 39130
+
+// Added to every PM field index in a stored row (modulo 256).
+inline constexpr std::uint8_t PrzesuniecieIndeksuPM = 0x30;
+
+// The first 50 bytes of every slot file: a length byte 49, the program's
+// title, and 28 bytes of our own.
+extern const std::array<std::uint8_t, RozmiarSygnatury> Sygnatura;
+
+inline constexpr std::uint64_t OffsetWpisu(int n) {
+    return OffsetKatalogu + 3 * std::uint64_t(n - 1);
+}
+inline constexpr std::uint64_t OffsetOpisu(int n) {
+    return OffsetOpisow + 30 * std::uint64_t(n - 1);
+}
+inline constexpr std::uint64_t OffsetZapisuPM(int slot) {
+    return OffsetPM + RozmiarZapisuPM * std::uint64_t(slot - 1);
+}
+inline constexpr std::uint64_t OffsetZapisuPAO(int slot) {
+    return OffsetPAO + RozmiarZapisuPAO * std::uint64_t(slot - 1);
+}
+inline constexpr std::uint64_t OffsetBloku(int n) {
+    return OffsetBlokow + RozmiarBloku * std::uint64_t(n - 1);
+}
+
+using Katalog = std::array<WpisKatalogu, LiczbaWpisow>; // entry n at [n - 1]
+using BlokLogu = std::array<char, RozmiarBloku>;
+
+// --- whole file -------------------------------------------------------------
+// Creates (or replaces) the file with the contents of a new slot file.
+void UtworzPlikZapisow(const std::filesystem::path& plik);
+// True when the file's first 50 bytes are the signature; false for a
+// missing, unreadable or shorter file (never throws).
+bool SprawdzSygnature(const std::filesystem::path& plik) noexcept;
+
+// --- directory --------------------------------------------------------------
+WpisKatalogu CzytajWpis(const std::filesystem::path& plik, int n);
+void ZapiszWpis(const std::filesystem::path& plik, int n, WpisKatalogu wpis);
+// All 200 entries in one read. Fill counts above 2000 read as 2000.
+Katalog CzytajKatalog(const std::filesystem::path& plik);
+
+// --- descriptions (UTF-8 in memory, Windows-1250 in the file) ---------------
+std::string CzytajOpis(const std::filesystem::path& plik, int n);
+// Stores the text cut to 29 Windows-1250 characters.
+void ZapiszOpis(const std::filesystem::path& plik, int n, std::string_view tekst);
+// Default description n of a new file ("Zapis PAO nr1" ...).
+std::string DomyslnyOpis(int n);
+
+// --- slot flags -------------------------------------------------------------
+std::uint8_t CzytajZnacznikPM(const std::filesystem::path& plik, int slot);
+void ZapiszZnacznikPM(const std::filesystem::path& plik, int slot, std::uint8_t wartosc);
+std::uint8_t CzytajZnacznikPAO(const std::filesystem::path& plik, int slot);
+void ZapiszZnacznikPAO(const std::filesystem::path& plik, int slot, std::uint8_t wartosc);
+
+// --- memory slots -----------------------------------------------------------
+void ZapiszPM(const std::filesystem::path& plik, int slot, const PamiecMikroprogramu& pm);
+// Replaces all 256 rows; on failure the memory is left as it was.
+void CzytajPM(const std::filesystem::path& plik, int slot, PamiecMikroprogramu& pm);
+void ZapiszPAO(const std::filesystem::path& plik, int slot, const PamiecOperacyjna& pao);
+// Replaces all 256 cells; on failure the memory is left as it was.
+void CzytajPAO(const std::filesystem::path& plik, int slot, PamiecOperacyjna& pao);
+
+// The record bytes of a slot, and their decoding (shared with the fuzzer
+// and the tests; the file operations above use these).
+std::array<std::uint8_t, RozmiarZapisuPM> KodujPM(const PamiecMikroprogramu& pm);
+// Field texts of row r at [r][pole - 1]; bytes outside a vocabulary give "".
+using WierszePM = std::array<std::array<std::string, 11>, 256>;
+void DekodujPM(const std::array<std::uint8_t, RozmiarZapisuPM>& bajty, WierszePM& wynik);
+
+// --- log blocks -------------------------------------------------------------
+// Writes the 2000 bytes at block n's offset (extending the file when it ends
+// before), then the directory entry n.
+void ZapiszBlok(const std::filesystem::path& plik, int n, WpisKatalogu wpis, const BlokLogu& dane);
+// The 2000 bytes of block n; nothing when entry n is 255.
+std::optional<BlokLogu> CzytajBlok(const std::filesystem::path& plik, int n);
+// Frees entry n; true when the file was shortened.
+bool ZwolnijBlok(const std::filesystem::path& plik, int n);
+// Removes log `numerLogu` whose blocks start at entry `pierwszy` and moves
+// the later blocks down, so the directory stays one packed run from entry 1.
+void UsunLog(const std::filesystem::path& plik, int numerLogu, int pierwszy);
+
+// First entry (1 to 200) with log `numerLogu` and a fill count above 0;
+// 0 when there is none. Where the log viewer starts.
+int ZnajdzPoczatekLogu(const std::filesystem::path& plik, int numerLogu);
+// First entry (1 to 200) that is free or belongs to `numerLogu`; 0 when
+// none. The save dialog's check for a log slot.
+int PierwszyWolnyLubLogu(const Katalog& katalog, int numerLogu);
+// First entry 1 to 199 that is free or belongs to `numerLogu` with a fill
+// count below 2000: the block the log writer uses next. 0 when none.
+int BlokDlaLogu(const Katalog& katalog, int numerLogu);
+
+// The significant bytes (Windows-1250) of the blocks of one log, in order:
+// from entry `pierwszy` while the entries carry the log number of entry
+// `pierwszy`, up to entry 199.
+std::vector<std::string> CzytajBlokiLogu(const std::filesystem::path& plik, int pierwszy);
+
+} // namespace PlikZapisow
+} // namespace kantrix
