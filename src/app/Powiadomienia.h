@@ -4,6 +4,7 @@
 // implementation shows real dialogs; tests use a scripted one.
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -32,6 +33,12 @@ public:
 
 // Beep patterns: 1 and 3 one beep, 2 sixty-four beeps, 4 three beeps.
 void Sygnal(Powiadomienia& p, int wzor);
+
+// The chooser filter "(*.orx)|*.orx" (description|patterns, pairs separated
+// by '|', patterns by ';') in the form Qt's file dialog takes.
+QStringList FiltrQt(const QString& filtr);
+// `nazwa` with ".rozszerzenie" added when its file name has no extension.
+QString DodajRozszerzenie(const QString& nazwa, const QString& rozszerzenie);
 
 // The real dialogs.
 class PowiadomieniaQt : public Powiadomienia {

@@ -1,0 +1,115 @@
+// The real notices and choosers: Qt's message box, file, font and print dialogs.
+#include "app/Powiadomienia.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace kantrix {
+
+void Sygnal(Powiadomienia& p, int wzor) {
+    int ile = 0;
+    switch (wzor) {
+    case 1:
+    case 3: ile = 1; break;
+    case 2: ile = 64; break;
+    case 4: ile = 3; break;
+    default: break;
+    }
+    for (int i = 0; i < ile; ++i)
+        p.Beep();
+}
+
+QStringList FiltrQt(const QString& filtr) {
+    const QStringList czesci = filtr.split(QLatin1Char('|'));
+    QStringList wynik;
+    for (qsizetype i = 0; i < czesci.size(); i += 2) {
+        const QString opis = czesci[i].trimmed();
+        if (i + 1 >= czesci.size()) { // a description without patterns: Qt reads it as it is
+            if (!opis.isEmpty()) wynik << opis;
+            break;
+        }
+        QStringList wzorce = czesci[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& w : wzorce)
+            w = w.trimmed();
+        const QString wNawiasie = QLatin1Char('(') + wzorce.join(QLatin1Char(' ')) + QLatin1Char(')');
+        // Qt takes the patterns from the parentheses; a description that already
+        // ends with them is used unchanged.
+        if (opis.endsWith(wNawiasie))
+            wynik << opis;
+        else if (opis.isEmpty())
+            wynik << wNawiasie;
+        else
+            wynik << opis + QLatin1Char(' ') + wNawiasie;
+    }
+    return wynik;
+}
+
+QString DodajRozszerzenie(const QString& nazwa, const QString& rozszerzenie) {
+    if (nazwa.isEmpty() || rozszerzenie.isEmpty()) return nazwa;
+    const QString plik = QFileInfo(nazwa).fileName();
+    if (plik.isEmpty() || plik.contains(QLatin1Char('.'))) return nazwa;
+    return nazwa + QLatin1Char('.') + rozszerzenie;
+}
+
+void PowiadomieniaQt::Informacja(QWidget* rodzic, const QString& tekst, const QString& tytul) {
+    QMessageBox okno(QMessageBox::Information, tytul.isEmpty() ? QStringLiteral("Information") : tytul, tekst,
+                     QMessageBox::Ok, rodzic);
+    okno.exec();
+}
+
+bool PowiadomieniaQt::Pytanie(QWidget* rodzic, const QString& tekst, const QString& tytul) {
+    QMessageBox okno(QMessageBox::Question, tytul, tekst, QMessageBox::Yes | QMessageBox::No, rodzic);
+    okno.setDefaultButton(QMessageBox::Yes);
+    okno.setEscapeButton(QMessageBox::No);
+    return okno.exec() == QMessageBox::Yes;
+}
+
+namespace {
+
+QString WybierzPlik(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie, bool zapis) {
+    QFileDialog okno(rodzic);
+    okno.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    okno.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filtry = FiltrQt(filtr);
+    if (!filtry.isEmpty()) okno.setNameFilters(filtry);
+    okno.setDefaultSuffix(rozszerzenie);
+    if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty()) return {};
+    const QString nazwa = okno.selectedFiles().constFirst();
+    // The dialog adds the extension itself; a platform dialog may not. An existing
+    // file chosen for reading is taken as it is.
+    if (!zapis && QFileInfo::exists(nazwa)) return nazwa;
+    return DodajRozszerzenie(nazwa, rozszerzenie);
+}
+
+} // namespace
+
+QString PowiadomieniaQt::PlikDoZapisu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) {
+    return WybierzPlik(rodzic, filtr, rozszerzenie, true);
+}
+
+QString PowiadomieniaQt::PlikDoOdczytu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) {
+    return WybierzPlik(rodzic, filtr, rozszerzenie, false);
+}
+
+std::optional<QFont> PowiadomieniaQt::WybierzCzcionke(QWidget* rodzic, const QFont& poczatkowa) {
+    QFontDialog okno(poczatkowa, rodzic);
+    if (okno.exec() != QDialog::Accepted) return std::nullopt;
+    return okno.selectedFont();
+}
+
+bool PowiadomieniaQt::WybierzDrukarke(QWidget* rodzic, QPrinter& drukarka) {
+    QPrintDialog okno(&drukarka, rodzic);
+    okno.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return okno.exec() == QDialog::Accepted;
+}
+
+void PowiadomieniaQt::Beep() {
+    QApplication::beep();
+}
+
+} // namespace kantrix

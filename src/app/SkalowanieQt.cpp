@@ -1,0 +1,261 @@
+// Fitting the work windows to the screen. The windows place their controls
+// at absolute positions taken from design numbers, so scaling a window means
+// scaling the geometry of the window and of every control the program placed
+// in it; widgets that Qt places itself (the parts of a table, a spin box, a
+// tab widget, anything under a layout) follow their owner and are left alone.
+#include "app/Skalowanie.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QWidget>
+#include <algorithm>
+
+namespace kantrix {
+
+namespace {
+
+// v × licznik / mianownik, rounded to the nearest integer, halves to even.
+int ProporcjaParzysta(int v, int licznik, int mianownik) {
+    const long long iloczyn = static_cast<long long>(v) * licznik;
+    long long q = iloczyn / mianownik;
+    long long r = iloczyn % mianownik;
+    if (r < 0) { // keep the remainder non-negative so that halves are judged alike on both sides of 0
+        r += mianownik;
+        --q;
+    }
+    const long long podwojona = 2 * r;
+    if (podwojona > mianownik || (podwojona == mianownik && (q % 2 != 0))) ++q;
+    return static_cast<int>(q);
+}
+
+int Skaluj(int v, int licznik, int mianownik) {
+    return ProporcjaParzysta(v, licznik, mianownik);
+}
+
+QSize SkalujRozmiar(QSize s, int licznik, int mianownik) {
+    auto wymiar = [&](int v) { return v >= QWIDGETSIZE_MAX ? v : Skaluj(v, licznik, mianownik); };
+    return {wymiar(s.width()), wymiar(s.height())};
+}
+
+// True when Qt, not the program, decides where `dziecko` lies inside `rodzic`.
+bool UkladaQt(const QWidget* rodzic, const QWidget* dziecko) {
+    if (rodzic->layout() && rodzic->layout()->indexOf(const_cast<QWidget*>(dziecko)) >= 0) return true;
+    if (qobject_cast<const QAbstractScrollArea*>(rodzic) || qobject_cast<const QAbstractSpinBox*>(rodzic) ||
+        qobject_cast<const QComboBox*>(rodzic) || qobject_cast<const QTabWidget*>(rodzic))
+        return true;
+    // Cell editors and cell widgets inside a table's viewport.
+    if (auto* widok = qobject_cast<const QAbstractItemView*>(rodzic->parentWidget()))
+        if (widok->viewport() == rodzic) return true;
+    return false;
+}
+
+void SkalujGeometrie(QWidget* w, int licznik, int mianownik, bool zPolozeniem) {
+    if (w->minimumSize() != QSize(0, 0))
+        w->setMinimumSize(SkalujRozmiar(w->minimumSize(), licznik, mianownik));
+    if (w->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        w->setMaximumSize(SkalujRozmiar(w->maximumSize(), licznik, mianownik));
+    const QRect g = w->geometry();
+    const QSize rozmiar = SkalujRozmiar(g.size(), licznik, mianownik);
+    if (zPolozeniem)
+        w->setGeometry(Skaluj(g.x(), licznik, mianownik), Skaluj(g.y(), licznik, mianownik), rozmiar.width(),
+                       rozmiar.height());
+    else
+        w->resize(rozmiar);
+}
+
+void SkalujPotomkow(QWidget* w, int licznik, int mianownik) {
+    for (QObject* o : w->children()) {
+        auto* dziecko = qobject_cast<QWidget*>(o);
+        if (!dziecko || dziecko->isWindow()) continue; // dialogs and popups keep their own size
+        if (!UkladaQt(w, dziecko)) SkalujGeometrie(dziecko, licznik, mianownik, true);
+        SkalujPotomkow(dziecko, licznik, mianownik);
+    }
+}
+
+// Font sizes of the controls lying directly on the window, labels excepted:
+// size × licznik / mianownik in whole points, the fraction dropped.
+void SkalujCzcionki(QWidget* okno, int licznik, int mianownik) {
+    for (QObject* o : okno->children()) {
+        auto* dziecko = qobject_cast<QWidget*>(o);
+        if (!dziecko || dziecko->isWindow() || qobject_cast<QLabel*>(dziecko)) continue;
+        QFont f = dziecko->font();
+        if (f.pointSize() > 0)
+            f.setPointSize(std::max(1, f.pointSize() * licznik / mianownik));
+        else if (f.pixelSize() > 0)
+            f.setPixelSize(std::max(1, f.pixelSize() * licznik / mianownik));
+        else
+            continue;
+        dziecko->setFont(f);
+    }
+}
+
+void SkalujCaleOkno(QWidget* okno, int licznik, int mianownik) {
+    // A top-level window keeps its place on the screen; only its size follows.
+    SkalujGeometrie(okno, licznik, mianownik, !okno->isWindow());
+    SkalujPotomkow(okno, licznik, mianownik);
+    SkalujCzcionki(okno, licznik, mianownik);
+}
+
+} // namespace
+
+int ParametryEkranu::px(int projekt) const {
+    return ProporcjaParzysta(projekt, szerokosc, 800);
+}
+
+QRect ParametryEkranu::px(int x, int y, int w, int h) const {
+    return {px(x), px(y), px(w), px(h)};
+}
+
+ParametryEkranu ParametryBiezacegoEkranu() {
+    ParametryEkranu e;
+    if (QScreen* ekran = QGuiApplication::primaryScreen()) {
+        e.szerokosc = ekran->geometry().width();
+        e.dpi = qRound(ekran->logicalDotsPerInchX());
+    }
+    // A vertical scroll bar's arrow button is as tall as the bar is wide.
+    if (QStyle* styl = QApplication::style()) e.suwak = styl->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return e;
+}
+
+void SkalujOkno(QWidget* okno, const ParametryEkranu& e) {
+    if (!okno) return;
+    if (e.szerokosc != 800 && e.szerokosc > 0) SkalujCaleOkno(okno, e.szerokosc, 800);
+    if (e.dpi != 96 && e.dpi > 0) SkalujCaleOkno(okno, 96, e.dpi);
+}
+
+void DopasujTabele(QTableWidget* tabela, int wierszeWidoczne, bool miejsceNaSuwak, const ParametryEkranu& e) {
+    if (!tabela || e.projektowy()) return;
+    const int kolumny = tabela->columnCount();
+    const int szerokosc = tabela->width();
+
+    // One pixel of grid line per column besides the widths themselves.
+    auto sumaSzerokosci = [&] {
+        int s = 0;
+        for (int k = 0; k < kolumny; ++k)
+            s += tabela->columnWidth(k);
+        return s;
+    };
+    const int calosc = e.suwak + kolumny + sumaSzerokosci();
+    if (kolumny > 0 && calosc != szerokosc && calosc > 0) {
+        for (int k = 0; k < kolumny; ++k) {
+            const int c = tabela->columnWidth(k);
+            if (c != 0) tabela->setColumnWidth(k, c * szerokosc / calosc);
+        }
+    }
+    if (kolumny > 0) {
+        int reszta = szerokosc - sumaSzerokosci() - kolumny;
+        if (miejsceNaSuwak) reszta -= e.suwak;
+        if (reszta != 0) {
+            // A hidden last column stays hidden; the column before it takes the rest.
+            int k = kolumny - 1;
+            if (tabela->columnWidth(k) == 0 && k > 0) --k;
+            tabela->setColumnWidth(k, std::max(0, tabela->columnWidth(k) + reszta));
+        }
+    }
+
+    if (wierszeWidoczne <= 0) return;
+    const int wysokosc = tabela->height() / wierszeWidoczne;
+    const int wiersze = tabela->rowCount();
+    const bool ostatniUkryty = wiersze > 0 && tabela->rowHeight(wiersze - 1) == 0;
+    const int doUstawienia = ostatniUkryty ? wiersze - 1 : wiersze;
+    for (int w = 0; w < doUstawienia; ++w)
+        if (!tabela->isRowHidden(w)) tabela->setRowHeight(w, wysokosc);
+    // A shown header row stands for the table's fixed row and gets the same height.
+    if (!tabela->horizontalHeader()->isHidden()) tabela->horizontalHeader()->setFixedHeight(wysokosc);
+}
+
+namespace {
+
+// Common part of placing a memory table into the window about to open.
+void Przenies(QTableWidget* tabela, QWidget* okno, const QRect& miejsce) {
+    tabela->setParent(okno);
+    tabela->setGeometry(miejsce);
+    tabela->setFrameShape(QFrame::StyledPanel);
+    tabela->setFrameShadow(QFrame::Sunken);
+    tabela->show();
+}
+
+void CzcionkaSystem(QTableWidget* tabela, bool bezPogrubienia) {
+    QFont f = tabela->font();
+    f.setFamilies({QStringLiteral("System")});
+    f.setStyleHint(QFont::SansSerif);
+    if (bezPogrubienia) f.setBold(false);
+    tabela->setFont(f);
+}
+
+// True for the inner parts of a compound control (a spin box's editor, a
+// table's scroll bars).
+bool CzescKontrolki(const QWidget* w, const QWidget* okno) {
+    for (const QWidget* p = w->parentWidget(); p && p != okno; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QComboBox*>(p))
+            return true;
+    return false;
+}
+
+// The table becomes the first control reached by Tab in its window: every
+// other control that takes the focus by Tab is chained after it, in the
+// order they had.
+void PierwszyWKolejnosci(QTableWidget* tabela, QWidget* okno) {
+    QList<QWidget*> kolejne;
+    for (QWidget* w = okno->nextInFocusChain(); w && w != okno; w = w->nextInFocusChain()) {
+        if (w == tabela || tabela->isAncestorOf(w) || w->window() != okno) continue;
+        if (w->focusPolicy() & Qt::TabFocus) kolejne.append(w);
+        if (kolejne.size() > 1000) break; // a broken chain must not hang the window
+    }
+    QWidget* poprzedni = tabela;
+    for (QWidget* w : kolejne) {
+        if (CzescKontrolki(w, okno)) continue; // follows its owner
+        QWidget::setTabOrder(poprzedni, w);
+        poprzedni = w;
+    }
+}
+
+} // namespace
+
+void UmiescTabelePM(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e) {
+    if (!tabela || !okno) return;
+    Przenies(tabela, okno, e.px(155, 92, 629, 427));
+    const int domyslna = e.px(50);
+    tabela->horizontalHeader()->setDefaultSectionSize(domyslna);
+    for (int k = 0; k < tabela->columnCount(); ++k)
+        if (!tabela->isColumnHidden(k)) tabela->setColumnWidth(k, domyslna);
+    tabela->setFocusPolicy(Qt::StrongFocus);
+    PierwszyWKolejnosci(tabela, okno);
+    CzcionkaSystem(tabela, true);
+    DopasujTabele(tabela, 17, true, e);
+}
+
+void UmiescTabelePAO(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e) {
+    if (!tabela || !okno) return;
+    Przenies(tabela, okno, e.px(20, 80, 304, 452));
+    const int domyslna = e.px(24);
+    tabela->verticalHeader()->setDefaultSectionSize(domyslna);
+    for (int w = 0; w < tabela->rowCount(); ++w)
+        if (!tabela->isRowHidden(w)) tabela->setRowHeight(w, domyslna);
+    // Tab stop off: the table takes the focus by a click only.
+    tabela->setFocusPolicy(Qt::ClickFocus);
+    PierwszyWKolejnosci(tabela, okno);
+    CzcionkaSystem(tabela, false);
+    static constexpr int szerokosci[] = {46, 170, 67, 0};
+    for (int k = 0; k < tabela->columnCount() && k < 4; ++k) {
+        if (szerokosci[k] == 0)
+            tabela->setColumnHidden(k, true);
+        else
+            tabela->setColumnWidth(k, e.px(szerokosci[k]));
+    }
+    DopasujTabele(tabela, 18, true, e);
+}
+
+} // namespace kantrix

@@ -1,0 +1,96 @@
+// The help window. It is not one of the scaled work windows, so it uses a
+// layout: the page fills whatever size the user gives the window.
+#include "app/TPomoc.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace kantrix {
+
+namespace {
+
+struct StronaKontekstu {
+    int kontekst;
+    const char* strona; // page and anchor inside :/pomoc/
+};
+
+// Main window buttons 100, 200, 300 lead to the pages of the windows they open.
+constexpr StronaKontekstu kStrony[] = {
+    {100, "pm.html#k100"},         {101, "wstawiacze.html#k101"}, {102, "wstawiacze.html#k102"},
+    {103, "wstawiacze.html#k103"}, {104, "wstawiacze.html#k104"}, {105, "wstawiacze.html#k105"},
+    {106, "wstawiacze.html#k106"}, {107, "wstawiacze.html#k107"}, {108, "wstawiacze.html#k108"},
+    {109, "wstawiacze.html#k109"}, {110, "wstawiacze.html#k110"}, {111, "wstawiacze.html#k111"},
+    {121, "pm.html#k121"},         {122, "pm.html#k122"},         {123, "pm.html#k123"},
+    {124, "pm.html#k124"},         {125, "pm.html#k125"},         {126, "pm.html#k126"},
+    {200, "pao.html#k200"},        {201, "komorki.html#k201"},    {202, "komorki.html#k202"},
+    {203, "komorki.html#k203"},    {211, "pao.html#k211"},        {212, "pao.html#k212"},
+    {213, "pao.html#k213"},        {214, "pao.html#k214"},        {215, "pao.html#k215"},
+    {216, "pao.html#k216"},        {300, "praca.html#k300"},
+};
+
+constexpr const char* kSpis = "qrc:/pomoc/spis.html";
+
+} // namespace
+
+QUrl TPomoc::AdresKontekstu(int kontekst) {
+    for (const auto& s : kStrony)
+        if (s.kontekst == kontekst) return QUrl(QStringLiteral("qrc:/pomoc/") + QLatin1String(s.strona));
+    return QUrl(QLatin1String(kSpis));
+}
+
+QList<int> TPomoc::ZnaneKonteksty() {
+    QList<int> k;
+    for (const auto& s : kStrony)
+        k.append(s.kontekst);
+    return k;
+}
+
+TPomoc::TPomoc(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
+    setWindowTitle(QStringLiteral("Pomoc"));
+    setObjectName(QStringLiteral("TPomoc"));
+    resize(640, 520);
+
+    przegladarka_ = new QTextBrowser(this);
+    przegladarka_->setOpenLinks(true);
+    przegladarka_->setOpenExternalLinks(false);
+    spis_ = new QPushButton(QStringLiteral("&Spis treści"), this);
+    wstecz_ = new QPushButton(QStringLiteral("&Wstecz"), this);
+    dalej_ = new QPushButton(QStringLiteral("&Dalej"), this);
+    zamknij_ = new QPushButton(QStringLiteral("&Zamknij"), this);
+
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addWidget(spis_);
+    przyciski->addWidget(wstecz_);
+    przyciski->addWidget(dalej_);
+    przyciski->addStretch();
+    przyciski->addWidget(zamknij_);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addLayout(przyciski);
+    uklad->addWidget(przegladarka_);
+
+    wstecz_->setEnabled(false);
+    dalej_->setEnabled(false);
+    connect(spis_, &QPushButton::clicked, this,
+            [this] { przegladarka_->setSource(QUrl(QLatin1String(kSpis))); });
+    connect(wstecz_, &QPushButton::clicked, przegladarka_, &QTextBrowser::backward);
+    connect(dalej_, &QPushButton::clicked, przegladarka_, &QTextBrowser::forward);
+    connect(zamknij_, &QPushButton::clicked, this, &QWidget::close);
+    connect(przegladarka_, &QTextBrowser::backwardAvailable, wstecz_, &QPushButton::setEnabled);
+    connect(przegladarka_, &QTextBrowser::forwardAvailable, dalej_, &QPushButton::setEnabled);
+}
+
+void TPomoc::Pokaz(int kontekst) {
+    kontekst_ = kontekst;
+    przegladarka_->setSource(AdresKontekstu(kontekst));
+    show();
+    raise();
+    activateWindow();
+}
+
+QUrl TPomoc::Adres() const {
+    return przegladarka_->source();
+}
+
+} // namespace kantrix
