@@ -1,6 +1,7 @@
 #include "pm/ElementyWstawiaczy.h"
 
 #include "core/Pola.h"
+#include "pm/PamiecMikroprogramu.h"
 
 #include <array>
 
@@ -194,6 +195,21 @@ std::string_view TekstPozycji(int numerPola, int indeks) {
         e = &ElementDlaPola(numerPola, {});
     if (e == nullptr || indeks < 0 || indeks >= static_cast<int>(e->pozycje.size())) return {};
     return e->pozycje[static_cast<std::size_t>(indeks)].tekst;
+}
+
+void WpiszPozycje(PamiecMikroprogramu& pm, int adres, const ElementWstawiacza& e, int indeks) {
+    std::string_view mnemonik;
+    if (indeks > 0 && indeks < static_cast<int>(e.pozycje.size()))
+        mnemonik = e.pozycje[static_cast<std::size_t>(indeks)].mnemonik;
+    pm.UstawPole(adres, e.pole, mnemonik);
+}
+
+bool WpiszC1(PamiecMikroprogramu& pm, int adres, int nowy, int stary) {
+    WpiszPozycje(pm, adres, ElementDlaPola(pole::C1, {}), nowy);
+    const bool granica = (nowy == C1_SHT) != (stary == C1_SHT);
+    if (!granica || pm.CzytajPole(adres, pole::D2).empty()) return false;
+    pm.UstawPole(adres, pole::D2, "");
+    return true;
 }
 
 } // namespace kantrix

@@ -7,6 +7,8 @@
 
 namespace kantrix {
 
+class PamiecMikroprogramu;
+
 struct PozycjaWstawiacza {
     std::string_view tekst;    // the radio item as shown, leading blanks included
     std::string_view mnemonik; // what choosing it writes into the cell; empty for item 0
@@ -31,5 +33,15 @@ const ElementWstawiacza& ElementDlaPola(int pole, std::string_view tekstC1);
 // Item `indeks` of the inserter of field `pole` (1 to 10; 12 is the shift
 // inserter). Empty for any other field or an index outside the list.
 std::string_view TekstPozycji(int pole, int indeks);
+
+// Writes item `indeks` of member `e` into the row's cell of its field: the
+// item's mnemonic, or the empty text for item 0.
+void WpiszPozycje(PamiecMikroprogramu& pm, int adres, const ElementWstawiacza& e, int indeks);
+
+// The C1 choice `nowy` made on a row whose C1 index was `stary`. When the
+// choice crosses the "SHT" boundary and D2 is filled, D2 no longer belongs
+// to the vocabulary C1 selects: it is emptied and the result is true, so
+// the caller opens the D2 inserter that now applies.
+bool WpiszC1(PamiecMikroprogramu& pm, int adres, int nowy, int stary);
 
 } // namespace kantrix

@@ -1,5 +1,6 @@
 #include "core/Pola.h"
 #include "pm/ElementyWstawiaczy.h"
+#include "pm/PamiecMikroprogramu.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,53 @@ TEST(ElementyWstawiaczy, PozycjaTXROPiszeTRIO) {
     const auto& e = ElementDlaPola(pole::TEST, "");
     EXPECT_EQ(e.pozycje[12].mnemonik, "TRIO");
     EXPECT_EQ(IndeksPola(pole::TEST, "TRIO", ""), 12);
+}
+
+} // namespace
+} // namespace kantrix
+
+namespace kantrix {
+namespace {
+
+TEST(ElementyWstawiaczy, WpiszPozycjePiszeMnemonikLubPusty) {
+    PamiecMikroprogramu pm;
+    const auto& test = ElementDlaPola(pole::TEST, "");
+    WpiszPozycje(pm, 4, test, 12);
+    EXPECT_EQ(pm.CzytajPole(4, pole::TEST), "TRIO");
+    WpiszPozycje(pm, 4, test, 0);
+    EXPECT_EQ(pm.CzytajPole(4, pole::TEST), "");
+    WpiszPozycje(pm, 4, ElementDlaPola(pole::D2, "SHT"), 7);
+    EXPECT_EQ(pm.CzytajPole(4, pole::D2), "LCA");
+}
+
+TEST(ElementyWstawiaczy, RegulaC1) {
+    struct Przypadek {
+        const char* c1;
+        const char* d2;
+        int nowy;
+        const char* c1Po;
+        const char* d2Po;
+        bool dalej;
+    };
+    const Przypadek przypadki[] = {
+        {"CWC", "ILR", 5, "SHT", "", true},     // into SHT
+        {"SHT", "ALA", 7, "END", "", true},     // out of SHT
+        {"SHT", "ALA", 0, "", "", true},        // "none" leaves SHT too
+        {"", "ILR", 5, "SHT", "", true},        // from an empty C1
+        {"CWC", "", 5, "SHT", "", false},       // nothing to clear
+        {"SHT", "ALA", 5, "SHT", "ALA", false}, // SHT again
+        {"CWC", "ILR", 7, "END", "ILR", false}, // not crossing
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.c1) + " -> " + std::to_string(p.nowy));
+        PamiecMikroprogramu pm;
+        pm.UstawPole(9, pole::C1, p.c1);
+        pm.UstawPole(9, pole::D2, p.d2);
+        const int stary = IndeksPola(pole::C1, p.c1, "");
+        EXPECT_EQ(WpiszC1(pm, 9, p.nowy, stary), p.dalej);
+        EXPECT_EQ(pm.CzytajPole(9, pole::C1), p.c1Po);
+        EXPECT_EQ(pm.CzytajPole(9, pole::D2), p.d2Po);
+    }
 }
 
 } // namespace
