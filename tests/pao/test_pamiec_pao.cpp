@@ -1,0 +1,298 @@
+#include "pao/PamiecOperacyjna.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace kantrix;
+
+namespace {
+
+struct Pao : testing::Test {
+    PamiecOperacyjna pao;
+    std::vector<int> zmiany;
+    void SetUp() override {
+        pao.PoZmianie = [this](int adres) { zmiany.push_back(adres); };
+    }
+};
+
+struct Pole {
+    const char* nazwa;
+    const char* hex;
+    const char* dziesietnie;
+    const char* binarnie;
+};
+
+void PorownajPola(const OpisKomorki& o, std::initializer_list<Pole> oczekiwane) {
+    ASSERT_EQ(o.pola.size(), oczekiwane.size());
+    std::size_t i = 0;
+    for (const auto& p : oczekiwane) {
+        const auto& w = o.pola[i++];
+        EXPECT_EQ(w.nazwa, p.nazwa);
+        EXPECT_EQ(w.hex, p.hex) << p.nazwa;
+        EXPECT_EQ(w.dziesietnie, p.dziesietnie) << p.nazwa;
+        EXPECT_EQ(w.binarnie, p.binarnie) << p.nazwa;
+    }
+}
+
+} // namespace
+
+// The mnemonic tables as the instruction reference lists them.
+TEST(RozkazyPAO, TabeleMnemonikow) {
+    const char* zwykle[] = {
+        "----------------------------------------------",
+        "ADS  - Dodawanie",
+        "SUS  - Odejmowanie",
+        "MUL  - Mnożenie",
+        "DIV   - Dzielenie",
+        "STQ  - Zapamiętaj rejestr MQ",
+        "STA   - Zapamiętaj akumulator A",
+        "STX   - Zapamiętaj modyfikator RI",
+        "LDA   - Ładuj A",
+        "LDX   - Ładuj modyfikator RI",
+        "STC   - Zapamiętaj LR",
+        "TXA   - Prześlij RI do A",
+        "TMQ  - Prześlij MQ do A",
+        "ADX   - Dodaj do RI",
+        "SIO    - Start operacji WE-WY",
+        "LIO    - Ładuj licznik słów WE-WY",
+        "UNB   - Skok bezwarunkowy",
+        "BAQ   - Skocz jeśli nadmiar A",
+        "BXP   - Skocz jeśli RI dodatni",
+        "BXZ   - Skocz jeśli RI=0",
+        "BXN   - Skocz jeśli RI ujemny",
+        "TLD   - Skocz jeśli RI>0  i  RI=RI-1",
+        "BAP   - Skocz jeśli A dodatni",
+        "BAZ   - Skocz jeśli A=0",
+        "BAN   - Skocz jeśli A ujemny",
+        "LOR   - Suma logiczna A i komórki",
+        "LPR   - Iloczyn logiczny A i komórki",
+        "LNG   - Negacja logiczna A",
+        "EOR   - Różnica symetryczna A i komórki",
+        "SRJ    - Skok ze śladem",
+        "BDN   - Skok jeśli urządzenie niedostępne",
+        "NOP   - Nic nie rób",
+    };
+    const char* rozszerzone[] = {
+        "STP   - stop dynamiczny",
+        "CMA   - uzupełnienie A do 2",
+        "ALA   - przesunięcie arytm. w lewo A",
+        "ARA   - przesunięcie arytm. w prawo A",
+        "LRQ   - przesunięcie logiczne w prawo A || MQ",
+        "LLQ   - przesunięcie logiczne w lewo A || MQ",
+        "LLA   - przesunięcie logiczne w lewo A",
+        "LRA   - przesunięcie logiczne w prawo A",
+        "LQA   - przesunięcie cykliczne w lewo A",
+        "LAI    - ładuj A bezpośrednio",
+        "LXI    - ładuj RI bezpośrednio",
+        "INX    - zwiększ modyfikator RI",
+        "DEX   - zmniejsz modyfikator RI",
+        "OND   - podłącz urządzenie",
+        "ENI    - zezwolenie na przerwania",
+        "LDS   - podaj status",
+    };
+    ASSERT_EQ(std::size(zwykle), RozkazyZwykle.size());
+    ASSERT_EQ(std::size(rozszerzone), RozkazyRozszerzone.size());
+    for (std::size_t i = 0; i < RozkazyZwykle.size(); ++i)
+        EXPECT_EQ(RozkazyZwykle[i], zwykle[i]) << i;
+    for (std::size_t i = 0; i < RozkazyRozszerzone.size(); ++i)
+        EXPECT_EQ(RozkazyRozszerzone[i], rozszerzone[i]) << i;
+    EXPECT_EQ(RozkazyZwykle[0], std::string(46, '-'));
+}
+
+TEST(RozkazyPAO, FormatyITeksty) {
+    struct Przypadek {
+        FormatKomorki f;
+        const char* tekst;
+        const char* rodzaj;
+    } przypadki[] = {{FormatKomorki::Brak, "", ""},
+                     {FormatKomorki::DA, "DA", "DANA"},
+                     {FormatKomorki::RZ, "RZ", "ROZKAZ ZWYKŁY"},
+                     {FormatKomorki::RR, "RR", "ROZKAZ ROZSZERZONY"}};
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(TekstFormatu(p.f), p.tekst);
+        EXPECT_EQ(RodzajFormatu(p.f), p.rodzaj);
+        EXPECT_EQ(FormatZTekstu(p.tekst), p.f) << p.tekst;
+    }
+    for (const char* inny : {"da", "DA ", "RX", "DANA"})
+        EXPECT_EQ(FormatZTekstu(inny), FormatKomorki::Brak) << inny;
+}
+
+TEST(RozkazyPAO, SkladanieRozkazow) {
+    EXPECT_EQ(ZlozRozkazZwykly(31, 1, 0, 1, 255), 0xFDFF);
+    EXPECT_EQ(ZlozRozkazZwykly(1, 0, 0, 0, 0), 0x0800);
+    EXPECT_EQ(ZlozRozkazZwykly(0, 0, 1, 0, 200), 0x02C8);
+    EXPECT_EQ(ZlozRozkazRozszerzony(15, 127), 0x07FF);
+    EXPECT_EQ(ZlozRozkazRozszerzony(1, 0), 0x0080);
+    // A value too wide for its field stays inside it.
+    EXPECT_EQ(ZlozRozkazZwykly(0, 0, 0, 0, 256), 0x0000);
+    EXPECT_EQ(ZlozRozkazRozszerzony(0, 128), 0x0000);
+    EXPECT_EQ(ZlozRozkazRozszerzony(16, 0), 0x0000);
+}
+
+TEST_F(Pao, PustaKomorka) {
+    for (int a = 0; a < PamiecOperacyjna::LiczbaKomorek; ++a) {
+        ASSERT_EQ(pao.CzytajSlowo(a), 0);
+        ASSERT_FALSE(pao.Opisz(a).has_value());
+        ASSERT_EQ(TekstBinarnyKomorki(pao.Czytaj(a)), "");
+        ASSERT_EQ(TekstHexKomorki(pao.Czytaj(a)), "");
+    }
+}
+
+TEST_F(Pao, ZapisProcesoraRobiDana) {
+    pao.Ustaw(5, 0xFDFF, FormatKomorki::RZ);
+    pao.Ustaw(6, 0x07FF, FormatKomorki::RR);
+    pao.ZapiszSlowo(5, -2);
+    pao.ZapiszSlowo(6, 3);
+    pao.ZapiszSlowo(7, 32767);
+    EXPECT_EQ(pao.Czytaj(5), (KomorkaPAO{true, 0xFFFE, FormatKomorki::DA, {}}));
+    EXPECT_EQ(pao.Czytaj(6), (KomorkaPAO{true, 3, FormatKomorki::DA, {}}));
+    EXPECT_EQ(pao.CzytajSlowo(5), -2);
+    EXPECT_EQ(pao.CzytajSlowo(7), 32767);
+    EXPECT_EQ(TekstBinarnyKomorki(pao.Czytaj(5)), "1111111111111110");
+    EXPECT_EQ(TekstHexKomorki(pao.Czytaj(5)), "FFFE");
+    EXPECT_EQ((std::vector<int>{5, 6, 5, 6, 7}), zmiany);
+}
+
+TEST_F(Pao, OpisDanej) {
+    struct Przypadek {
+        std::uint16_t slowo;
+        const char* wartosc;
+    } przypadki[] = {{0x8000, "-32768"}, {0xFFFF, "-1"}, {0x7FFF, "32767"}, {0, "0"}, {200, "200"}};
+    for (const auto& p : przypadki) {
+        pao.Ustaw(1, p.slowo, FormatKomorki::DA);
+        const auto o = pao.Opisz(1);
+        ASSERT_TRUE(o.has_value());
+        EXPECT_EQ(o->rodzaj, "DANA");
+        EXPECT_EQ(o->wartosc, p.wartosc);
+        EXPECT_EQ(o->mnemonik, "");
+        EXPECT_TRUE(o->pola.empty());
+    }
+}
+
+// Emptying keeps the DA tag: the cell reads as 0, is described as a zero
+// datum and counts as free.
+TEST_F(Pao, UsunietaZawartoscDanej) {
+    pao.Ustaw(8, 1234, FormatKomorki::DA, "4D2");
+    pao.UsunZawartosc(8);
+    const auto& k = pao.Czytaj(8);
+    EXPECT_FALSE(k.zajeta);
+    EXPECT_EQ(k.format, FormatKomorki::DA);
+    EXPECT_EQ(pao.CzytajSlowo(8), 0);
+    EXPECT_EQ(TekstHexKomorki(k), "");
+    EXPECT_EQ(TekstBinarnyKomorki(k), "");
+    const auto o = pao.Opisz(8);
+    ASSERT_TRUE(o.has_value());
+    EXPECT_EQ(o->rodzaj, "DANA");
+    EXPECT_EQ(o->wartosc, "0");
+    pao.Kasuj(8);
+    EXPECT_EQ(pao.Czytaj(8), KomorkaPAO{});
+    EXPECT_FALSE(pao.Opisz(8).has_value());
+    EXPECT_EQ((std::vector<int>{8, 8, 8}), zmiany);
+}
+
+TEST_F(Pao, OpisRozkazuZwyklego) {
+    pao.Ustaw(0, ZlozRozkazZwykly(31, 1, 0, 1, 255), FormatKomorki::RZ);
+    EXPECT_EQ(TekstHexKomorki(pao.Czytaj(0)), "FDFF");
+    const auto o = pao.Opisz(0);
+    ASSERT_TRUE(o.has_value());
+    EXPECT_EQ(o->rodzaj, "ROZKAZ ZWYKŁY");
+    EXPECT_EQ(o->wartosc, "-513");
+    EXPECT_EQ(o->mnemonik, "NOP   - Nic nie rób");
+    PorownajPola(*o, {{"OP", "001F", "31", "11111"},
+                      {"X", "0001", "1", "1"},
+                      {"S", "0000", "0", "0"},
+                      {"I", "0001", "1", "1"},
+                      {"DA", "00FF", "255", "11111111"}});
+
+    pao.Ustaw(1, ZlozRozkazZwykly(5, 0, 1, 0, 200), FormatKomorki::RZ);
+    const auto o1 = pao.Opisz(1);
+    ASSERT_TRUE(o1.has_value());
+    EXPECT_EQ(o1->mnemonik, "STQ  - Zapamiętaj rejestr MQ");
+    PorownajPola(*o1, {{"OP", "0005", "5", "00101"},
+                       {"X", "0000", "0", "0"},
+                       {"S", "0001", "1", "1"},
+                       {"I", "0000", "0", "0"},
+                       {"DA", "00C8", "200", "11001000"}});
+}
+
+TEST_F(Pao, RozkazZwyklyZOpZeroMaKreski) {
+    pao.Wstaw(2, KomorkaPAO{true, 0x0105, FormatKomorki::RZ, {}});
+    const auto o = pao.Opisz(2);
+    ASSERT_TRUE(o.has_value());
+    EXPECT_EQ(o->mnemonik, std::string(46, '-'));
+    EXPECT_EQ(o->pola.front().binarnie, "00000");
+    EXPECT_EQ(o->pola.back().dziesietnie, "5");
+}
+
+TEST_F(Pao, OpisRozkazuRozszerzonego) {
+    struct Przypadek {
+        std::uint16_t slowo;
+        const char* wartosc;
+        const char* mnemonik;
+        Pole aop, n;
+    } przypadki[] = {
+        {0x07FF,
+         "2047",
+         "LDS   - podaj status",
+         {"AOP", "000F", "15", "1111"},
+         {"N", "007F", "127", "1111111"}},
+        {0x0080,
+         "128",
+         "CMA   - uzupełnienie A do 2",
+         {"AOP", "0001", "1", "0001"},
+         {"N", "0000", "0", "0000000"}},
+        // OP bits set (a stored file can hold this): the description still says OP 0.
+        {0xFD85,
+         "-635",
+         "INX    - zwiększ modyfikator RI",
+         {"AOP", "000B", "11", "1011"},
+         {"N", "0005", "5", "0000101"}},
+    };
+    for (const auto& p : przypadki) {
+        pao.Wstaw(3, KomorkaPAO{true, p.slowo, FormatKomorki::RR, {}});
+        const auto o = pao.Opisz(3);
+        ASSERT_TRUE(o.has_value());
+        EXPECT_EQ(o->rodzaj, "ROZKAZ ROZSZERZONY");
+        EXPECT_EQ(o->wartosc, p.wartosc);
+        EXPECT_EQ(o->mnemonik, p.mnemonik);
+        PorownajPola(*o, {{"OP", "0", "0", "00000"}, p.aop, p.n});
+    }
+    // The processor still sees the word itself.
+    EXPECT_EQ(static_cast<std::uint16_t>(pao.CzytajSlowo(3)), 0xFD85);
+}
+
+// A datum typed in hexadecimal keeps the typed text until the next write.
+TEST_F(Pao, WpisanyTekstHex) {
+    pao.Ustaw(4, 0x1F, FormatKomorki::DA, "1F");
+    EXPECT_EQ(TekstHexKomorki(pao.Czytaj(4)), "1F");
+    EXPECT_EQ(TekstBinarnyKomorki(pao.Czytaj(4)), "0000000000011111");
+    EXPECT_EQ(pao.CzytajSlowo(4), 31);
+
+    // Copy and paste carry the text along.
+    pao.Wstaw(5, pao.Czytaj(4));
+    EXPECT_EQ(TekstHexKomorki(pao.Czytaj(5)), "1F");
+
+    pao.ZapiszSlowo(4, 31);
+    EXPECT_EQ(TekstHexKomorki(pao.Czytaj(4)), "001F");
+    pao.Ustaw(5, 0x1F, FormatKomorki::DA);
+    EXPECT_EQ(TekstHexKomorki(pao.Czytaj(5)), "001F");
+
+    pao.Ustaw(6, 0xAB, FormatKomorki::DA, "ab");
+    EXPECT_EQ(TekstHexKomorki(pao.Czytaj(6)), "AB");
+    // A text that does not name the word would contradict the binary column.
+    pao.Ustaw(6, 0x20, FormatKomorki::DA, "1F");
+    EXPECT_EQ(TekstHexKomorki(pao.Czytaj(6)), "0020");
+    pao.Wstaw(6, KomorkaPAO{false, 0, FormatKomorki::DA, "0"});
+    EXPECT_EQ(pao.Czytaj(6).hexWpisany, "");
+}
+
+TEST_F(Pao, KasowanieTabeli) {
+    pao.Ustaw(0, 1, FormatKomorki::DA);
+    pao.Ustaw(255, 0x07FF, FormatKomorki::RR);
+    zmiany.clear();
+    pao.KasujTabele();
+    for (int a : {0, 255})
+        EXPECT_EQ(pao.Czytaj(a), KomorkaPAO{});
+    EXPECT_EQ((std::vector<int>{-1}), zmiany);
+}
