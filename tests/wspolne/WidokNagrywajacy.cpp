@@ -1,4 +1,4 @@
-#include "WidokNagrywajacy.h"
+#include "wspolne/WidokNagrywajacy.h"
 
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
