@@ -1,0 +1,242 @@
+#include "storage/TLog.h"
+
+#include "app/Powiadomienia.h"
+#include "core/Kodowanie.h"
+#include "core/StanProcesora.h"
+#include "core/Zegar.h"
+#include "storage/LinieLogu.h"
+#include "storage/LogPracy.h"
+#include "storage/PlikZapisow.h"
+#include "storage/TDialogSlotow.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTextOption>
+#include <system_error>
+
+namespace kantrix {
+
+namespace {
+
+constexpr int Szerokosc = 630, Wysokosc = 446, SzerokoscPanelu = 124;
+
+QFont CzcionkaPoczatkowa() {
+    QFont f("System");
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(17);
+    f.setBold(true);
+    return f;
+}
+
+// The panel's picture: a sheet of paper with lines of text.
+QPixmap Obrazek() {
+    QPixmap p(48, 56);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setPen(QPen(Qt::black, 1));
+    m.setBrush(Qt::white);
+    m.drawRect(4, 2, 38, 50);
+    m.setPen(QPen(Qt::darkBlue, 2));
+    for (int y = 10; y < 48; y += 6)
+        m.drawLine(10, y, y % 12 ? 36 : 30, y);
+    return p;
+}
+
+// Whether two names denote the same file; equal texts count even when the
+// file is gone.
+bool TenSamPlik(const std::filesystem::path& a, const std::filesystem::path& b) {
+    if (a.empty() || b.empty()) return false;
+    if (a == b) return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec);
+}
+
+} // namespace
+
+TLog::TLog(const LogPracy& log, const StanProcesora& stan, Zegar& zegar, Powiadomienia& powiadomienia,
+           QWidget* rodzic)
+    : QDialog(rodzic), log_(log), stan_(stan), zegar_(zegar), pow_(powiadomienia) {
+    setWindowTitle("Podgląd zapisanego logu");
+    resize(Szerokosc, Wysokosc);
+
+    memo_ = new QPlainTextEdit(this);
+    memo_->setObjectName("Memo1");
+    memo_->setGeometry(0, 0, Szerokosc - SzerokoscPanelu, Wysokosc);
+    memo_->setReadOnly(true);
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setFont(CzcionkaPoczatkowa());
+    QPalette paleta = memo_->palette();
+    paleta.setColor(QPalette::Text, Qt::black);
+    memo_->setPalette(paleta);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(Szerokosc - SzerokoscPanelu, 0, SzerokoscPanelu, Wysokosc);
+    auto* obrazek = new QLabel(panel);
+    obrazek->setPixmap(Obrazek());
+    obrazek->setAlignment(Qt::AlignCenter);
+    obrazek->setGeometry(6, 20, 112, 80);
+
+    auto przycisk = [panel](const char* napis, int y) {
+        auto* b = new QPushButton(napis, panel);
+        b->setGeometry(6, y, 112, 41);
+        b->setAutoDefault(false);
+        return b;
+    };
+    drukuj_ = przycisk("Drukuj", 120);
+    font_ = przycisk("Font", 190);
+    zapisz_ = przycisk("Zapisz", 260);
+    ok_ = przycisk("OK", 330);
+    connect(drukuj_, &QPushButton::clicked, this, [this] { DrukujClick(); });
+    connect(font_, &QPushButton::clicked, this, [this] { FontClick(); });
+    connect(zapisz_, &QPushButton::clicked, this, [this] { ZapiszClick(); });
+    // Esc closes the viewer like "OK" does.
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TLog::OdczytajLogDoMemo(int pierwszy, const std::filesystem::path& plik) {
+    std::vector<std::string> bloki;
+    int numer = 0;
+    try {
+        numer = PlikZapisow::CzytajWpis(plik, pierwszy).numerLogu;
+        bloki = PlikZapisow::CzytajBlokiLogu(plik, pierwszy);
+    } catch (const BladPliku& blad) {
+        pow_.Informacja(this, TekstBleduPliku(blad), "Uwaga");
+        return;
+    }
+    const auto kawalki = KawalkiLogu(bloki);
+    for (std::size_t i = 0; i < kawalki.size(); ++i) {
+        Wyczysc();
+        for (const auto& l : kawalki[i])
+            DodajLinie(l);
+        const bool ostatni = i + 1 == kawalki.size();
+        // Only a log that is still being written lacks its summary; a log whose
+        // run has ended, or one left behind when logging was refused, has its own.
+        if (ostatni && log_.LogWlaczony && log_.PlikLoguWybrany && numer == log_.NumerLogu() &&
+            TenSamPlik(plik, log_.PlikLogu())) {
+            for (const auto& l :
+                 PodsumowanieNaZywo(zegar_.DlugiCzas(), stan_[rej::OCENA], stan_.LiczbaBledow))
+                DodajLinie(l);
+        }
+        Pokaz();
+    }
+}
+
+void TLog::Wyczysc() {
+    linie_.clear();
+    zmienione_ = true;
+}
+
+void TLog::DodajLinie(std::string_view liniaUtf8) {
+    linie_.append(QString::fromUtf8(liniaUtf8.data(), qsizetype(liniaUtf8.size())));
+    zmienione_ = true;
+}
+
+void TLog::UstawCzcionke(std::string_view nazwa) {
+    QFont f = memo_->font();
+    const QString rodzina = QString::fromUtf8(nazwa.data(), qsizetype(nazwa.size()));
+    f.setFamily(rodzina);
+    const QString male = rodzina.toLower();
+    if (male.contains("linedraw") || male.contains("courier"))
+        f.setStyleHint(QFont::Monospace);
+    else if (male.contains("times"))
+        f.setStyleHint(QFont::Serif);
+    else
+        f.setStyleHint(QFont::SansSerif);
+    memo_->setFont(f);
+}
+
+QFont TLog::Czcionka() const {
+    return memo_->font();
+}
+
+void TLog::Pokaz() {
+    odswiez();
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - rect().center());
+    exec();
+}
+
+void TLog::showEvent(QShowEvent* e) {
+    odswiez();
+    QDialog::showEvent(e);
+}
+
+void TLog::odswiez() {
+    if (!zmienione_) return;
+    memo_->setPlainText(linie_.join('\n'));
+    zmienione_ = false;
+}
+
+void TLog::FontClick() {
+    QFont poczatkowa("System");
+    poczatkowa.setStyleHint(QFont::SansSerif);
+    poczatkowa.setPixelSize(13);
+    if (auto wybrana = pow_.WybierzCzcionke(this, poczatkowa)) memo_->setFont(*wybrana);
+}
+
+void TLog::DrukujClick() {
+    QPrinter drukarka(QPrinter::HighResolution);
+    if (!pow_.WybierzDrukarke(this, drukarka)) return;
+    if (!Drukuj(drukarka)) {
+        pow_.Informacja(this, "Błąd drukowania ! Nie udało się wydrukować tekstu.", "Uwaga");
+        return;
+    }
+    accept();
+}
+
+bool TLog::Drukuj(QPrinter& drukarka) const {
+    // A size in screen pixels would come out tiny at the printer's resolution.
+    QFont czcionka = Czcionka();
+    if (czcionka.pixelSize() > 0) czcionka.setPointSizeF(czcionka.pixelSize() * 72.0 / 96.0);
+
+    QPainter p;
+    if (!p.begin(&drukarka)) return false;
+    p.setFont(czcionka);
+    const QFontMetricsF miary = p.fontMetrics();
+    const qreal wiersz = miary.lineSpacing();
+    const qreal szerokosc = drukarka.width(), wysokosc = drukarka.height();
+    QTextOption opcje;
+    opcje.setWrapMode(QTextOption::NoWrap);
+    opcje.setTabStopDistance(8 * miary.horizontalAdvance(' '));
+    qreal y = 0;
+    for (const QString& linia : linie_) {
+        if (y > 0 && y + wiersz > wysokosc) {
+            if (!drukarka.newPage()) {
+                p.end();
+                return false;
+            }
+            y = 0;
+        }
+        p.drawText(QRectF(0, y, szerokosc, wiersz), '\t' + linia, opcje);
+        y += wiersz;
+    }
+    return p.end();
+}
+
+void TLog::ZapiszClick() {
+    // The chooser asks before an existing file is replaced.
+    const QString nazwa = pow_.PlikDoZapisu(this, "(*.txt)|*.txt", "txt");
+    if (nazwa.isEmpty()) return;
+    QByteArray bajty;
+    for (const QString& linia : linie_) {
+        bajty += QByteArray::fromStdString(NaCp1250(linia.toStdString()));
+        bajty += "\r\n";
+    }
+    QSaveFile plik(nazwa);
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(bajty) != bajty.size() || !plik.commit())
+        pow_.Informacja(this, "Błąd zapisu do pliku " + nazwa + " ! Tekst nie został zapisany.", "Uwaga");
+}
+
+} // namespace kantrix

@@ -1,0 +1,74 @@
+#pragma once
+// The log viewer ("Podgląd zapisanego logu"): a saved work log, or a memory
+// listing, as read-only text that can be printed or stored as a text file.
+#include "storage/WidokListingu.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QStringList>
+#include <filesystem>
+
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+
+namespace kantrix {
+
+class LogPracy;
+class Powiadomienia;
+struct StanProcesora;
+class Zegar;
+
+class TLog : public QDialog, public WidokListingu {
+    Q_OBJECT
+public:
+    TLog(const LogPracy& log, const StanProcesora& stan, Zegar& zegar, Powiadomienia& powiadomienia,
+         QWidget* rodzic = nullptr);
+
+    // Shows the log whose blocks start at directory entry `pierwszy` of the
+    // slot file, ten blocks at a time: one modal showing per chunk. The log
+    // still being written gets the summary of the run so far at its end.
+    void OdczytajLogDoMemo(int pierwszy, const std::filesystem::path& plik);
+
+    // Listings of the memory editors.
+    void Wyczysc() override;
+    void DodajLinie(std::string_view liniaUtf8) override;
+    void UstawCzcionke(std::string_view nazwa) override;
+    void Pokaz() override;
+
+    const QStringList& Linie() const { return linie_; }
+    QFont Czcionka() const;
+    QPlainTextEdit* Memo() const { return memo_; }
+    QPushButton* PrzyciskDrukuj() const { return drukuj_; }
+    QPushButton* PrzyciskFont() const { return font_; }
+    QPushButton* PrzyciskZapisz() const { return zapisz_; }
+    QPushButton* PrzyciskOK() const { return ok_; }
+
+    // Button handlers.
+    void DrukujClick();
+    void FontClick();
+    void ZapiszClick();
+    // Writes the lines on a printer that is ready to use, each after a TAB,
+    // page after page, in the text's font. False when printing failed.
+    bool Drukuj(QPrinter& drukarka) const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void odswiez();
+
+    const LogPracy& log_;
+    const StanProcesora& stan_;
+    Zegar& zegar_;
+    Powiadomienia& pow_;
+    QStringList linie_;
+    bool zmienione_ = false;
+    QPlainTextEdit* memo_;
+    QPushButton* drukuj_;
+    QPushButton* font_;
+    QPushButton* zapisz_;
+    QPushButton* ok_;
+};
+
+} // namespace kantrix

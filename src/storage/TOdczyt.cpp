@@ -1,0 +1,107 @@
+#include "storage/TOdczyt.h"
+
+#include "app/Powiadomienia.h"
+#include "storage/PlikZapisow.h"
+#include "storage/TLog.h"
+
+#include <QRadioButton>
+#include <system_error>
+
+namespace kantrix {
+
+TOdczyt::TOdczyt(PamiecMikroprogramu& pm, PamiecOperacyjna& pao, TLog& podglad, Powiadomienia& powiadomienia,
+                 QWidget* rodzic)
+    : TDialogSlotow(powiadomienia, rodzic, "Odczyt danych z pliku", 270,
+                    {"Odczytaj", "Odczytaj", "Odczytaj"}),
+      pm_(pm), pao_(pao), podglad_(podglad) {}
+
+bool TOdczyt::PokazPM() {
+    return pokaz(Strona::PM) && odczytano_;
+}
+bool TOdczyt::PokazPAO() {
+    return pokaz(Strona::PAO) && odczytano_;
+}
+void TOdczyt::PokazLogi() {
+    pokaz(Strona::Logi);
+}
+
+bool TOdczyt::pokaz(Strona s) {
+    UstawStrone(s);
+    const QString nazwa = pow_.PlikDoOdczytu(this, "(*.orx)|*.orx", "orx");
+    if (nazwa.isEmpty()) return false;
+    plik_ = std::filesystem::path(nazwa.toStdString());
+    std::error_code ec;
+    if (!std::filesystem::exists(plik_, ec)) {
+        pow_.Informacja(this, "Nie ma takiego pliku !", "Uwaga");
+        return false;
+    }
+    if (!PlikZapisow::SprawdzSygnature(plik_)) {
+        pow_.Informacja(this, "To nie jest plik w moim formacie !", "Uwaga");
+        return false;
+    }
+    try {
+        for (int opis = 1; opis <= 15; ++opis) {
+            // A description is text, not a caption with a keyboard shortcut.
+            const QString tekst = QString::fromStdString(PlikZapisow::CzytajOpis(plik_, opis));
+            Slot(opis)->setText(QString(tekst).replace('&', "&&"));
+        }
+    } catch (const BladPliku& blad) {
+        ZglosBlad(blad);
+        return false;
+    }
+    odczytano_ = false;
+    exec();
+    return true;
+}
+
+void TOdczyt::BitBtn1Click() {
+    if (BiezacaStrona() == Strona::Logi)
+        pokazLog();
+    else
+        czytajPamiec(BiezacaStrona());
+}
+
+void TOdczyt::czytajPamiec(Strona s) {
+    const int opis = WybranySlot(s);
+    const int slot = s == Strona::PAO ? opis : opis - 5;
+    if (!pow_.Pytanie(this, "Możesz stracić jakieś dane zawarte w pamięci. Na pewno odczytać nowe dane?",
+                      "Uwaga !"))
+        return;
+    try {
+        const auto znacznik = s == Strona::PAO ? PlikZapisow::CzytajZnacznikPAO(plik_, slot)
+                                               : PlikZapisow::CzytajZnacznikPM(plik_, slot);
+        if (znacznik == 0) {
+            pow_.Informacja(this, "Przecież tam nic nie ma !", "Bez przesady !");
+            return;
+        }
+        // A failed read leaves the memory as it was.
+        if (s == Strona::PAO)
+            PlikZapisow::CzytajPAO(plik_, slot, pao_);
+        else
+            PlikZapisow::CzytajPM(plik_, slot, pm_);
+    } catch (const BladPliku& blad) {
+        ZglosBlad(blad);
+        return;
+    }
+    odczytano_ = true;
+    accept();
+}
+
+void TOdczyt::pokazLog() {
+    const int numer = WybranySlot(Strona::Logi) - 10;
+    int pierwszy = 0;
+    try {
+        pierwszy = PlikZapisow::ZnajdzPoczatekLogu(plik_, numer);
+    } catch (const BladPliku& blad) {
+        ZglosBlad(blad);
+        return;
+    }
+    if (pierwszy == 0) {
+        pow_.Informacja(this, "Przecież tam nic nie ma !", "Bez przesady !");
+        return;
+    }
+    podglad_.OdczytajLogDoMemo(pierwszy, plik_);
+    accept();
+}
+
+} // namespace kantrix

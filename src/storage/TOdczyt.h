@@ -1,0 +1,40 @@
+#pragma once
+// The read dialog: loads the main memory or the microprogram memory from
+// one of five slots of a slot file, or opens a saved work log in the log
+// viewer. The caller shows one page.
+#include "storage/TDialogSlotow.h"
+
+namespace kantrix {
+
+class PamiecMikroprogramu;
+class PamiecOperacyjna;
+class TLog;
+
+class TOdczyt : public TDialogSlotow {
+    Q_OBJECT
+public:
+    TOdczyt(PamiecMikroprogramu& pm, PamiecOperacyjna& pao, TLog& podglad, Powiadomienia& powiadomienia,
+            QWidget* rodzic = nullptr);
+
+    // "&Odczytaj" of the memory windows: asks for the slot file, checks it
+    // and shows the dialog on that page. True when the memory was replaced.
+    bool PokazPM();
+    bool PokazPAO();
+    // "Pokaż Log" of the run window (which flushes the log being written
+    // first): asks for the slot file and shows the "Logi" page.
+    void PokazLogi();
+
+    void BitBtn1Click() override;
+
+private:
+    bool pokaz(Strona s);
+    void czytajPamiec(Strona s);
+    void pokazLog();
+
+    PamiecMikroprogramu& pm_;
+    PamiecOperacyjna& pao_;
+    TLog& podglad_;
+    bool odczytano_ = false;
+};
+
+} // namespace kantrix
