@@ -1,0 +1,350 @@
+#include "core/Pola.h"
+#include "core/StanProcesora.h"
+#include "pm/PamiecMikroprogramu.h"
+#include "storage/LogPracy.h"
+#include "storage/PlikZapisow.h"
+#include "wspolne/KatalogTymczasowy.h"
+#include "wspolne/ZegarStaly.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace kantrix;
+namespace pz = kantrix::PlikZapisow;
+
+namespace {
+
+std::uint8_t IndeksNazwy(int rejestr) {
+    return TabelaRejestrow[static_cast<std::size_t>(rejestr)].indeksNazwy;
+}
+
+const std::string Separator12 = "\r-------------------- 12 --------------------";
+
+class LogPracyTest : public ::testing::Test {
+protected:
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    ZegarStaly zegar;
+    LogPracy log{stan, pm, zegar};
+    MagazynWPamieci magazyn;
+
+    void SetUp() override { stan[rej::RAPS] = 12; }
+
+    std::string Blok(int n) const {
+        const auto& b = magazyn.bloki[static_cast<std::size_t>(n - 1)];
+        return {b.data(), magazyn.katalog[static_cast<std::size_t>(n - 1)].wypelnienie};
+    }
+    // Starts log `numer` in memory and forgets the header.
+    void Rozpocznij(int numer) {
+        log.PlikLoguWybrany = true;
+        log.RozpocznijLog(magazyn, numer);
+        naglowek = std::string(log.Bufor());
+    }
+    std::string naglowek;
+};
+
+TEST_F(LogPracyTest, RodzajeWierszyDopisujaDokladneBajty) {
+    struct Przypadek {
+        const char* nazwa;
+        int rodzaj;
+        std::string tekst;
+        std::function<void(StanProcesora&, PamiecMikroprogramu&, LogPracy&)> przygotuj;
+        std::string bajty;
+        bool liniaOtwartaPo;
+    };
+    auto nic = [](StanProcesora&, PamiecMikroprogramu&, LogPracy&) {};
+    const Przypadek przypadki[] = {
+        {"nowy wiersz", wiersz::NowyWiersz, "pominięty", nic, "\r", false},
+        {"pole S1", 1, "pominięty", [](auto&, auto& pm, auto&) { pm.UstawPole(12, pole::S1, "OLR"); },
+         "\rS1\t___ OLR ___\tLR -> BUS\t", false},
+        {"D2 pod SHT", 4, "",
+         [](auto&, auto& pm, auto&) {
+             pm.UstawPole(12, pole::C1, "SHT");
+             pm.UstawPole(12, pole::D2, "ALA");
+         },
+         "\rD2\t___ ALA ___\tarytmetyczne w lewo\t", false},
+        {"D2 bez SHT", 4, "", [](auto&, auto& pm, auto&) { pm.UstawPole(12, pole::D2, "ILR"); },
+         "\rD2\t___ ILR ___\tBUS -> RL\t", false},
+        {"D3", 6, "", [](auto&, auto& pm, auto&) { pm.UstawPole(12, pole::D3, "ILR"); },
+         "\rD3\t___ ILR ___\tBUS -> LR\t", false},
+        {"C1 z polskim opisem", 7, "", [](auto&, auto& pm, auto&) { pm.UstawPole(12, pole::C1, "CWC"); },
+         "\rC1\t___ CWC ___\tRozpocz\xEA"
+         "cie CWC\t",
+         false},
+        {"puste pole Test", 9, "", nic, "\rTest\t___  ___\t\t", false},
+        {"ALU z wiersza RAPS", 10, "",
+         [](auto& s, auto& pm, auto&) {
+             s[rej::RAPS] = 200;
+             pm.UstawPole(200, pole::ALU, "ONE");
+         },
+         "\rALU\t___ ONE ___\tALU = 1\t", false},
+        {"błąd", wiersz::WierszBledu, "0001",
+         [](auto& s, auto&, auto&) { s.BiezacyRejestr = IndeksNazwy(rej::A); },
+         "\rA:=0001   \t***** B\xA3\xA5"
+         "D *****\t",
+         false},
+        {"przypisanie", wiersz::Przypisanie, "BUS:=0005", nic, "BUS:=0005\t", true},
+        {"separator cyklu", wiersz::Wartosc, "TAKT",
+         [](auto& s, auto&, auto&) {
+             s.LogujWartosci = true;
+             s.BiezacyRejestr = IndeksNazwy(rej::TAKT);
+         },
+         Separator12 + "\rTAKT=0\t", false},
+        {"separator bez wartości", wiersz::Wartosc, "TAKT", nic, Separator12 + "\r", false},
+        {"TAKT 2 po przypisaniu", wiersz::Wartosc, "TAKT",
+         [](auto& s, auto&, auto& l) {
+             s.LogujWartosci = true;
+             s[rej::TAKT] = 2;
+             s.BiezacyRejestr = IndeksNazwy(rej::TAKT);
+             l.LiniaOtwarta = true;
+         },
+         "\rTAKT=2\t", false},
+        {"TAKT 2 bez wartości", wiersz::Wartosc, "TAKT",
+         [](auto& s, auto&, auto& l) {
+             s[rej::TAKT] = 2;
+             l.LiniaOtwarta = true;
+         },
+         "\r", false},
+        {"TAKT 5, linia zamknięta, bez wartości", wiersz::Wartosc, "TAKT",
+         [](auto& s, auto&, auto&) { s[rej::TAKT] = 5; }, "", false},
+        {"wartość rejestru", wiersz::Wartosc, "0012",
+         [](auto& s, auto&, auto&) {
+             s.LogujWartosci = true;
+             s.BiezacyRejestr = IndeksNazwy(rej::A);
+         },
+         "A=0012\t", false},
+        {"separator przy RAPS 0", wiersz::Wartosc, "TAKT", [](auto& s, auto&, auto&) { s[rej::RAPS] = 0; },
+         "\r-------------------- 0 --------------------\r", false},
+        {"tekst", wiersz::Tekst, "Zażółć", nic, "\rZa\xBF\xF3\xB3\xE6", false},
+    };
+    for (const auto& p : przypadki) {
+        StanProcesora s;
+        s[rej::RAPS] = 12;
+        PamiecMikroprogramu m;
+        LogPracy l(s, m, zegar);
+        p.przygotuj(s, m, l);
+        l.DodajDoLogu(p.rodzaj, p.tekst);
+        EXPECT_EQ(l.Bufor(), p.bajty) << p.nazwa;
+        EXPECT_EQ(l.LiniaOtwarta, p.liniaOtwartaPo) << p.nazwa;
+        // Logging off: the same call adds nothing at all.
+        StanProcesora s2;
+        s2[rej::RAPS] = 12;
+        PamiecMikroprogramu m2;
+        LogPracy wylaczony(s2, m2, zegar);
+        p.przygotuj(s2, m2, wylaczony);
+        wylaczony.LogWlaczony = false;
+        const bool linia = wylaczony.LiniaOtwarta;
+        wylaczony.DodajDoLogu(p.rodzaj, p.tekst);
+        EXPECT_EQ(wylaczony.Wypelnienie(), 0u) << p.nazwa;
+        EXPECT_EQ(wylaczony.LiniaOtwarta, linia) << p.nazwa;
+    }
+}
+
+TEST_F(LogPracyTest, NieznaneRodzajeNicNieDopisuja) {
+    stan.LogujWartosci = true;
+    for (int rodzaj : {-1, 11, 12, 15, 19, 23, 24, 26, 100, 255})
+        log.DodajDoLogu(rodzaj, "tekst");
+    EXPECT_EQ(log.Wypelnienie(), 0u);
+}
+
+TEST_F(LogPracyTest, NaglowekZDniemTygodnia) {
+    struct Przypadek {
+        int dzien;
+        std::string fraza; // Windows-1250
+    } przypadki[] = {
+        {0, "w Niedziel\xEA"},
+        {1, "w Poniedzia\xB3"
+            "ek"},
+        {2, "we Wtorek"},
+        {3, "w \x8Crod\xEA"},
+        {4, "w Czwartek"},
+        {5, "w Pi\xB9tek"},
+        {6, "w Sobot\xEA"},
+    };
+    for (const auto& p : przypadki) {
+        zegar.dzien = p.dzien;
+        zegar.data = "12.03.2024";
+        MagazynWPamieci m;
+        log.RozpocznijLog(m, 4);
+        EXPECT_EQ(log.Bufor(), "\rLog zapisano " + p.fraza + ",  12.03.2024\r") << p.dzien;
+        EXPECT_EQ(log.NumerLogu(), 4);
+    }
+}
+
+TEST_F(LogPracyTest, PodsumowanieSymulacji) {
+    zegar.czas = "9:07:44";
+    stan[rej::OCENA] = 4;
+    stan.LiczbaBledow = 3;
+    log.ZakonczSymulacje();
+    EXPECT_EQ(log.Bufor(), "\r\r\r" + std::string(60, '*') +
+                               "\r Symulacj\xEA zako\xF1"
+                               "czono o godzinie 9:07:44."
+                               "\r Ocena ko\xF1"
+                               "cowa :\t4"
+                               "\r Ilo\x9C\xE6 b\xB3\xEA"
+                               "d\xF3w  :\t3");
+}
+
+TEST_F(LogPracyTest, TekstDzielonyDokladnieNaGranicyBloku) {
+    Rozpocznij(2);
+    log.DopiszDoBloku(std::string(1995 - naglowek.size(), '.'));
+    ASSERT_EQ(log.Wypelnienie(), 1995u);
+    log.DopiszDoBloku("0123456789");
+    EXPECT_EQ(magazyn.katalog[0], (WpisKatalogu{2, 2000}));
+    EXPECT_EQ(Blok(1).substr(0, naglowek.size()), naglowek);
+    EXPECT_EQ(Blok(1).substr(1995), "01234");
+    EXPECT_EQ(log.Bufor(), "56789");
+    EXPECT_EQ(magazyn.liczbaZapisow, 1);
+
+    // A text longer than a whole block fills blocks one after another.
+    log.DopiszDoBloku(std::string(1995, 'a') + std::string(2000, 'b') + "c");
+    EXPECT_EQ(magazyn.katalog[1], (WpisKatalogu{2, 2000}));
+    EXPECT_EQ(Blok(2), "56789" + std::string(1995, 'a'));
+    EXPECT_EQ(Blok(3), std::string(2000, 'b'));
+    EXPECT_EQ(log.Bufor(), "c");
+}
+
+TEST_F(LogPracyTest, PelnyBuforCzekaNaNastepnyBajt) {
+    Rozpocznij(1);
+    log.DopiszDoBloku(std::string(2000 - naglowek.size(), 'x'));
+    EXPECT_EQ(log.Wypelnienie(), 2000u);
+    EXPECT_EQ(magazyn.liczbaZapisow, 0);
+    log.DopiszDoBloku("y");
+    EXPECT_EQ(magazyn.liczbaZapisow, 1);
+    EXPECT_EQ(log.Bufor(), "y");
+}
+
+TEST_F(LogPracyTest, DwaDomknieciaZostawiajaJedenBlok) {
+    Rozpocznij(3);
+    log.DopiszDoBloku("pierwszy");
+    log.DomknijLog();
+    EXPECT_EQ(magazyn.katalog[0], (WpisKatalogu{3, static_cast<std::uint16_t>(naglowek.size() + 8)}));
+    log.DopiszDoBloku(" drugi");
+    log.DomknijLog();
+    EXPECT_EQ(magazyn.katalog[0], (WpisKatalogu{3, static_cast<std::uint16_t>(naglowek.size() + 14)}));
+    EXPECT_EQ(Blok(1), naglowek + "pierwszy drugi");
+    EXPECT_EQ(magazyn.katalog[1], (WpisKatalogu{0, 0})); // nothing in block 2
+    EXPECT_EQ(log.Bufor(), naglowek + "pierwszy drugi"); // the text stays
+
+    // When it fills up, the same block is completed in place.
+    log.DopiszDoBloku(std::string(2000, 'z'));
+    EXPECT_EQ(magazyn.katalog[0], (WpisKatalogu{3, 2000}));
+    EXPECT_EQ(Blok(1).substr(0, naglowek.size() + 14), naglowek + "pierwszy drugi");
+    EXPECT_EQ(magazyn.katalog[1], (WpisKatalogu{0, 0}));
+    log.DomknijLog();
+    EXPECT_EQ(magazyn.katalog[1], (WpisKatalogu{3, static_cast<std::uint16_t>(naglowek.size() + 14)}));
+}
+
+TEST_F(LogPracyTest, DomkniecieDokladniePelnegoBuforaOprozniaGo) {
+    Rozpocznij(1);
+    log.DopiszDoBloku(std::string(2000 - naglowek.size(), 'x'));
+    log.DomknijLog();
+    EXPECT_EQ(magazyn.katalog[0], (WpisKatalogu{1, 2000}));
+    EXPECT_EQ(log.Wypelnienie(), 0u);
+    log.DopiszDoBloku("dalej");
+    log.DomknijLog();
+    EXPECT_EQ(magazyn.katalog[1], (WpisKatalogu{1, 5}));
+    EXPECT_EQ(Blok(2), "dalej");
+    EXPECT_EQ(Blok(1), naglowek + std::string(2000 - naglowek.size(), 'x')); // not stored twice
+}
+
+TEST_F(LogPracyTest, DomkniecieNicNieRobiBezPlikuLubPrzyWylaczonymLogu) {
+    log.RozpocznijLog(magazyn, 1);
+    log.PlikLoguWybrany = false;
+    log.DomknijLog();
+    log.PlikLoguWybrany = true;
+    log.LogWlaczony = false;
+    log.DomknijLog();
+    EXPECT_EQ(magazyn.liczbaZapisow, 0);
+}
+
+TEST_F(LogPracyTest, LogZaLogamiInnychNumerow) {
+    for (int k = 1; k <= 3; ++k)
+        magazyn.katalog[static_cast<std::size_t>(k - 1)] = {5, 2000};
+    magazyn.katalog[3] = {5, 100}; // log 5 still open: not ours
+    Rozpocznij(2);
+    log.DomknijLog();
+    EXPECT_EQ(magazyn.katalog[4], (WpisKatalogu{2, static_cast<std::uint16_t>(naglowek.size())}));
+}
+
+TEST_F(LogPracyTest, PelnyPlikGubiTekstBezDalszychZapisow) {
+    struct Przypadek {
+        int zajete;           // entries taken by log 5 before ours
+        int zapisanychBlokow; // blocks our log gets
+    } przypadki[] = {{199, 0}, {198, 1}, {197, 2}};
+    for (const auto& p : przypadki) {
+        MagazynWPamieci m;
+        for (int k = 1; k <= p.zajete; ++k)
+            m.katalog[static_cast<std::size_t>(k - 1)] = {5, 2000};
+        log.PlikLoguWybrany = true;
+        log.RozpocznijLog(m, 1);
+        for (int i = 0; i < 5; ++i)
+            log.DopiszDoBloku(std::string(1500, 'q'));
+        EXPECT_EQ(m.liczbaZapisow, p.zapisanychBlokow) << p.zajete;
+        EXPECT_EQ(log.Wypelnienie(), 2000u) << p.zajete;
+        EXPECT_TRUE(log.TekstPominiety());
+        log.DodajDoLogu(wiersz::Tekst, "jeszcze");
+        log.DomknijLog();
+        EXPECT_EQ(m.liczbaZapisow, p.zapisanychBlokow) << p.zajete;
+        EXPECT_EQ(m.katalog[199], (WpisKatalogu{255, 0})); // entry 200 is never a log's
+    }
+}
+
+// --- with a real slot file ------------------------------------------------------
+
+class LogWPlikuTest : public LogPracyTest {
+protected:
+    KatalogTymczasowy katalog;
+    std::filesystem::path plik = katalog / "log.orx";
+};
+
+TEST_F(LogWPlikuTest, TekstWracaZBlokowPliku) {
+    pz::UtworzPlikZapisow(plik);
+    log.PlikLoguWybrany = true;
+    log.RozpocznijLog(plik, 3);
+    EXPECT_EQ(log.PlikLogu(), plik);
+    stan.LogujWartosci = true;
+    std::string oczekiwany(log.Bufor());
+    for (int i = 0; i < 700; ++i) {
+        log.DodajDoLogu(wiersz::Tekst, "krok " + std::to_string(i) + " – ćma");
+        oczekiwany += "\rkrok " + std::to_string(i) + " \x96 \xE6ma";
+    }
+    log.ZakonczSymulacje();
+    log.DomknijLog();
+    const auto start = pz::ZnajdzPoczatekLogu(plik, 3);
+    ASSERT_EQ(start, 1);
+    std::string odczyt;
+    for (const auto& b : pz::CzytajBlokiLogu(plik, start))
+        odczyt += b;
+    ASSERT_GT(odczyt.size(), 2 * 2000u);
+    EXPECT_EQ(odczyt.substr(0, oczekiwany.size()), oczekiwany);
+    EXPECT_EQ(odczyt.substr(oczekiwany.size(), 3), "\r\r\r");
+}
+
+TEST_F(LogWPlikuTest, BladZapisuZglaszanyRazIRunTrwaDalej) {
+    pz::UtworzPlikZapisow(plik);
+    std::vector<std::string> bledy;
+    log.PoBledzie = [&](const BladPliku& b) { bledy.push_back(b.what()); };
+    log.PlikLoguWybrany = true;
+    log.RozpocznijLog(plik, 1);
+    std::filesystem::remove(plik);
+    for (int i = 0; i < 100; ++i)
+        log.DopiszDoBloku(std::string(100, 'e'));
+    EXPECT_EQ(bledy.size(), 1u);
+    EXPECT_TRUE(log.TekstPominiety());
+    EXPECT_EQ(log.Wypelnienie(), 2000u);
+    EXPECT_FALSE(std::filesystem::exists(plik));
+
+    // The file is back: the flush stores the full block and logging goes on.
+    pz::UtworzPlikZapisow(plik);
+    log.DomknijLog();
+    EXPECT_EQ(pz::CzytajWpis(plik, 1), (WpisKatalogu{1, 2000}));
+    log.DopiszDoBloku(std::string(2100, 'f'));
+    EXPECT_EQ(pz::CzytajWpis(plik, 2), (WpisKatalogu{1, 2000}));
+    EXPECT_EQ(bledy.size(), 1u);
+}
+
+} // namespace
