@@ -1,5 +1,6 @@
 // Damaged, missing and unwritable slot files: every read reports failure or
 // reads sanely, nothing crashes, and memory stays as it was.
+#include "core/Kodowanie.h"
 #include "core/Pola.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pm/PamiecMikroprogramu.h"
@@ -232,7 +233,7 @@ TEST_F(UszkodzonyPlik, SmieciWKataloguIOpisachCzytaneRozsadnie) {
         EXPECT_EQ(w.wypelnienie, 2000);
     EXPECT_EQ(pz::CzytajWpis(plik, 5).wypelnienie, 2000);
     for (int n = 1; n <= 15; ++n)
-        EXPECT_LE(pz::CzytajOpis(plik, n).size(), 29u * 2); // 29 characters in UTF-8
+        EXPECT_LE(DlugoscCp1250(pz::CzytajOpis(plik, n)), 29u);
     EXPECT_EQ(pz::BlokDlaLogu(pz::CzytajKatalog(plik), 1), 0);
     // Only the file's 12 blocks exist, so the walk over 199 "used" entries
     // cannot get them all.
