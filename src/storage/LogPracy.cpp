@@ -60,7 +60,15 @@ const std::string& TekstBledu() {
 } // namespace
 
 LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& zegar)
-    : stan_(stan), pm_(pm), zegar_(zegar) {}
+    : stan_(stan), pm_(pm), zegar_(zegar) {
+    // Field lines run on every executed field: their descriptions are
+    // converted once here, not on each line.
+    for (int p = pole::S1; p <= pole::Przesuniecie; ++p) {
+        if (p == pole::NA) continue;
+        for (const auto& h : Slownik(p == pole::Przesuniecie ? pole::D2 : p, p == pole::Przesuniecie))
+            opisyCp1250_[static_cast<std::size_t>(p)].push_back(NaCp1250(h.opis));
+    }
+}
 
 LogPracy::~LogPracy() = default;
 
@@ -135,7 +143,14 @@ void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
         DopiszDoBloku("\t___ ");
         dopiszTekst(mnemonik);
         DopiszDoBloku(" ___\t");
-        if (!mnemonik.empty()) dopiszTekst(OpisPola(rodzaj, mnemonik, pm_.CzytajPole(adres, pole::C1)));
+        if (!mnemonik.empty()) {
+            const std::string& c1 = pm_.CzytajPole(adres, pole::C1);
+            const int indeks = IndeksPola(rodzaj, mnemonik, c1);
+            const auto& opisy = opisyCp1250_[static_cast<std::size_t>(
+                rodzaj == pole::D2 && c1 == "SHT" ? pole::Przesuniecie : rodzaj)];
+            if (indeks > 0 && indeks <= static_cast<int>(opisy.size()))
+                DopiszDoBloku(opisy[static_cast<std::size_t>(indeks - 1)]);
+        }
         DopiszDoBloku("\t");
     }
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kantrix {
 
@@ -116,6 +117,9 @@ private:
     std::unique_ptr<MagazynWPliku> magazynPliku_;
     MagazynBlokow* magazyn_ = nullptr;
     bool pominiety_ = false;
+    // Descriptions of every vocabulary entry in Windows-1250, by field
+    // number (pole::Przesuniecie for the shifts).
+    std::array<std::vector<std::string>, 13> opisyCp1250_;
     bool wstrzymany_ = false; // no block for a full buffer: drop without file access
 };
 

@@ -1,3 +1,4 @@
+#include "core/Kodowanie.h"
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
 #include "pm/PamiecMikroprogramu.h"
@@ -140,6 +141,26 @@ TEST_F(LogPracyTest, RodzajeWierszyDopisujaDokladneBajty) {
         wylaczony.DodajDoLogu(p.rodzaj, p.tekst);
         EXPECT_EQ(wylaczony.Wypelnienie(), 0u) << p.nazwa;
         EXPECT_EQ(wylaczony.LiniaOtwarta, linia) << p.nazwa;
+    }
+}
+
+TEST_F(LogPracyTest, WierszPolaKazdegoHaslaNiesieJegoOpis) {
+    for (int p = pole::S1; p <= pole::ALU; ++p) {
+        for (bool sht : {false, true}) {
+            if (sht && p != pole::D2) continue;
+            for (const auto& h : Slownik(p, sht)) {
+                PamiecMikroprogramu m;
+                m.UstawPole(12, pole::C1, sht ? "SHT" : "");
+                m.UstawPole(12, p, h.mnemonik);
+                LogPracy l(stan, m, zegar);
+                l.DodajDoLogu(p, {});
+                const std::string c1 = m.CzytajPole(12, pole::C1);
+                EXPECT_EQ(l.Bufor(), "\r" + std::string(NaglowekPola(p)) + "\t___ " +
+                                         std::string(h.mnemonik) + " ___\t" +
+                                         NaCp1250(OpisPola(p, h.mnemonik, c1)) + "\t")
+                    << p << " " << h.mnemonik;
+            }
+        }
     }
 }
 
