@@ -37,14 +37,12 @@ QStringList FiltrQt(const QString& filtr) {
         for (QString& w : wzorce)
             w = w.trimmed();
         const QString wNawiasie = QLatin1Char('(') + wzorce.join(QLatin1Char(' ')) + QLatin1Char(')');
-        // Qt takes the patterns from the parentheses; a description that already
-        // ends with them is used unchanged.
-        if (opis.endsWith(wNawiasie))
-            wynik << opis;
-        else if (opis.isEmpty())
-            wynik << wNawiasie;
-        else
-            wynik << opis + QLatin1Char(' ') + wNawiasie;
+        // Qt takes the patterns from the parentheses at the end of the description,
+        // separated by blanks; a description that shows them its own way loses them.
+        QString nazwa = opis;
+        if (nazwa.endsWith(QLatin1Char(')')) && nazwa.lastIndexOf(QLatin1Char('(')) >= 0)
+            nazwa = nazwa.left(nazwa.lastIndexOf(QLatin1Char('('))).trimmed();
+        wynik << (nazwa.isEmpty() ? wNawiasie : nazwa + QLatin1Char(' ') + wNawiasie);
     }
     return wynik;
 }

@@ -134,6 +134,20 @@ void SkalujOkno(QWidget* okno, const ParametryEkranu& e) {
     if (e.dpi != 96 && e.dpi > 0) SkalujCaleOkno(okno, 96, e.dpi);
 }
 
+namespace {
+
+// Qt keeps sections no smaller than the header's minimum; the fitted sizes win.
+void Dopusc(QHeaderView* naglowek, int rozmiar) {
+    if (rozmiar > 0 && rozmiar < naglowek->minimumSectionSize()) naglowek->setMinimumSectionSize(rozmiar);
+}
+
+void UstawSzerokosc(QTableWidget* tabela, int kolumna, int szerokosc) {
+    Dopusc(tabela->horizontalHeader(), szerokosc);
+    tabela->setColumnWidth(kolumna, szerokosc);
+}
+
+} // namespace
+
 void DopasujTabele(QTableWidget* tabela, int wierszeWidoczne, bool miejsceNaSuwak, const ParametryEkranu& e) {
     if (!tabela || e.projektowy()) return;
     const int kolumny = tabela->columnCount();
@@ -150,7 +164,7 @@ void DopasujTabele(QTableWidget* tabela, int wierszeWidoczne, bool miejsceNaSuwa
     if (kolumny > 0 && calosc != szerokosc && calosc > 0) {
         for (int k = 0; k < kolumny; ++k) {
             const int c = tabela->columnWidth(k);
-            if (c != 0) tabela->setColumnWidth(k, c * szerokosc / calosc);
+            if (c != 0) UstawSzerokosc(tabela, k, c * szerokosc / calosc);
         }
     }
     if (kolumny > 0) {
@@ -160,7 +174,7 @@ void DopasujTabele(QTableWidget* tabela, int wierszeWidoczne, bool miejsceNaSuwa
             // A hidden last column stays hidden; the column before it takes the rest.
             int k = kolumny - 1;
             if (tabela->columnWidth(k) == 0 && k > 0) --k;
-            tabela->setColumnWidth(k, std::max(0, tabela->columnWidth(k) + reszta));
+            UstawSzerokosc(tabela, k, std::max(0, tabela->columnWidth(k) + reszta));
         }
     }
 
@@ -169,6 +183,7 @@ void DopasujTabele(QTableWidget* tabela, int wierszeWidoczne, bool miejsceNaSuwa
     const int wiersze = tabela->rowCount();
     const bool ostatniUkryty = wiersze > 0 && tabela->rowHeight(wiersze - 1) == 0;
     const int doUstawienia = ostatniUkryty ? wiersze - 1 : wiersze;
+    Dopusc(tabela->verticalHeader(), wysokosc);
     for (int w = 0; w < doUstawienia; ++w)
         if (!tabela->isRowHidden(w)) tabela->setRowHeight(w, wysokosc);
     // A shown header row stands for the table's fixed row and gets the same height.
@@ -214,12 +229,11 @@ void PierwszyWKolejnosci(QTableWidget* tabela, QWidget* okno) {
         if (w->focusPolicy() & Qt::TabFocus) kolejne.append(w);
         if (kolejne.size() > 1000) break; // a broken chain must not hang the window
     }
-    QWidget* poprzedni = tabela;
-    for (QWidget* w : kolejne) {
-        if (CzescKontrolki(w, okno)) continue; // follows its owner
-        QWidget::setTabOrder(poprzedni, w);
-        poprzedni = w;
-    }
+    // Each control in turn, from the last, is put right after the table, which
+    // leaves them after it in their old order. (Chaining them forward from the
+    // table does not move a control that directly follows the window in Qt 6.4.)
+    for (auto it = kolejne.crbegin(); it != kolejne.crend(); ++it)
+        if (!CzescKontrolki(*it, okno)) QWidget::setTabOrder(tabela, *it);
 }
 
 } // namespace
@@ -228,6 +242,7 @@ void UmiescTabelePM(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& 
     if (!tabela || !okno) return;
     Przenies(tabela, okno, e.px(155, 92, 629, 427));
     const int domyslna = e.px(50);
+    Dopusc(tabela->horizontalHeader(), domyslna);
     tabela->horizontalHeader()->setDefaultSectionSize(domyslna);
     for (int k = 0; k < tabela->columnCount(); ++k)
         if (!tabela->isColumnHidden(k)) tabela->setColumnWidth(k, domyslna);
@@ -241,6 +256,7 @@ void UmiescTabelePAO(QTableWidget* tabela, QWidget* okno, const ParametryEkranu&
     if (!tabela || !okno) return;
     Przenies(tabela, okno, e.px(20, 80, 304, 452));
     const int domyslna = e.px(24);
+    Dopusc(tabela->verticalHeader(), domyslna);
     tabela->verticalHeader()->setDefaultSectionSize(domyslna);
     for (int w = 0; w < tabela->rowCount(); ++w)
         if (!tabela->isRowHidden(w)) tabela->setRowHeight(w, domyslna);
@@ -253,7 +269,7 @@ void UmiescTabelePAO(QTableWidget* tabela, QWidget* okno, const ParametryEkranu&
         if (szerokosci[k] == 0)
             tabela->setColumnHidden(k, true);
         else
-            tabela->setColumnWidth(k, e.px(szerokosci[k]));
+            UstawSzerokosc(tabela, k, e.px(szerokosci[k]));
     }
     DopasujTabele(tabela, 18, true, e);
 }

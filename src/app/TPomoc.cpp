@@ -7,6 +7,16 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+// The pages are compiled into the window library; a static library's
+// resources have to be registered by hand.
+static void ZarejestrujStronyPomocy() {
+    static const bool zarejestrowane = [] {
+        Q_INIT_RESOURCE(pomoc);
+        return true;
+    }();
+    (void)zarejestrowane;
+}
+
 namespace kantrix {
 
 namespace {
@@ -35,6 +45,7 @@ constexpr const char* kSpis = "qrc:/pomoc/spis.html";
 } // namespace
 
 QUrl TPomoc::AdresKontekstu(int kontekst) {
+    ZarejestrujStronyPomocy();
     for (const auto& s : kStrony)
         if (s.kontekst == kontekst) return QUrl(QStringLiteral("qrc:/pomoc/") + QLatin1String(s.strona));
     return QUrl(QLatin1String(kSpis));
@@ -48,6 +59,7 @@ QList<int> TPomoc::ZnaneKonteksty() {
 }
 
 TPomoc::TPomoc(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
+    ZarejestrujStronyPomocy();
     setWindowTitle(QStringLiteral("Pomoc"));
     setObjectName(QStringLiteral("TPomoc"));
     resize(640, 520);

@@ -1,0 +1,145 @@
+// Context help numbers, the F1 key and the help window's pages.
+#include "app/Pomoc.h"
+#include "app/TPomoc.h"
+#include "wspolne_okna/Gui.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+using namespace kantrix;
+using namespace kantrix::testy;
+
+namespace {
+
+// A window like the program's: a group with a context of its own, a control
+// inside it without one, a control with its own context, and one with none.
+struct OknoZPomoca : ::testing::Test {
+    QWidget okno;
+    QGroupBox* grupa = new QGroupBox(QStringLiteral("Kolumna  S1"), &okno);
+    QPushButton* wGrupie = new QPushButton(QStringLiteral("&Zatwierdź"), grupa);
+    QPushButton* kasuj = new QPushButton(QStringLiteral("&Kasuj wiersz"), &okno);
+    QPushButton* bez = new QPushButton(QStringLiteral("Kopiuj"), &okno);
+
+    static void SetUpTestSuite() { WlaczPomocF1(qApp); }
+
+    void SetUp() override {
+        UstawKontekstPomocy(grupa, 101);
+        UstawKontekstPomocy(kasuj, 122);
+        okno.show();
+    }
+    void TearDown() override {
+        if (TPomoc* p = OknoPomocy()) p->hide();
+    }
+};
+
+} // namespace
+
+TEST_F(OknoZPomoca, KontekstWlasnyAlboNajblizszegoRodzica) {
+    EXPECT_EQ(KontekstPomocy(kasuj), 122);
+    EXPECT_EQ(KontekstPomocy(wGrupie), 101);
+    EXPECT_EQ(KontekstPomocy(grupa), 101);
+    EXPECT_EQ(KontekstPomocy(bez), 0);
+    EXPECT_EQ(KontekstPomocy(nullptr), 0);
+    // The nearest context wins over a farther one.
+    UstawKontekstPomocy(&okno, 100);
+    EXPECT_EQ(KontekstPomocy(wGrupie), 101);
+    EXPECT_EQ(KontekstPomocy(bez), 100);
+}
+
+TEST_F(OknoZPomoca, F1OtwieraPomocNaStronieKontekstu) {
+    struct Przypadek {
+        QPushButton* kontrolka;
+        int kontekst;
+        const char* adres;
+        const char* fragmentTekstu;
+    } przypadki[] = {
+        {kasuj, 122, "qrc:/pomoc/pm.html#k122", "Kasuj wiersz"},
+        {wGrupie, 101, "qrc:/pomoc/wstawiacze.html#k101", "S1"}, // from the group
+        {bez, 0, "qrc:/pomoc/spis.html", "Spis treści"},
+    };
+    for (const auto& p : przypadki) {
+        Nacisnij(p.kontrolka, Qt::Key_F1);
+        TPomoc* pomoc = OknoPomocy();
+        ASSERT_NE(pomoc, nullptr);
+        EXPECT_TRUE(pomoc->isVisible());
+        EXPECT_EQ(pomoc->Kontekst(), p.kontekst);
+        EXPECT_EQ(pomoc->Adres(), QUrl(QString::fromLatin1(p.adres)));
+        EXPECT_TRUE(pomoc->Przegladarka()->toPlainText().contains(QString::fromUtf8(p.fragmentTekstu)))
+            << p.adres;
+    }
+}
+
+TEST_F(OknoZPomoca, F1ZModyfikatoremNieJestPomoca) {
+    bool nacisniety = false;
+    QObject::connect(kasuj, &QPushButton::pressed, [&] { nacisniety = true; });
+    Nacisnij(kasuj, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_TRUE(OknoPomocy() == nullptr || !OknoPomocy()->isVisible());
+    Nacisnij(kasuj, Qt::Key_Space); // other keys still reach the control
+    EXPECT_TRUE(nacisniety);
+}
+
+TEST_F(OknoZPomoca, PomocZOknaModalnegoNieJestZablokowana) {
+    {
+        QDialog dialog(&okno);
+        auto* zatwierdz = new QPushButton(QStringLiteral("&Zatwierdź"), &dialog);
+        UstawKontekstPomocy(zatwierdz, 111);
+        TPomoc* wDialogu = nullptr;
+        PrzyNastepnymDialogu([&](QWidget* d) {
+            Nacisnij(zatwierdz, Qt::Key_F1);
+            wDialogu = OknoPomocy();
+            // A window that belongs to the modal dialog is not blocked by it.
+            EXPECT_TRUE(wDialogu && wDialogu->parentWidget() == d);
+            EXPECT_TRUE(wDialogu && wDialogu->isVisible());
+            static_cast<QDialog*>(d)->accept();
+        });
+        dialog.exec();
+        ASSERT_NE(wDialogu, nullptr);
+        EXPECT_EQ(wDialogu->Kontekst(), 111);
+    }
+    // The dialog and the help window inside it are gone; F1 opens a fresh one.
+    Nacisnij(kasuj, Qt::Key_F1);
+    ASSERT_NE(OknoPomocy(), nullptr);
+    EXPECT_EQ(OknoPomocy()->parentWidget(), nullptr);
+    EXPECT_EQ(OknoPomocy()->Kontekst(), 122);
+}
+
+TEST(StronyPomocy, KazdyKontekstMaSwojaStroneZKotwica) {
+    std::set<int> wymagane{100, 200, 300};
+    for (int k = 101; k <= 111; ++k)
+        wymagane.insert(k);
+    for (int k = 121; k <= 126; ++k)
+        wymagane.insert(k);
+    for (int k = 201; k <= 203; ++k)
+        wymagane.insert(k);
+    for (int k = 211; k <= 216; ++k)
+        wymagane.insert(k);
+    const QList<int> znane = TPomoc::ZnaneKonteksty();
+    EXPECT_EQ(std::set<int>(znane.begin(), znane.end()), wymagane);
+
+    for (int k : wymagane) {
+        const QUrl adres = TPomoc::AdresKontekstu(k);
+        EXPECT_EQ(adres.fragment(), QStringLiteral("k%1").arg(k));
+        QFile plik(QLatin1Char(':') + adres.path());
+        ASSERT_TRUE(plik.open(QIODevice::ReadOnly)) << adres.toString().toStdString();
+        const QString strona = QString::fromUtf8(plik.readAll());
+        EXPECT_TRUE(strona.contains(QStringLiteral("name=\"k%1\"").arg(k))) << k;
+    }
+    EXPECT_EQ(TPomoc::AdresKontekstu(999), QUrl(QStringLiteral("qrc:/pomoc/spis.html")));
+}
+
+TEST(StronyPomocy, SpisProwadziDoKazdejStrony) {
+    TPomoc pomoc;
+    pomoc.Pokaz(0);
+    const QString spis = pomoc.Przegladarka()->toHtml();
+    for (int k : TPomoc::ZnaneKonteksty()) {
+        const QString strona = TPomoc::AdresKontekstu(k).fileName();
+        EXPECT_TRUE(spis.contains(strona)) << strona.toStdString();
+    }
+}

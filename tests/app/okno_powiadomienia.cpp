@@ -1,0 +1,216 @@
+// Notices, questions and choosers: the Qt dialogs, the scripted stand-in the
+// window tests use, and the beep patterns.
+#include "app/Powiadomienia.h"
+#include "wspolne_okna/Gui.h"
+#include "wspolne_okna/PowiadomieniaSkryptowe.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kantrix;
+using namespace kantrix::testy;
+
+TEST(Sygnal, LiczbaBeepowWzoru) {
+    struct Przypadek {
+        int wzor, beepy;
+    } przypadki[] = {{1, 1}, {2, 64}, {3, 1}, {4, 3}, {0, 0}, {5, 0}, {-1, 0}};
+    for (const auto& p : przypadki) {
+        PowiadomieniaSkryptowe s;
+        Sygnal(s, p.wzor);
+        EXPECT_EQ(s.liczbaBeepow, p.beepy) << "pattern " << p.wzor;
+    }
+}
+
+TEST(PowiadomieniaSkryptowe, ZapisujaDokladneTekstyIOdpowiadajaZKolejki) {
+    PowiadomieniaSkryptowe s;
+    s.odpowiedzi = {true};
+    const QString pusty = QStringLiteral("Schowek jest pusty!") + QString(34, QLatin1Char(' '));
+    std::vector<QString> wChwiliPytania;
+    s.przyZdarzeniu = [&](const Zdarzenie& z) { wChwiliPytania.push_back(z.tytul); };
+
+    s.Informacja(nullptr, pusty);
+    EXPECT_TRUE(s.Pytanie(nullptr,
+                          QStringLiteral("Czy na pewno chcesz usunąć zawartość Pamięci Operacyjnej?"),
+                          QStringLiteral("Uwaga !")));
+    EXPECT_FALSE(s.Pytanie(nullptr, QStringLiteral("Drugie?"), QStringLiteral("Uwaga")));
+    EXPECT_TRUE(s.PlikDoZapisu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx")).isEmpty());
+
+    ASSERT_EQ(s.zdarzenia.size(), 4u);
+    EXPECT_EQ(s.zdarzenia[0].tekst.size(), 53);
+    EXPECT_EQ(s.zdarzenia[0].tytul, QString());
+    EXPECT_EQ(s.zdarzenia[1].tytul, QStringLiteral("Uwaga !"));
+    EXPECT_EQ(s.zdarzenia[3].rodzaj, Zdarzenie::PlikDoZapisu);
+    EXPECT_EQ(s.zdarzenia[3].tekst, QStringLiteral("(*.orx)|*.orx"));
+    EXPECT_EQ(s.teksty(),
+              (std::vector<QString>{
+                  pusty, QStringLiteral("Czy na pewno chcesz usunąć zawartość Pamięci Operacyjnej?"),
+                  QStringLiteral("Drugie?")}));
+    EXPECT_EQ(wChwiliPytania.size(), 4u);
+}
+
+TEST(FiltrPlikow, PostacFiltraQt) {
+    struct Przypadek {
+        const char* filtr;
+        QStringList qt;
+    } przypadki[] = {
+        {"(*.orx)|*.orx", {"(*.orx)"}},
+        {"(*.txt)|*.txt", {"(*.txt)"}},
+        {"Pliki zapisów|*.orx", {"Pliki zapisów (*.orx)"}},
+        {"Zapisy (*.orx;*.bak)|*.orx;*.bak", {"Zapisy (*.orx *.bak)"}},
+        {"Zapisy|*.orx|Wszystkie|*.*", {"Zapisy (*.orx)", "Wszystkie (*.*)"}},
+        {"", {}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(FiltrQt(QString::fromUtf8(p.filtr)), p.qt) << p.filtr;
+}
+
+TEST(FiltrPlikow, RozszerzenieDodaneDoNazwyBezRozszerzenia) {
+    struct Przypadek {
+        const char* nazwa;
+        const char* wynik;
+    } przypadki[] = {
+        {"/tmp/lab", "/tmp/lab.orx"},
+        {"/tmp/lab.orx", "/tmp/lab.orx"},
+        {"/tmp/lab.txt", "/tmp/lab.txt"},
+        {"/tmp/kat.d/lab", "/tmp/kat.d/lab.orx"},
+        {"lab", "lab.orx"},
+        {"", ""},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(DodajRozszerzenie(QString::fromUtf8(p.nazwa), QStringLiteral("orx")),
+                  QString::fromUtf8(p.wynik));
+}
+
+// ---------------------------------------------------------------------------
+// The real dialogs, answered from inside their own event loops.
+
+TEST(PowiadomieniaQt, InformacjaBezTytuluMaTytulInformation) {
+    struct Przypadek {
+        QString tytul, oczekiwany;
+    } przypadki[] = {{{}, QStringLiteral("Information")},
+                     {QStringLiteral("Uwaga !"), QStringLiteral("Uwaga !")}};
+    for (const auto& p : przypadki) {
+        QString tytul, tekst;
+        QMessageBox::StandardButtons przyciski;
+        PrzyNastepnymDialogu([&](QWidget* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            ASSERT_NE(box, nullptr);
+            tytul = box->windowTitle();
+            tekst = box->text();
+            przyciski = box->standardButtons();
+            box->button(QMessageBox::Ok)->click();
+        });
+        PowiadomieniaQt().Informacja(nullptr, QStringLiteral("Schowek jest pusty!   "), p.tytul);
+        EXPECT_EQ(tytul, p.oczekiwany);
+        EXPECT_EQ(tekst, QStringLiteral("Schowek jest pusty!   "));
+        EXPECT_EQ(przyciski, QMessageBox::Ok);
+    }
+}
+
+TEST(PowiadomieniaQt, PytanieTakNie) {
+    struct Przypadek {
+        const char* jak;
+        bool wynik;
+    } przypadki[] = {{"Yes", true}, {"No", false}, {"Esc", false}};
+    for (const auto& p : przypadki) {
+        QString tytul;
+        PrzyNastepnymDialogu([&](QWidget* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            ASSERT_NE(box, nullptr);
+            tytul = box->windowTitle();
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            const std::string jak = p.jak;
+            if (jak == "Yes")
+                box->button(QMessageBox::Yes)->click();
+            else if (jak == "No")
+                box->button(QMessageBox::No)->click();
+            else
+                Nacisnij(box, Qt::Key_Escape);
+        });
+        const bool wynik = PowiadomieniaQt().Pytanie(
+            nullptr, QStringLiteral("Czy na pewno chcesz usunąć zawartość Pamięci Mikroprogramu?"),
+            QStringLiteral("Uwaga !"));
+        EXPECT_EQ(wynik, p.wynik) << p.jak;
+        EXPECT_EQ(tytul, QStringLiteral("Uwaga !"));
+    }
+}
+
+TEST(PowiadomieniaQt, ZapisDodajeRozszerzenieDoWpisanejNazwy) {
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    QStringList filtry;
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        auto* okno = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(okno, nullptr);
+        filtry = okno->nameFilters();
+        okno->setDirectory(katalog.path());
+        okno->selectFile(QStringLiteral("lab"));
+        static_cast<QDialog*>(okno)->accept(); // as the dialog's own button does
+    });
+    const QString nazwa =
+        PowiadomieniaQt().PlikDoZapisu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"));
+    EXPECT_EQ(nazwa, QDir(katalog.path()).filePath(QStringLiteral("lab.orx")));
+    EXPECT_EQ(filtry, QStringList{QStringLiteral("(*.orx)")});
+}
+
+TEST(PowiadomieniaQt, OdczytIstniejacegoPlikuIAnulowanie) {
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const QString plik = QDir(katalog.path()).filePath(QStringLiteral("zapis.orx"));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        auto* okno = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(okno, nullptr);
+        okno->setDirectory(katalog.path());
+        okno->selectFile(QStringLiteral("zapis.orx"));
+        static_cast<QDialog*>(okno)->accept();
+    });
+    EXPECT_EQ(
+        PowiadomieniaQt().PlikDoOdczytu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx")),
+        plik);
+
+    PrzyNastepnymDialogu([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    EXPECT_TRUE(PowiadomieniaQt()
+                    .PlikDoOdczytu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"))
+                    .isEmpty());
+}
+
+TEST(PowiadomieniaQt, WyborCzcionki) {
+    QFont poczatkowa;
+    poczatkowa.setPointSize(13);
+    PrzyNastepnymDialogu([](QWidget* d) {
+        auto* okno = qobject_cast<QFontDialog*>(d);
+        ASSERT_NE(okno, nullptr);
+        okno->accept();
+    });
+    const auto wybrana = PowiadomieniaQt().WybierzCzcionke(nullptr, poczatkowa);
+    ASSERT_TRUE(wybrana.has_value());
+    EXPECT_EQ(wybrana->pointSize(), 13);
+
+    PrzyNastepnymDialogu([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    EXPECT_FALSE(PowiadomieniaQt().WybierzCzcionke(nullptr, poczatkowa).has_value());
+}
+
+TEST(PowiadomieniaQt, WyborDrukarkiPozwalaDrukowacDoPliku) {
+    QPrinter drukarka;
+    bool doPliku = false;
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        auto* okno = qobject_cast<QPrintDialog*>(d);
+        ASSERT_NE(okno, nullptr);
+        doPliku = okno->testOption(QAbstractPrintDialog::PrintToFile);
+        okno->reject();
+    });
+    EXPECT_FALSE(PowiadomieniaQt().WybierzDrukarke(nullptr, drukarka));
+    EXPECT_TRUE(doPliku);
+}

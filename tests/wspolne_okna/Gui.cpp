@@ -1,0 +1,124 @@
+#include "wspolne_okna/Gui.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace kantrix::testy {
+
+namespace {
+
+QPoint Punkt(QWidget* w, QPoint gdzie) {
+    return gdzie.isNull() ? w->rect().center() : gdzie;
+}
+
+QPoint SrodekKomorki(QTableWidget* t, int wiersz, int kolumna) {
+    QTableWidgetItem* element = t->item(wiersz, kolumna);
+    if (element)
+        t->scrollToItem(element);
+    else
+        t->scrollTo(t->model()->index(wiersz, kolumna));
+    return t->visualRect(t->model()->index(wiersz, kolumna)).center();
+}
+
+QString BezAmpersandow(QString s) {
+    return s.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+void Kliknij(QWidget* w, QPoint gdzie, Qt::MouseButton przycisk, Qt::KeyboardModifiers modyfikatory) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, przycisk, modyfikatory, Punkt(w, gdzie));
+}
+
+void KliknijDwukrotnie(QWidget* w, QPoint gdzie) {
+    ASSERT_NE(w, nullptr);
+    // A double click as the platform delivers it: press, release, then the double-click event.
+    const QPoint p = Punkt(w, gdzie);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
+}
+
+void KliknijKomorke(QTableWidget* t, int wiersz, int kolumna, Qt::KeyboardModifiers modyfikatory) {
+    ASSERT_NE(t, nullptr);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, modyfikatory, SrodekKomorki(t, wiersz, kolumna));
+}
+
+void KliknijDwukrotnieKomorke(QTableWidget* t, int wiersz, int kolumna) {
+    ASSERT_NE(t, nullptr);
+    KliknijDwukrotnie(t->viewport(), SrodekKomorki(t, wiersz, kolumna));
+}
+
+void Wpisz(QWidget* w, const QString& tekst) {
+    ASSERT_NE(w, nullptr);
+    QTest::keyClicks(w, tekst);
+}
+
+void Nacisnij(QWidget* w, Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory) {
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, klawisz, modyfikatory);
+}
+
+void PoCzasie(int ms, std::function<void()> f) {
+    QTimer::singleShot(ms, qApp, std::move(f));
+}
+
+void PrzyNastepnymDialogu(std::function<void(QWidget*)> f, int limitMs) {
+    QPointer<QWidget> wczesniejszy = QApplication::activeModalWidget();
+    auto* zegar = new QTimer(qApp);
+    auto czas = std::make_shared<QElapsedTimer>();
+    czas->start();
+    zegar->setInterval(5);
+    QObject::connect(zegar, &QTimer::timeout, zegar, [=] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && dialog != wczesniejszy.data() && dialog->isVisible()) {
+            zegar->stop();
+            zegar->deleteLater();
+            f(dialog);
+        } else if (czas->elapsed() > limitMs) {
+            zegar->stop();
+            zegar->deleteLater();
+            ADD_FAILURE() << "no modal window opened within " << limitMs << " ms";
+        }
+    });
+    zegar->start();
+}
+
+bool CzekajAz(const std::function<bool()>& warunek, int limitMs) {
+    QElapsedTimer czas;
+    czas.start();
+    while (!warunek()) {
+        if (czas.elapsed() > limitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(1);
+    }
+    return true;
+}
+
+void Przetworz() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QAbstractButton* Przycisk(QWidget* w, const QString& tekst) {
+    if (!w) return nullptr;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->text() == tekst || BezAmpersandow(b->text()) == BezAmpersandow(tekst)) return b;
+    return nullptr;
+}
+
+void NacisnijPrzycisk(QWidget* w, const QString& tekst) {
+    QAbstractButton* b = Przycisk(w, tekst);
+    ASSERT_NE(b, nullptr) << "no button \"" << tekst.toStdString() << "\"";
+    b->click();
+}
+
+} // namespace kantrix::testy

@@ -1,0 +1,58 @@
+#pragma once
+// Helpers for window tests: clicks, typing and keys on widgets, and answers
+// given from a timer to whatever waits (a modal dialog's exec(), a cycle's
+// nested event loop).
+//
+// A call that waits does not return until something answers it, so the
+// answer is scheduled first and the waiting action started after:
+//
+//     PrzyNastepnymDialogu([](QWidget* d) { NacisnijPrzycisk(d, "&Tak"); });
+//     Kliknij(okno.BitBtn6);                  // opens the question and waits
+//
+//     PoCzasie(0, [&] { Kliknij(okno.BitBtn8); });   // "Następny Takt" later
+//     Kliknij(okno.MIKRO);                            // runs the cycle
+#include <QPoint>
+#include <QString>
+#include <Qt>
+#include <functional>
+
+class QAbstractButton;
+class QTableWidget;
+class QWidget;
+
+namespace kantrix::testy {
+
+// Mouse. The point is in the widget's coordinates; by default its centre.
+void Kliknij(QWidget* w, QPoint gdzie = {}, Qt::MouseButton przycisk = Qt::LeftButton,
+             Qt::KeyboardModifiers modyfikatory = Qt::NoModifier);
+void KliknijDwukrotnie(QWidget* w, QPoint gdzie = {});
+// A click (or double click) on the centre of a table cell; the cell is scrolled into view first.
+void KliknijKomorke(QTableWidget* t, int wiersz, int kolumna,
+                    Qt::KeyboardModifiers modyfikatory = Qt::NoModifier);
+void KliknijDwukrotnieKomorke(QTableWidget* t, int wiersz, int kolumna);
+
+// Keyboard: the events go straight to `w`, focused or not.
+void Wpisz(QWidget* w, const QString& tekst);
+void Nacisnij(QWidget* w, Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory = Qt::NoModifier);
+
+// Runs `f` from the event loop after `ms` milliseconds (0: as soon as the
+// loop runs, e.g. inside a dialog's exec()).
+void PoCzasie(int ms, std::function<void()> f);
+
+// Runs `f` on the next modal window that opens (one that is not already the
+// active modal window now), from inside its event loop. Fails the current test
+// if none opens within `limitMs`.
+void PrzyNastepnymDialogu(std::function<void(QWidget*)> f, int limitMs = 5000);
+
+// Processes events until `warunek` holds or `limitMs` passes; returns whether it held.
+bool CzekajAz(const std::function<bool()>& warunek, int limitMs = 5000);
+// Processes pending events (posted events, zero timers, deferred deletes).
+void Przetworz();
+
+// The button in `w` (or its descendants) whose text is `tekst`, compared with
+// and without its '&' marks; nullptr when there is none.
+QAbstractButton* Przycisk(QWidget* w, const QString& tekst);
+// Clicks that button; fails the current test when it is missing.
+void NacisnijPrzycisk(QWidget* w, const QString& tekst);
+
+} // namespace kantrix::testy
