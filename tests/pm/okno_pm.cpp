@@ -1,0 +1,574 @@
+#include "app/Pomoc.h"
+#include "pm/ElementyWstawiaczy.h"
+#include "pm/PamiecMikroprogramu.h"
+#include "pm/TOknoPAO.h"
+#include "pm/TWstawiacz.h"
+#include "pm/TWstawiaczNA.h"
+#include "storage/WidokListingu.h"
+#include "wspolne_okna/Gui.h"
+#include "wspolne_okna/PowiadomieniaSkryptowe.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace kantrix {
+namespace {
+
+using namespace testy;
+
+// Closes any modal dialog that nobody answered for a while and remembers
+// its name, so that a dialog the test did not expect fails the test instead
+// of hanging it.
+class Straznik {
+public:
+    explicit Straznik(QWidget* okno) : okno_(okno) {
+        zegar_.setInterval(20);
+        QObject::connect(&zegar_, &QTimer::timeout, [this] { sprawdz(); });
+        zegar_.start();
+    }
+    std::vector<QString> zamkniete;
+
+private:
+    void sprawdz() {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d == okno_ || !d->isVisible()) {
+            obecny_ = nullptr;
+            return;
+        }
+        if (d != obecny_) {
+            obecny_ = d;
+            czas_.start();
+        } else if (czas_.elapsed() > 400) {
+            zamkniete.push_back(d->objectName());
+            if (auto* dialog = qobject_cast<QDialog*>(d)) dialog->reject();
+            obecny_ = nullptr;
+        }
+    }
+    QWidget* okno_;
+    QTimer zegar_;
+    QPointer<QWidget> obecny_;
+    QElapsedTimer czas_;
+};
+
+struct WidokNagrywajacy : WidokListingu {
+    std::vector<std::string> wywolania;
+    void Wyczysc() override { wywolania.push_back("Wyczysc"); }
+    void DodajLinie(std::string_view l) override { wywolania.push_back("+" + std::string(l)); }
+    void UstawCzcionke(std::string_view n) override { wywolania.push_back("font " + std::string(n)); }
+    void Pokaz() override { wywolania.push_back("Pokaz"); }
+};
+
+class OknoPM : public ::testing::Test {
+protected:
+    PamiecMikroprogramu pm;
+    PowiadomieniaSkryptowe powiadomienia;
+    TOknoPAO okno{pm, powiadomienia};
+    QTableWidget* t = okno.TabelaPAO();
+    Straznik straznik{&okno};
+
+    void SetUp() override {
+        okno.show();
+        Przetworz();
+    }
+    void TearDown() override {
+        Przetworz();
+        EXPECT_TRUE(straznik.zamkniete.empty())
+            << "unexpected dialog " << straznik.zamkniete.front().toStdString();
+    }
+
+    std::string komorka(int adres, int p) const { return t->item(adres, p)->text().toStdString(); }
+
+    // Opens the current cell's dialog with "&Edytuj"; `odpowiedz` answers it.
+    void edytuj(std::function<void(QWidget*)> odpowiedz) {
+        PrzyNastepnymDialogu(std::move(odpowiedz));
+        Kliknij(okno.BitBtn2);
+        Przetworz();
+    }
+};
+
+TWstawiacz* jakoWstawiacz(QWidget* d) {
+    auto* w = qobject_cast<TWstawiacz*>(d);
+    EXPECT_NE(w, nullptr) << "not a choice dialog: " << (d ? d->objectName().toStdString() : "none");
+    return w;
+}
+
+TEST_F(OknoPM, TabelaINaglowki) {
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Pamięć Mikroprogramu"));
+    EXPECT_EQ(okno.Label1->text(), QStringLiteral("Pamięć Mikroprogramu"));
+    ASSERT_EQ(t->rowCount(), 256);
+    ASSERT_EQ(t->columnCount(), 12);
+    const char* naglowki[] = {"Adres", "S1", "D1", "S2", "D2", "S3", "D3", "C1", "C2", "Test", "ALU", "NA"};
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(t->horizontalHeaderItem(k)->text(), QString::fromUtf8(naglowki[k]));
+    EXPECT_EQ(t->item(0, 0)->text(), "0");
+    EXPECT_EQ(t->item(255, 0)->text(), "255");
+    EXPECT_FALSE(t->item(3, 0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_EQ(t->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(t->currentRow(), 0);
+    EXPECT_EQ(t->currentColumn(), 1);
+}
+
+TEST_F(OknoPM, TabelaNadazaZaPamiecia) {
+    pm.UstawPole(7, pole::C2, "RA");
+    EXPECT_EQ(komorka(7, pole::C2), "RA");
+    pm.KasujTabele();
+    EXPECT_EQ(komorka(7, pole::C2), "");
+}
+
+TEST_F(OknoPM, KonteksyPomocy) {
+    EXPECT_EQ(KontekstPomocy(t), 100);
+    const std::pair<QPushButton*, int> przyciski[] = {
+        {okno.BitBtn2, 121}, {okno.BitBtn1, 122}, {okno.BitBtn6, 123}, {okno.BitBtn3, 124},
+        {okno.BitBtn4, 125}, {okno.BitBtn7, 126}, {okno.BitBtn5, 126}};
+    for (auto [b, k] : przyciski)
+        EXPECT_EQ(KontekstPomocy(b), k) << b->text().toStdString();
+    EXPECT_EQ(KontekstPomocy(okno.Wstawiacz(pole::D2, true)->RadioGroup1), 104);
+    EXPECT_EQ(KontekstPomocy(okno.Wstawiacz(pole::ALU)->RadioGroup1), 110);
+    EXPECT_EQ(KontekstPomocy(okno.WstawiaczNA()->SpinEdit1), 111);
+}
+
+// Each column opens its own member, preselects the cell's entry, and the
+// choice writes the stored mnemonic, not the item text.
+TEST_F(OknoPM, DialogKolumnyWybieraIPiszeMnemonik) {
+    struct Przypadek {
+        int pole;
+        const char* c1;
+        const char* przed;
+        const char* klasa;
+        int zaznaczona;
+        int wybor;
+        const char* po;
+    };
+    const Przypadek przypadki[] = {
+        {pole::S1, "", "", "TWstawiaczS1", 0, 2, "OLR"},
+        {pole::D1, "", "IRAP", "TWstawiaczD1", 2, 3, "OXE"},
+        {pole::S2, "", "OXE", "TWstawiaczS2", 11, 8, "OBE"},
+        {pole::D2, "", "IMQ", "TWstawiaczD2", 7, 11, "SGN"},
+        {pole::D2, "CWC", "", "TWstawiaczD2", 0, 1, "ILR"},
+        {pole::D2, "SHT", "ALA", "TWstawiaczD2b", 1, 7, "LCA"},
+        {pole::S3, "", "ORBP", "TWstawiaczS3", 6, 6, "ORBP"},
+        {pole::D3, "", "SRBP", "TWstawiaczD3", 14, 12, "IRR"},
+        {pole::C1, "", "", "TWstawiaczC1", 0, 7, "END"},
+        {pole::C2, "", "ENI", "TWstawiaczC2", 13, 11, "OPC"},
+        {pole::TEST, "", "", "TWstawiaczTEST", 0, 12, "TRIO"},
+        {pole::TEST, "", "TRIO", "TWstawiaczTEST", 12, 12, "TRIO"},
+        {pole::ALU, "", "ZERO", "TWstawiaczALU", 17, 0, ""},
+        {pole::S1, "", "BZDURA", "TWstawiaczS1", 0, 0, ""}, // outside the vocabulary: "none"
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.klasa) + " " + p.przed);
+        const int adres = 40;
+        pm.KasujWiersz(adres);
+        if (p.pole != pole::C1) pm.UstawPole(adres, pole::C1, p.c1);
+        pm.UstawPole(adres, p.pole, p.przed);
+        t->setCurrentCell(adres, p.pole);
+        edytuj([&](QWidget* d) {
+            TWstawiacz* w = jakoWstawiacz(d);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->objectName().toStdString(), p.klasa);
+            EXPECT_EQ(w->windowTitle(), QString());
+            EXPECT_EQ(w->Zaznaczona(), p.zaznaczona);
+            w->Pozycje[static_cast<std::size_t>(p.wybor)]->click();
+            Kliknij(w->BitBtn1);
+        });
+        EXPECT_EQ(pm.CzytajPole(adres, p.pole), p.po);
+        EXPECT_EQ(komorka(adres, p.pole), p.po);
+        EXPECT_EQ(t->currentRow(), adres); // a dialog does not move the cursor
+        EXPECT_EQ(t->currentColumn(), p.pole);
+    }
+}
+
+TEST_F(OknoPM, TekstyPozycjiIPodpisGrupy) {
+    TWstawiacz* test = okno.Wstawiacz(pole::TEST);
+    EXPECT_EQ(test->RadioGroup1->title(), QStringLiteral("Kolumna  TEST"));
+    ASSERT_EQ(test->Pozycje.size(), 15u);
+    EXPECT_EQ(test->Pozycje[12]->text(), QStringLiteral(" TXRO    RIO = 0"));
+    EXPECT_EQ(test->BitBtn1->text(), QStringLiteral("&Wybierz"));
+    EXPECT_EQ(test->BitBtn1->toolTip(), QStringLiteral("Zatwierdza wybór"));
+    EXPECT_EQ(test->BitBtn2->toolTip(), QStringLiteral("Nie powoduje zmian w komórce"));
+    TWstawiacz* d2b = okno.Wstawiacz(pole::D2, true);
+    EXPECT_EQ(d2b->RadioGroup1->title(), QStringLiteral("Kolumna  D2  ---  przesunięcia"));
+    EXPECT_EQ(d2b->Pozycje[0]->text(), QStringLiteral("  ----      ---------------"));
+}
+
+TEST_F(OknoPM, EnterPotwierdzaEscAnuluje) {
+    pm.UstawPole(3, pole::S1, "OX");
+    t->setCurrentCell(3, pole::S1);
+    edytuj([](QWidget* d) {
+        TWstawiacz* w = jakoWstawiacz(d);
+        w->Pozycje[5]->click();
+        Nacisnij(w->Pozycje[5], Qt::Key_Escape);
+    });
+    EXPECT_EQ(pm.CzytajPole(3, pole::S1), "OX");
+    edytuj([](QWidget* d) {
+        TWstawiacz* w = jakoWstawiacz(d);
+        EXPECT_EQ(w->Zaznaczona(), 7); // nothing of the cancelled choice stays
+        w->Pozycje[5]->click();
+        Nacisnij(w->Pozycje[5], Qt::Key_Return);
+    });
+    EXPECT_EQ(pm.CzytajPole(3, pole::S1), "IALU");
+}
+
+// The C1 rule: crossing the SHT boundary with a filled D2 clears it, moves
+// the cursor to D2 and opens the D2 dialog that now applies.
+TEST_F(OknoPM, RegulaC1ZDialogiemD2) {
+    struct Przypadek {
+        const char* c1;
+        const char* d2;
+        int wybor;
+        const char* nastepny;
+        int wyborD2; // -1 cancels the follow-up
+        const char* d2Po;
+    };
+    const Przypadek przypadki[] = {
+        {"CWC", "ILR", 5, "TWstawiaczD2b", -1, ""},
+        {"CWC", "ILR", 5, "TWstawiaczD2b", 3, "LRQ"},
+        {"SHT", "ALA", 7, "TWstawiaczD2", 1, "ILR"},
+        {"SHT", "ALA", 0, "TWstawiaczD2", -1, ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.c1) + "/" + p.d2 + " -> " + std::to_string(p.wybor));
+        pm.KasujWiersz(12);
+        pm.UstawPole(12, pole::C1, p.c1);
+        pm.UstawPole(12, pole::D2, p.d2);
+        t->setCurrentCell(12, pole::C1);
+        bool otwarty = false;
+        edytuj([&](QWidget* d) {
+            TWstawiacz* w = jakoWstawiacz(d);
+            w->Pozycje[static_cast<std::size_t>(p.wybor)]->click();
+            PrzyNastepnymDialogu([&](QWidget* d2) {
+                otwarty = true;
+                TWstawiacz* w2 = jakoWstawiacz(d2);
+                EXPECT_EQ(w2->objectName().toStdString(), p.nastepny);
+                EXPECT_EQ(w2->Zaznaczona(), 0);
+                EXPECT_EQ(t->currentColumn(), pole::D2);
+                EXPECT_EQ(pm.CzytajPole(12, pole::D2), "");
+                if (p.wyborD2 < 0) {
+                    Kliknij(w2->BitBtn2);
+                } else {
+                    w2->Pozycje[static_cast<std::size_t>(p.wyborD2)]->click();
+                    Kliknij(w2->BitBtn1);
+                }
+            });
+            Kliknij(w->BitBtn1);
+        });
+        EXPECT_TRUE(otwarty);
+        EXPECT_EQ(pm.CzytajPole(12, pole::D2), p.d2Po);
+        EXPECT_EQ(t->currentRow(), 12);
+        EXPECT_EQ(t->currentColumn(), pole::D2);
+    }
+}
+
+// Without a crossing, with an empty D2, or on cancel nothing follows.
+TEST_F(OknoPM, RegulaC1BezDalszegoDialogu) {
+    struct Przypadek {
+        const char* c1;
+        const char* d2;
+        int wybor;
+        bool anuluj;
+        const char* c1Po;
+        const char* d2Po;
+    };
+    const Przypadek przypadki[] = {
+        {"CWC", "", 5, false, "SHT", ""},       {"SHT", "ALA", 5, false, "SHT", "ALA"},
+        {"CWC", "ILR", 7, false, "END", "ILR"}, {"CWC", "ILR", 5, true, "CWC", "ILR"},
+        {"SHT", "ALA", 1, true, "SHT", "ALA"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.c1) + "/" + p.d2 + " -> " + std::to_string(p.wybor));
+        pm.KasujWiersz(30);
+        pm.UstawPole(30, pole::C1, p.c1);
+        pm.UstawPole(30, pole::D2, p.d2);
+        t->setCurrentCell(30, pole::C1);
+        edytuj([&](QWidget* d) {
+            TWstawiacz* w = jakoWstawiacz(d);
+            w->Pozycje[static_cast<std::size_t>(p.wybor)]->click();
+            Kliknij(p.anuluj ? w->BitBtn2 : w->BitBtn1);
+        });
+        EXPECT_EQ(pm.CzytajPole(30, pole::C1), p.c1Po);
+        EXPECT_EQ(pm.CzytajPole(30, pole::D2), p.d2Po);
+        EXPECT_EQ(t->currentColumn(), pole::C1);
+    }
+}
+
+TEST_F(OknoPM, DialogNA) {
+    enum Krok { Zatwierdz, Kasuj, Anuluj, Enter, Esc };
+    struct Przypadek {
+        const char* przed;
+        int pokazana;
+        const char* wpisz;
+        std::vector<Krok> kroki;
+        bool zamkniety;
+        const char* po;
+    };
+    const Przypadek przypadki[] = {
+        {"", 0, "255", {Zatwierdz}, true, "255"},
+        {"17", 17, "256", {Zatwierdz}, false, "17"},
+        {"17", 17, "0", {Zatwierdz}, true, ""},
+        {"17", 17, "", {Kasuj, Zatwierdz}, true, ""},
+        {"17", 17, "", {Kasuj, Anuluj}, true, "17"},
+        {"", 0, "42", {Enter}, true, "42"},
+        {"9", 9, "42", {Esc}, true, "9"},
+        {"", 0, "999", {Enter}, false, ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.przed) + " <- " + p.wpisz);
+        pm.UstawPole(100, pole::NA, p.przed);
+        t->setCurrentCell(100, pole::NA);
+        bool otwartyPo = false;
+        edytuj([&](QWidget* d) {
+            auto* na = qobject_cast<TWstawiaczNA*>(d);
+            ASSERT_NE(na, nullptr);
+            EXPECT_EQ(na->windowTitle(), QStringLiteral("WstawiaczNA"));
+            EXPECT_EQ(na->SpinEdit1->value(), p.pokazana);
+            // The whole text is selected on opening: typing replaces it.
+            if (*p.wpisz) Wpisz(na->SpinEdit1, QString::fromLatin1(p.wpisz));
+            for (Krok k : p.kroki) {
+                switch (k) {
+                case Zatwierdz: Kliknij(na->BitBtn1); break;
+                case Kasuj:
+                    Kliknij(na->BitBtn2);
+                    EXPECT_EQ(na->SpinEdit1->value(), 0);
+                    EXPECT_EQ(pm.CzytajPole(100, pole::NA), p.przed); // only a later confirm writes
+                    break;
+                case Anuluj: Kliknij(na->BitBtn3); break;
+                case Enter: Nacisnij(na->SpinEdit1, Qt::Key_Return); break;
+                case Esc: Nacisnij(na->SpinEdit1, Qt::Key_Escape); break;
+                }
+            }
+            Przetworz();
+            otwartyPo = na->isVisible();
+            if (otwartyPo) na->reject();
+        });
+        EXPECT_EQ(otwartyPo, !p.zamkniety);
+        EXPECT_EQ(pm.CzytajPole(100, pole::NA), p.po);
+    }
+    EXPECT_TRUE(powiadomienia.zdarzenia.empty()); // refused silently
+}
+
+TEST_F(OknoPM, OtwieranieKlawiszamiIDwuklikiem) {
+    t->setFocus();
+    t->setCurrentCell(0, pole::S1);
+    Nacisnij(t, Qt::Key_Down);
+    Nacisnij(t, Qt::Key_Down);
+    Nacisnij(t, Qt::Key_Right);
+    EXPECT_EQ(t->currentRow(), 2);
+    EXPECT_EQ(t->currentColumn(), pole::D1);
+    Nacisnij(t, Qt::Key_Left);
+    Nacisnij(t, Qt::Key_Left); // the address column is never current
+    EXPECT_EQ(t->currentColumn(), pole::S1);
+
+    int otwarte = 0;
+    auto wybierzOX = [&](QWidget* d) {
+        ++otwarte;
+        TWstawiacz* w = jakoWstawiacz(d);
+        EXPECT_EQ(w->objectName(), QStringLiteral("TWstawiaczS1"));
+        Kliknij(w->BitBtn2);
+    };
+    for (Qt::Key k : {Qt::Key_Insert, Qt::Key_Return}) {
+        PrzyNastepnymDialogu(wybierzOX);
+        Nacisnij(t, k);
+        Przetworz();
+    }
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        ++otwarte;
+        TWstawiacz* w = jakoWstawiacz(d);
+        EXPECT_EQ(w->objectName(), QStringLiteral("TWstawiaczALU"));
+        Kliknij(w->BitBtn2);
+    });
+    KliknijDwukrotnieKomorke(t, 9, pole::ALU);
+    Przetworz();
+    EXPECT_EQ(otwarte, 3);
+    EXPECT_EQ(t->currentRow(), 9);
+}
+
+TEST_F(OknoPM, KasujWierszBezPytania) {
+    for (int p = 1; p <= pole::Liczba; ++p)
+        pm.UstawPole(6, p, "X");
+    pm.UstawPole(7, pole::S1, "OX");
+    t->setCurrentCell(6, pole::TEST);
+    Kliknij(okno.BitBtn1);
+    for (int p = 1; p <= pole::Liczba; ++p)
+        EXPECT_EQ(pm.CzytajPole(6, p), "");
+    EXPECT_EQ(pm.CzytajPole(7, pole::S1), "OX");
+    EXPECT_TRUE(powiadomienia.zdarzenia.empty());
+}
+
+TEST_F(OknoPM, KasujTabelePyta) {
+    pm.UstawPole(0, pole::S1, "OLR");
+    pm.UstawPole(255, pole::NA, "3");
+    t->setCurrentCell(200, pole::C2);
+
+    powiadomienia.odpowiedzi = {false};
+    Kliknij(okno.BitBtn6);
+    ASSERT_EQ(powiadomienia.zdarzenia.size(), 1u);
+    EXPECT_EQ(powiadomienia.zdarzenia[0].rodzaj, Zdarzenie::Pytanie);
+    EXPECT_EQ(powiadomienia.zdarzenia[0].tekst,
+              QStringLiteral("Czy na pewno chcesz usunąć zawartość Pamięci Mikroprogramu?"));
+    EXPECT_EQ(powiadomienia.zdarzenia[0].tytul, QStringLiteral("Uwaga !"));
+    EXPECT_EQ(pm.CzytajPole(0, pole::S1), "OLR");
+    EXPECT_EQ(t->currentRow(), 200);
+    EXPECT_EQ(t->currentColumn(), pole::C2);
+
+    powiadomienia.odpowiedzi = {true};
+    Kliknij(okno.BitBtn6);
+    EXPECT_EQ(pm.CzytajPole(0, pole::S1), "");
+    EXPECT_EQ(pm.CzytajPole(255, pole::NA), "");
+    EXPECT_EQ(komorka(255, pole::NA), "");
+    EXPECT_EQ(t->currentRow(), 0);
+    EXPECT_EQ(t->currentColumn(), pole::S1);
+}
+
+TEST_F(OknoPM, CofnijPrzywracaPoKasowaniuTabeli) {
+    pm.UstawPole(0, pole::S1, "OLR");
+    pm.UstawPole(255, pole::NA, "3");
+    powiadomienia.odpowiedzi = {true};
+    Kliknij(okno.BitBtn6);
+    ASSERT_EQ(pm.CzytajPole(0, pole::S1), "");
+    Nacisnij(t, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pm.CzytajPole(0, pole::S1), "OLR");
+    EXPECT_EQ(pm.CzytajPole(255, pole::NA), "3");
+    EXPECT_EQ(komorka(0, pole::S1), "OLR");
+    EXPECT_FALSE(okno.Cofnij()); // the history is spent
+}
+
+TEST_F(OknoPM, CofnijKolejneEdycje) {
+    pm.UstawPole(1, pole::D1, "ILK");
+    // A dialog choice, a cut, a paste and a delete, undone in reverse order.
+    t->setCurrentCell(1, pole::S1);
+    edytuj([](QWidget* d) {
+        TWstawiacz* w = jakoWstawiacz(d);
+        w->Pozycje[7]->click();
+        Kliknij(w->BitBtn1);
+    });
+    ASSERT_EQ(pm.CzytajPole(1, pole::S1), "OX");
+    KliknijKomorke(t, 1, pole::S1);
+    KliknijKomorke(t, 1, pole::D1, Qt::ShiftModifier);
+    Kliknij(okno.Button2); // cut
+    KliknijKomorke(t, 50, pole::S1);
+    Kliknij(okno.Button3); // paste
+    Nacisnij(t, Qt::Key_Delete);
+    EXPECT_EQ(pm.CzytajPole(50, pole::S1), "");
+
+    ASSERT_TRUE(okno.Cofnij());
+    EXPECT_EQ(pm.CzytajPole(50, pole::S1), "OX");
+    ASSERT_TRUE(okno.Cofnij());
+    EXPECT_EQ(pm.CzytajPole(50, pole::S1), "");
+    ASSERT_TRUE(okno.Cofnij());
+    EXPECT_EQ(pm.CzytajPole(1, pole::S1), "OX");
+    EXPECT_EQ(pm.CzytajPole(1, pole::D1), "ILK");
+    ASSERT_TRUE(okno.Cofnij());
+    EXPECT_EQ(pm.CzytajPole(1, pole::S1), "");
+    EXPECT_FALSE(okno.Cofnij());
+}
+
+TEST_F(OknoPM, SchowekZPrzyciskami) {
+    Kliknij(okno.Button3);
+    ASSERT_EQ(powiadomienia.teksty().size(), 1u);
+    EXPECT_EQ(powiadomienia.teksty()[0],
+              QStringLiteral("Schowek jest pusty!") + QString(34, QLatin1Char(' ')));
+    EXPECT_EQ(powiadomienia.zdarzenia[0].rodzaj, Zdarzenie::Informacja);
+
+    pm.UstawPole(1, pole::D1, "ILK");
+    pm.UstawPole(20, pole::S1, "OLR");
+    KliknijKomorke(t, 1, pole::S1);
+    KliknijKomorke(t, 1, pole::D1, Qt::ShiftModifier);
+    Kliknij(okno.Button1);
+    EXPECT_TRUE(t->hasFocus() || !t->isActiveWindow()); // the table keeps the focus
+
+    KliknijKomorke(t, 20, pole::D1);
+    Kliknij(okno.Button3);
+    ASSERT_EQ(powiadomienia.teksty().size(), 2u);
+    EXPECT_EQ(powiadomienia.teksty()[1], QStringLiteral("Musisz być w odpowiedniej kolumnie, tj. S1 !"));
+
+    KliknijKomorke(t, 20, pole::S1);
+    Kliknij(okno.Button3);
+    EXPECT_EQ(powiadomienia.teksty().size(), 2u);
+    EXPECT_EQ(komorka(20, pole::S1), "OLR");
+    EXPECT_EQ(komorka(20, pole::D1), "ILK");
+
+    Kliknij(okno.Button3); // now D1 of 20 is filled
+    ASSERT_EQ(powiadomienia.teksty().size(), 3u);
+    EXPECT_TRUE(powiadomienia.teksty()[2].startsWith(QStringLiteral("Kopiowanie nie jest możliwe")));
+}
+
+TEST_F(OknoPM, UsunZaznaczenieKlawiszemDelete) {
+    for (int a = 250; a <= 255; ++a)
+        for (int p = 1; p <= pole::Liczba; ++p)
+            pm.UstawPole(a, p, "X");
+    t->setCurrentCell(250, pole::S1);
+    t->setRangeSelected(QTableWidgetSelectionRange(250, 1, 255, pole::NA), true);
+    Nacisnij(t, Qt::Key_Delete);
+    for (int a = 250; a <= 255; ++a)
+        for (int p = 1; p <= pole::Liczba; ++p)
+            EXPECT_EQ(pm.CzytajPole(a, p), "");
+}
+
+TEST_F(OknoPM, DrukujIEsc) {
+    WidokNagrywajacy widok;
+    okno.UstawWidokListingu(&widok);
+    pm.UstawPole(4, pole::C2, "RA");
+    Kliknij(okno.BitBtn7);
+    const std::vector<std::string> oczekiwane = {"Wyczysc", "+ 4\tC2  \t___  RA  \t\t___  A = 0",
+                                                 "font MS LineDraw", "Pokaz", "font SYSTEM"};
+    EXPECT_EQ(widok.wywolania, oczekiwane);
+    widok.wywolania.clear();
+    Nacisnij(t, Qt::Key_Escape);
+    EXPECT_EQ(widok.wywolania, oczekiwane);
+    EXPECT_TRUE(okno.isVisible()); // Esc prints, it does not close
+    Kliknij(okno.BitBtn5);
+    EXPECT_FALSE(okno.isVisible());
+}
+
+TEST_F(OknoPM, ZapiszIOdczytaj) {
+    int zapisy = 0;
+    okno.PrzyZapisie = [&] { ++zapisy; };
+    okno.PrzyOdczycie = [&] { pm.UstawPole(5, pole::ALU, "ADS"); };
+    Kliknij(okno.BitBtn3);
+    EXPECT_EQ(zapisy, 1);
+    Kliknij(okno.BitBtn4);
+    EXPECT_EQ(komorka(5, pole::ALU), "ADS");
+    EXPECT_TRUE(okno.Cofnij()); // a read can be taken back too
+    EXPECT_EQ(pm.CzytajPole(5, pole::ALU), "");
+}
+
+// The run window borrows the table; there it has none of the editor's
+// handling, and opening the editor takes it back with the cursor at 0, S1.
+TEST_F(OknoPM, TabelaWracaPrzyOtwarciu) {
+    QWidget inne;
+    t->setParent(&inne);
+    inne.show();
+    t->show();
+    t->setCurrentCell(77, pole::ALU);
+    Nacisnij(t, Qt::Key_Insert);
+    KliknijDwukrotnieKomorke(t, 77, pole::ALU);
+    Nacisnij(t, Qt::Key_Delete);
+    pm.UstawPole(77, pole::ALU, "ONE");
+    EXPECT_EQ(komorka(77, pole::ALU), "ONE"); // still follows the memory
+
+    okno.PrzygotujDoOtwarcia();
+    EXPECT_EQ(t->parentWidget(), &okno);
+    EXPECT_EQ(t->currentRow(), 0);
+    EXPECT_EQ(t->currentColumn(), pole::S1);
+    EXPECT_EQ(t->geometry(), QRect(155, 92, 629, 427));
+
+    t->setCurrentCell(33, pole::C1);
+    okno.hide();
+    okno.show();
+    Przetworz();
+    EXPECT_EQ(t->currentRow(), 0);
+    EXPECT_EQ(t->currentColumn(), pole::S1);
+}
+
+} // namespace
+} // namespace kantrix
