@@ -255,9 +255,9 @@ std::array<std::uint8_t, RozmiarZapisuPM> KodujPM(const PamiecMikroprogramu& pm)
 void DekodujPM(const std::array<std::uint8_t, RozmiarZapisuPM>& bajty, WierszePM& wynik) {
     for (int r = 0; r < PamiecMikroprogramu::LiczbaWierszy; ++r) {
         const std::uint8_t* wiersz = bajty.data() + 11 * r;
+        // The stored byte less the offset, modulo 256.
         auto indeks = [&](int p) {
-            const int i = static_cast<std::uint8_t>(wiersz[p - 1] - PrzesuniecieIndeksuPM);
-            return i;
+            return int{static_cast<std::uint8_t>(wiersz[p - 1] - PrzesuniecieIndeksuPM)};
         };
         int c1 = indeks(pole::C1);
         if (c1 > static_cast<int>(Slownik(pole::C1).size())) c1 = 0;
