@@ -100,9 +100,8 @@ void Procesor::AktualizujRejestr(int n) {
             if (stan_.SprawdzanieWlaczone) {
                 // The check may nest the grade's update; the name index of
                 // this register must survive it.
-                const std::uint8_t biezacy = stan_.BiezacyRejestr;
                 widok_->Sprawdz_wiedze_uzytkownika(n, wartosc);
-                stan_.BiezacyRejestr = biezacy;
+                stan_.BiezacyRejestr = opis.indeksNazwy;
             }
             if (stan_.LogujWartosci && log_.LogWlaczony) {
                 Tekst t;
@@ -145,14 +144,20 @@ void Procesor::AktualizujPoCichu(int n) {
 }
 
 void Procesor::UstawKodRBPS() {
-    const Mikrorozkaz& m = pm_.Zdekodowany(stan_[rej::RAPS] & 255);
-    if (kodAktualny_ && m == kodowany_ && stan_.KodRBPS.size() == 12 &&
-        std::memcmp(stan_.KodRBPS.data(), kod_, 12) == 0)
-        return;
-    stan_.KodRBPS = KodMikrorozkazu(m);
-    kodowany_ = m;
-    kodAktualny_ = stan_.KodRBPS.size() == 12;
-    if (kodAktualny_) std::memcpy(kod_, stan_.KodRBPS.data(), 12);
+    const int adres = stan_[rej::RAPS] & 255;
+    const Mikrorozkaz& m = pm_.Zdekodowany(adres);
+    KodWiersza& k = kody_[static_cast<std::size_t>(adres)];
+    if (!k.wazny || !(k.m == m)) {
+        const std::string kod = KodMikrorozkazu(m);
+        k.m = m;
+        k.wazny = kod.size() == sizeof(k.kod);
+        if (!k.wazny) {
+            stan_.KodRBPS = kod;
+            return;
+        }
+        std::memcpy(k.kod, kod.data(), sizeof(k.kod));
+    }
+    stan_.KodRBPS.assign(k.kod, sizeof(k.kod));
 }
 
 void Procesor::LiczPrzerwania() {

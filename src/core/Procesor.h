@@ -5,6 +5,7 @@
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -79,11 +80,14 @@ private:
     LogPracy& log_;
     WidokProcesora* widok_;
 
-    // RBPS code of the row last coded, so that an unchanged row is not
-    // coded again on every cycle.
-    Mikrorozkaz kodowany_{};
-    char kod_[12]{};
-    bool kodAktualny_ = false;
+    // RBPS codes by address, so that an unchanged row is not coded again
+    // on every cycle; an entry is valid while its row decodes the same.
+    struct KodWiersza {
+        Mikrorozkaz m{};
+        char kod[12]{};
+        bool wazny = false;
+    };
+    std::array<KodWiersza, 256> kody_{};
 };
 
 } // namespace kantrix
