@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLocalServer;
+class QWidget;
 
 namespace kantrix {
 
@@ -36,7 +37,6 @@ private:
 
 // Brings the application's active window (or the given one) to the front,
 // restoring it when minimised.
-class QWidget;
 void WysunOkno(QWidget* okno);
 
 } // namespace kantrix

@@ -34,7 +34,8 @@ protected:
         const QRectF r = rect();
         if (rodzaj_ == Uklad) {
             p.fillRect(r, QColor(0, 0, 96));
-            const QRectF chip = r.adjusted(r.width() * 0.22, r.height() * 0.2, -r.width() * 0.22, -r.height() * 0.2);
+            const QRectF chip =
+                r.adjusted(r.width() * 0.22, r.height() * 0.2, -r.width() * 0.22, -r.height() * 0.2);
             p.setPen(QPen(QColor(220, 200, 80), 3));
             const int piny = 7;
             for (int i = 0; i < piny; ++i) {
@@ -55,7 +56,8 @@ protected:
             f.setPixelSize(static_cast<int>(chip.height() * 0.09));
             p.setFont(f);
             p.setPen(Qt::white);
-            p.drawText(chip.adjusted(0, 0, 0, -6), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("16 bit"));
+            p.drawText(chip.adjusted(0, 0, 0, -6), Qt::AlignHCenter | Qt::AlignBottom,
+                       QStringLiteral("16 bit"));
         } else {
             p.fillRect(r, QColor(0, 96, 0));
             QFont f(QStringLiteral("Times New Roman"));
@@ -111,8 +113,8 @@ TMain_Orx::TMain_Orx(StanProcesora& stan, LogPracy& log, Powiadomienia& powiadom
 void TMain_Orx::zbuduj() {
     setObjectName(QStringLiteral("Main_Orx"));
     setWindowTitle(QStringLiteral("Kantrix"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(492, 358);
     setAutoFillBackground(true);
     QPalette pal = palette();

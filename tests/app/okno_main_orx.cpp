@@ -1,0 +1,189 @@
+// The main window and the single-instance guard.
+#include "app/JednaInstancja.h"
+#include "app/TMain_Orx.h"
+#include "core/StanProcesora.h"
+#include "pm/PamiecMikroprogramu.h"
+#include "storage/LogPracy.h"
+#include "wspolne/ZegarStaly.h"
+#include "wspolne_okna/Gui.h"
+#include "wspolne_okna/PowiadomieniaSkryptowe.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFrame>
+#include <QLocalSocket>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace kantrix;
+using namespace kantrix::testy;
+
+namespace {
+
+struct Program {
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    ZegarStaly zegar;
+    LogPracy log{stan, pm, zegar};
+    PowiadomieniaSkryptowe pow;
+};
+
+QString UnikalnaNazwa() {
+    return QStringLiteral("kantrix-test-") + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+} // namespace
+
+TEST(TMain_Orx, TworzenieZerujeStanProgramu) {
+    Program p;
+    p.stan.Rejestry.fill(9);
+    p.stan.KodRBPS = "123456789ABC";
+    p.stan.SprawdzanieWlaczone = false;
+    p.stan.PrzerwaniaUzbrojone = true;
+    p.stan.LicznikPrzerwan = 4;
+    p.stan.LiczbaBledow = 3;
+    p.log.PlikLoguWybrany = true;
+    p.log.LogWlaczony = false;
+
+    TMain_Orx okno(p.stan, p.log, p.pow);
+
+    for (auto r : p.stan.Rejestry)
+        EXPECT_EQ(r, 0);
+    EXPECT_EQ(p.stan.KodRBPS, "000000000000");
+    EXPECT_TRUE(p.stan.SprawdzanieWlaczone);
+    EXPECT_FALSE(p.stan.PrzerwaniaUzbrojone);
+    EXPECT_EQ(p.stan.LicznikPrzerwan, 0);
+    EXPECT_EQ(p.stan.LiczbaBledow, 0);
+    EXPECT_FALSE(p.log.PlikLoguWybrany);
+    EXPECT_TRUE(p.log.LogWlaczony);
+    EXPECT_EQ(okno.windowTitle(), "Kantrix");
+    EXPECT_EQ(okno.size(), QSize(492, 358));
+    EXPECT_EQ(okno.BitBtn1->text(), "Pamięć Mikroprogramu");
+    EXPECT_EQ(okno.BitBtn2->text(), "Pamięć Operacyjna");
+    EXPECT_EQ(okno.BitBtn3->text(), "Uruchom");
+    EXPECT_EQ(okno.BitBtn4->text(), "&Wyjście");
+    EXPECT_EQ(okno.BitBtn5->text(), "O autorach");
+}
+
+TEST(TMain_Orx, OtwarcieOknaRoboczegoUkrywaGlowneIPrzywracaJePoZamknieciu) {
+    Program p;
+    TMain_Orx glowne(p.stan, p.log, p.pow);
+    glowne.show();
+    QDialog robocze;
+    std::vector<std::string> kolejnosc;
+    glowne.UstawOkno(TMain_Orx::Uruchom, &robocze, [&] {
+        kolejnosc.push_back(glowne.isVisible() ? "przygotuj przy widocznym" : "przygotuj przy ukrytym");
+        p.stan.LogujWartosci = true;
+    });
+    PoCzasie(0, [&] {
+        kolejnosc.push_back(glowne.isVisible() ? "okno przy widocznym" : "okno przy ukrytym");
+        robocze.accept();
+    });
+    Kliknij(glowne.BitBtn3);
+    EXPECT_EQ(kolejnosc, (std::vector<std::string>{"przygotuj przy ukrytym", "okno przy ukrytym"}));
+    EXPECT_TRUE(glowne.isVisible());
+    EXPECT_FALSE(glowne.isMinimized());
+    EXPECT_TRUE(p.stan.LogujWartosci);
+}
+
+TEST(TMain_Orx, ZamkniecieKonczySymulacjeRazBezwzgledniejakSieZamyka) {
+    struct Przypadek {
+        bool przezWyjscie;
+        int beepy;
+    } przypadki[] = {{true, 64}, {false, 0}};
+    for (auto c : przypadki) {
+        Program p;
+        TMain_Orx okno(p.stan, p.log, p.pow);
+        int zamkniec = 0;
+        bool logowanoWartosci = false;
+        okno.PrzyZamknieciu = [&] {
+            ++zamkniec;
+            logowanoWartosci = p.stan.LogujWartosci;
+        };
+        okno.show();
+        if (c.przezWyjscie)
+            Kliknij(okno.BitBtn4);
+        else
+            okno.close();
+        EXPECT_EQ(zamkniec, 1);
+        EXPECT_TRUE(logowanoWartosci);
+        EXPECT_EQ(p.pow.liczbaBeepow, c.beepy);
+        EXPECT_FALSE(okno.isVisible());
+    }
+}
+
+TEST(TMain_Orx, PanelOAutorachZnikaGdyOKTraciFokus) {
+    Program p;
+    TMain_Orx okno(p.stan, p.log, p.pow);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(CzekajAz([&] { return okno.isActiveWindow(); }));
+    EXPECT_FALSE(okno.Panel1->isVisible());
+
+    Kliknij(okno.BitBtn5);
+    EXPECT_TRUE(okno.Panel1->isVisible());
+    EXPECT_TRUE(okno.BitBtn6->hasFocus());
+    okno.BitBtn1->setFocus(Qt::TabFocusReason); // tabbing away
+    EXPECT_FALSE(okno.Panel1->isVisible());
+
+    Kliknij(okno.BitBtn5);
+    Kliknij(okno.BitBtn6);
+    EXPECT_FALSE(okno.Panel1->isVisible());
+    EXPECT_TRUE(okno.BitBtn5->hasFocus());
+}
+
+TEST(JednaInstancja, DrugaKopiaBudziPierwszaIKonczySie) {
+    const QString nazwa = UnikalnaNazwa();
+    JednaInstancja pierwsza(nazwa);
+    ASSERT_TRUE(pierwsza.Zajmij());
+    int aktywacji = 0;
+    QObject::connect(&pierwsza, &JednaInstancja::aktywuj, [&] { ++aktywacji; });
+
+    JednaInstancja druga(nazwa);
+    EXPECT_FALSE(druga.Zajmij());
+    EXPECT_TRUE(CzekajAz([&] { return aktywacji == 1; }));
+}
+
+TEST(JednaInstancja, ObcaWiadomoscJestPomijana) {
+    const QString nazwa = UnikalnaNazwa();
+    JednaInstancja pierwsza(nazwa);
+    ASSERT_TRUE(pierwsza.Zajmij());
+    int aktywacji = 0;
+    QObject::connect(&pierwsza, &JednaInstancja::aktywuj, [&] { ++aktywacji; });
+
+    QLocalSocket obcy;
+    obcy.connectToServer(nazwa);
+    ASSERT_TRUE(obcy.waitForConnected(2000));
+    obcy.write("cokolwiek innego, dłuższego niż wiadomość\n");
+    obcy.waitForBytesWritten(1000);
+    CzekajAz([&] { return obcy.state() != QLocalSocket::ConnectedState; }, 1000);
+    Przetworz();
+    EXPECT_EQ(aktywacji, 0);
+}
+
+TEST(JednaInstancja, GniazdoPozostawionePrzezPadnietaKopieNieBlokujeStartu) {
+    // A socket file nobody listens on, as a crashed copy leaves it.
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("gniazdo"));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    const QByteArray s = QFile::encodeName(sciezka);
+    std::memcpy(adres.sun_path, s.constData(), static_cast<std::size_t>(s.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+    ::close(fd);
+    ASSERT_TRUE(QFile::exists(sciezka));
+
+    JednaInstancja nowa(sciezka);
+    EXPECT_TRUE(nowa.Zajmij());
+    JednaInstancja kolejna(sciezka);
+    EXPECT_FALSE(kolejna.Zajmij());
+}
