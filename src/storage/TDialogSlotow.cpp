@@ -16,6 +16,15 @@ namespace {
 constexpr int Szerokosc = 420, Wysokosc = 280, WysokoscZakladek = 26;
 constexpr int SlotX = 16, SlotY = 20, SlotOdstep = 40, SlotWysokosc = 26;
 constexpr int PrzyciskX = 310, PrzyciskY = 24, PrzyciskW = 95, PrzyciskH = 33;
+
+// A slot line is selected by a click anywhere on it, not only on its text.
+class PrzyciskSlotu : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
+};
 } // namespace
 
 QString TekstBleduPliku(const BladPliku& blad) {
@@ -53,7 +62,7 @@ TDialogSlotow::TDialogSlotow(Powiadomienia& powiadomienia, QWidget* rodzic, cons
         auto* grupa = new QButtonGroup(strona);
         for (int i = 0; i < 5; ++i) {
             const int opis = 5 * s + i + 1;
-            auto* slot = new QRadioButton(strona);
+            auto* slot = new PrzyciskSlotu(strona);
             slot->setObjectName(QString("RadioButton%1").arg(opis));
             slot->setGeometry(SlotX, SlotY + SlotOdstep * i, szerokoscSlotu, SlotWysokosc);
             slot->setChecked(opis == wybrany_[std::size_t(s)]);
