@@ -45,27 +45,26 @@ constexpr std::string_view OdstepLogu = "    ";       // 4 spaces in the log
 
 } // namespace
 
+TekstRejestru::TekstRejestru(std::string_view kod) : rodzaj_(Rodzaj::Kod), wartosc_(0) {
+    const std::size_t ile = kod.size() < sizeof(bufor_) - 2 ? kod.size() : sizeof(bufor_) - 2;
+    std::memcpy(bufor_, kod.data(), ile);
+    bufor_[ile] = 'h';
+    bufor_[ile + 1] = '\\';
+    dlugosc_ = static_cast<std::uint8_t>(ile + 2);
+}
+
 std::string_view TekstRejestru::Tekst() const {
     if (dlugosc_ == 0) {
         char* p = bufor_;
-        char* const koniec = bufor_ + sizeof(bufor_);
-        if (rodzaj_ == Rodzaj::Kod) {
-            const std::size_t ile = kod_.size() < sizeof(bufor_) - 2 ? kod_.size() : sizeof(bufor_) - 2;
-            std::memcpy(p, kod_.data(), ile);
-            p += ile;
+        if (rodzaj_ == Rodzaj::Hex) {
+            TekstHex4(static_cast<std::uint16_t>(wartosc_), p);
+            p += 4;
             *p++ = 'h';
             *p++ = '\\';
-        } else {
-            if (rodzaj_ == Rodzaj::Hex) {
-                TekstHex4(static_cast<std::uint16_t>(wartosc_), p);
-                p += 4;
-                *p++ = 'h';
-                *p++ = '\\';
-                std::memcpy(p, OdstepPola.data(), OdstepPola.size());
-                p += OdstepPola.size();
-            }
-            p = std::to_chars(p, koniec, static_cast<int>(wartosc_)).ptr;
+            std::memcpy(p, OdstepPola.data(), OdstepPola.size());
+            p += OdstepPola.size();
         }
+        p = std::to_chars(p, bufor_ + sizeof(bufor_), static_cast<int>(wartosc_)).ptr;
         dlugosc_ = static_cast<std::uint8_t>(p - bufor_);
     }
     return {bufor_, dlugosc_};
@@ -84,55 +83,62 @@ void Procesor::Loguj(int rodzaj, std::string_view tekst) {
 // The register update.
 
 void Procesor::AktualizujRejestr(int n) {
-    if (n >= 0 && n < rej::Liczba) {
+    if (static_cast<unsigned>(n) < static_cast<unsigned>(rej::Liczba)) {
         const OpisRejestru opis = TabelaRejestrow[static_cast<std::size_t>(n)];
-        if (opis.forma != FormaRejestru::Brak) stan_.BiezacyRejestr = opis.indeksNazwy;
         switch (opis.forma) {
-        case FormaRejestru::H: {
-            std::int16_t& r = stan_[n];
-            if (n == rej::LK)
-                r = static_cast<std::int16_t>(r % 128);
-            else if (n == rej::RAP && (r > 255 || r < 0))
-                r = 255;
-            else if (n == rej::LR)
-                r = static_cast<std::int16_t>(r % 256);
-            const std::int16_t wartosc = r;
-            if (stan_.SprawdzanieWlaczone) {
-                // The check may nest the grade's update; the name index of
-                // this register must survive it.
-                widok_->Sprawdz_wiedze_uzytkownika(n, wartosc);
-                stan_.BiezacyRejestr = opis.indeksNazwy;
-            }
-            if (stan_.LogujWartosci && log_.LogWlaczony) {
-                Tekst t;
-                t << NazwaRejestruWgIndeksu(opis.indeksNazwy) << ":=";
-                t.Hex4(wartosc) << "h\\" << OdstepLogu << static_cast<int>(wartosc);
-                log_.DodajDoLogu(wiersz::Przypisanie, t.Widok());
-            }
-            widok_->PokazRejestr(n, TekstRejestru::Hex(wartosc));
-            break;
-        }
-        case FormaRejestru::D: {
-            const TekstRejestru t = TekstRejestru::Dziesietny(stan_[n]);
-            widok_->PokazRejestr(n, t);
-            if (stan_.LogujWartosci && n != rej::INT && log_.LogWlaczony)
-                log_.DodajDoLogu(wiersz::Wartosc, n == rej::TAKT ? std::string_view("TAKT") : t.Tekst());
-            break;
-        }
-        case FormaRejestru::K: {
-            UstawKodRBPS();
-            widok_->PokazRejestr(rej::RBPS, TekstRejestru::Kod(stan_.KodRBPS));
-            if (stan_.LogujWartosci && log_.LogWlaczony) {
-                Tekst t;
-                t << "RBPS:=" << stan_.KodRBPS;
-                log_.DodajDoLogu(wiersz::Przypisanie, t.Widok());
-            }
-            break;
-        }
+        case FormaRejestru::H: PokazHex(n, opis.indeksNazwy); break;
+        case FormaRejestru::D: PokazDziesietny(n, opis.indeksNazwy); break;
+        case FormaRejestru::K: PokazKod(opis.indeksNazwy); break;
         case FormaRejestru::Brak: break;
         }
     }
-    LiczPrzerwania();
+    if (stan_.PrzerwaniaUzbrojone) LiczPrzerwania();
+}
+
+void Procesor::PokazHex(int n, std::uint8_t indeksNazwy) {
+    stan_.BiezacyRejestr = indeksNazwy;
+    std::int16_t& r = stan_[n];
+    if (n == rej::LK)
+        r = static_cast<std::int16_t>(r % 128);
+    else if (n == rej::RAP && (r > 255 || r < 0))
+        r = 255;
+    else if (n == rej::LR)
+        r = static_cast<std::int16_t>(r % 256);
+    const std::int16_t wartosc = r;
+    if (stan_.SprawdzanieWlaczone) {
+        widok_->Sprawdz_wiedze_uzytkownika(n, wartosc);
+        // The check may nest the grade's update; the name index of this
+        // register must survive it.
+        stan_.BiezacyRejestr = indeksNazwy;
+    }
+    if (stan_.LogujWartosci && log_.LogWlaczony) LogujPrzypisanie(indeksNazwy, wartosc);
+    widok_->PokazRejestr(n, TekstRejestru::Hex(wartosc));
+}
+
+void Procesor::PokazDziesietny(int n, std::uint8_t indeksNazwy) {
+    stan_.BiezacyRejestr = indeksNazwy;
+    const TekstRejestru t = TekstRejestru::Dziesietny(stan_[n]);
+    widok_->PokazRejestr(n, t);
+    if (stan_.LogujWartosci && n != rej::INT && log_.LogWlaczony)
+        log_.DodajDoLogu(wiersz::Wartosc, n == rej::TAKT ? std::string_view("TAKT") : t.Tekst());
+}
+
+void Procesor::PokazKod(std::uint8_t indeksNazwy) {
+    stan_.BiezacyRejestr = indeksNazwy;
+    UstawKodRBPS();
+    widok_->PokazRejestr(rej::RBPS, TekstRejestru::Kod(stan_.KodRBPS));
+    if (stan_.LogujWartosci && log_.LogWlaczony) {
+        Tekst t;
+        t << "RBPS:=" << stan_.KodRBPS;
+        log_.DodajDoLogu(wiersz::Przypisanie, t.Widok());
+    }
+}
+
+void Procesor::LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc) {
+    Tekst t;
+    t << NazwaRejestruWgIndeksu(indeksNazwy) << ":=";
+    t.Hex4(wartosc) << "h\\" << OdstepLogu << static_cast<int>(wartosc);
+    log_.DodajDoLogu(wiersz::Przypisanie, t.Widok());
 }
 
 void Procesor::AktualizujPoCichu(int n) {
@@ -161,7 +167,6 @@ void Procesor::UstawKodRBPS() {
 }
 
 void Procesor::LiczPrzerwania() {
-    if (!stan_.PrzerwaniaUzbrojone) return;
     ++stan_.LicznikPrzerwan; // 8 bits: wraps 255 -> 0
     if (stan_.LicznikPrzerwan == stan_.ProgPrzerwania) {
         stan_[rej::INT] = 1;

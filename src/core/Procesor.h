@@ -72,6 +72,10 @@ private:
     int AdresOPC() const;
     void UzbrojPrzerwania();
     void LiczPrzerwania();
+    void PokazHex(int n, std::uint8_t indeksNazwy);
+    void PokazDziesietny(int n, std::uint8_t indeksNazwy);
+    void PokazKod(std::uint8_t indeksNazwy);
+    void LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc);
     void UstawKodRBPS();
 
     StanProcesora& stan_;

@@ -13,11 +13,12 @@ namespace kantrix {
 // the text beyond the call it was handed in.
 class TekstRejestru {
 public:
-    static TekstRejestru Hex(std::int16_t wartosc) { return TekstRejestru(Rodzaj::Hex, wartosc, {}); }
+    static TekstRejestru Hex(std::int16_t wartosc) { return TekstRejestru(Rodzaj::Hex, wartosc); }
     static TekstRejestru Dziesietny(std::int16_t wartosc) {
-        return TekstRejestru(Rodzaj::Dziesietny, wartosc, {});
+        return TekstRejestru(Rodzaj::Dziesietny, wartosc);
     }
-    static TekstRejestru Kod(std::string_view kodRBPS) { return TekstRejestru(Rodzaj::Kod, 0, kodRBPS); }
+    // The 12-digit code text of RBPS.
+    static TekstRejestru Kod(std::string_view kodRBPS) { return TekstRejestru(kodRBPS); }
 
     std::string_view Tekst() const;
     operator std::string_view() const { return Tekst(); }
@@ -27,12 +28,12 @@ public:
 
 private:
     enum class Rodzaj : std::uint8_t { Hex, Dziesietny, Kod };
-    TekstRejestru(Rodzaj r, std::int16_t w, std::string_view k) : rodzaj_(r), wartosc_(w), kod_(k) {}
+    TekstRejestru(Rodzaj r, std::int16_t w) : rodzaj_(r), wartosc_(w) {}
+    explicit TekstRejestru(std::string_view kod);
 
     Rodzaj rodzaj_;
-    std::int16_t wartosc_;
-    std::string_view kod_;
     mutable std::uint8_t dlugosc_ = 0; // 0 until composed
+    std::int16_t wartosc_;
     mutable char bufor_[24];
 };
 
