@@ -18,6 +18,15 @@ namespace {
 //   51 - 110 the longer microroutines
 //   254, 255 interrupt entry (TINT jumps to 254 with RAP = 255)
 //
+// Interrupt requests are taken only while the program waits in STP (row 32
+// tests TINT), the way a halt waits for an interrupt: the interrupt acts as
+// SRJ to the address held in cell 255, so the handler finds the address
+// after the STP in its first cell and returns by an indirect UNB. Taking
+// them at every fetch would not work with the request generator: it raises
+// a new request every 256 register updates, about two instructions, so a
+// handler of any length would be interrupted again and lose its return
+// address.
+//
 // Memory timing: a read or write clears MAV, and MAV is 1 again only at the
 // start of the second microinstruction after it. No row starts a memory
 // access in the microinstruction that follows another access; where a
@@ -29,8 +38,7 @@ namespace {
 // effective address is computed in row 48 before NSI moves LR on.
 constexpr WierszPrzykladu Wiersze[] = {
     // --- fetch, effective address, dispatch ---------------------------------------------
-    {0, "S1=OLR D1=IRAP C1=RRC S3=ORBP D3=IRR Test=TINT NA=48",
-     "pobranie rozkazu spod LR do RR; przerwanie -> 254"},
+    {0, "S1=OLR D1=IRAP C1=RRC S3=ORBP D3=IRR Test=UNB NA=48", "pobranie rozkazu spod LR do RR"},
 
     // --- ordinary instructions, address = OP -------------------------------------------
     {1, "S1=ORAE D1=IRAP C1=RRC S3=ORBP D3=IX Test=UNB NA=53", "ADS: argument -> X"},
@@ -96,7 +104,6 @@ constexpr WierszPrzykladu Wiersze[] = {
     {57, "S1=IALU D1=OXE ALU=AND S2=OBE D2=IA C1=END", "LPR: A AND X -> A"},
     {58, "S1=IALU D1=OXE ALU=EOR S2=OBE D2=IA C1=END", "EOR: A XOR X -> A"},
     {59, "S2=ORAE D2=ILR D3=NSI C1=END", "SRJ: adres + 1 -> LR"},
-    {60, "Test=UNB NA=29", "przerwanie: czekanie na pamięć, dalej jak SRJ"},
 
     // --- conditional jumps: the test, then the jump or the end -----------------------
     {61, "Test=TAO", "BAQ: OFF = 1 ?"},
@@ -156,9 +163,9 @@ constexpr WierszPrzykladu Wiersze[] = {
     {109, "C1=END", "LQA: koniec"},
     {110, "D2=LCA C1=SHT C2=DLK Test=UNB NA=108", "LQA: przesunięcie"},
 
-    // --- interrupt: like SRJ to the address held in cell 255 ---------------------------
-    {254, "", "przerwanie: czekanie na pamięć (RAP = 255)"},
-    {255, "C1=RRC S3=ORBP D3=IBI Test=UNB NA=60", "przerwanie: adres obsługi z komórki 255 -> RAE"},
+    // --- interrupt, taken in STP: like SRJ to the address held in cell 255 ------------
+    {254, "C1=RRC S3=ORBP D3=IBI", "przerwanie: adres obsługi z komórki 255 -> RAE"},
+    {255, "Test=UNB NA=29", "przerwanie: czekanie na pamięć, dalej jak SRJ"},
 };
 
 int NumerKolumny(std::string_view naglowek) {
