@@ -186,4 +186,27 @@ TEST_F(Cykl, EdycjaMikroprogramuWTrakciePauzyNieZmieniaBiezacegoCyklu) {
     EXPECT_EQ(Linie({"Pole"}), (Linie_t{"Pole S1 OLR", "Pole S2 OA"}));
 }
 
+TEST_F(Cykl, LogJednegoMikrorozkazu) {
+    MagazynWPamieci magazyn;
+    log.RozpocznijLog(magazyn, 1);
+    log.LiniaOtwarta = false;
+    const std::size_t poczatek = log.Wypelnienie();
+    Wiersz(12, {{pole::S1, "OLR"}, {pole::D1, "IRAP"}, {pole::C1, "RRC"}});
+    pao.ZapiszSlowo(5, 0x1234);
+    Ustaw({{rej::RAPS, 12}, {rej::LR, 5}});
+    Makro();
+    // Windows-1250: \xEA is "ę". Silent clearings and INT leave no trace;
+    // every cycle ends with two line breaks.
+    const std::string oczekiwany =
+        "\r-------------------- 12 --------------------\rTAKT=0\tRBPS:=500004000000\t"
+        "\rTAKT=1\t"
+        "\rS1\t___ OLR ___\tLR -> BUS\tBUS:=0005h\\    5\t"
+        "\rD1\t___ IRAP ___\tBUS -> RAP\tRAP:=0005h\\    5\t"
+        "\rC1\t___ RRC ___\tRozpocz\xEA"
+        "cie RRC\t\rMAV=0\tTAKT=2\tTAKT=5\tTAKT=6\t"
+        "IA=1\tRBP:=1234h\\    4660\t\rIA=0\tIA=0\tTAKT=7\t"
+        "\rRAPS:=000Dh\\    13\t\r";
+    EXPECT_EQ(std::string(log.Bufor().substr(poczatek)), oczekiwany);
+}
+
 } // namespace
