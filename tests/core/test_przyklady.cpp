@@ -6,6 +6,8 @@
 #include "wspolne/KatalogTymczasowy.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <utility>
 
@@ -128,6 +130,54 @@ TEST(PlikPrzykladow, OpisyMieszczaSieWSlocie) {
         EXPECT_TRUE(WCp1250(p.opis)) << p.opis;
     }
     EXPECT_LE(DlugoscCp1250(OpisPrzykladowegoMikroprogramu), std::size_t(PlikZapisow::MaksDlugoscOpisu));
+}
+
+// --- the work log of a run ----------------------------------------------------------
+
+std::string TekstLogu(const MagazynWPamieci& magazyn, int numer) {
+    std::string tekst;
+    for (int n = 1; n <= PlikZapisow::LiczbaWpisow; ++n) {
+        const WpisKatalogu& w = magazyn.katalog[std::size_t(n - 1)];
+        if (w.numerLogu != numer) continue;
+        tekst.append(magazyn.bloki[std::size_t(n - 1)].data(), w.wypelnienie);
+    }
+    return tekst;
+}
+
+class LogPrzykladu : public MaszynaPrzykladow {};
+
+// The first two instructions of the array sum (LXI 4, LAI 0): fetch,
+// effective address, indirect word, dispatch and the routine, twice. The
+// fixture holds the log bytes (Windows-1250, lines ended by CR) as the
+// writer must produce them for a run started on Tuesday 2024-03-12.
+TEST_F(LogPrzykladu, DwaPierwszeRozkazySumyZgodneZeWzorcem) {
+    WczytajPrzykladowyMikroprogram(pm);
+    WczytajProgram(PrzykladoweProgramy()[0], pao);
+    MagazynWPamieci magazyn;
+    log.LogWlaczony = true;
+    log.PlikLoguWybrany = true;
+    log.RozpocznijLog(magazyn, 1);
+
+    int mikrorozkazy = 0;
+    while (stan[rej::LR] < 2 || stan[rej::RAPS] != adresy_mikroprogramu::Pobranie) {
+        ASSERT_LT(++mikrorozkazy, 20);
+        stan[rej::TrybMakro] = 1;
+        procesor.WykonajMikrorozkaz();
+    }
+    EXPECT_EQ(mikrorozkazy, 10);
+    EXPECT_EQ(stan[rej::RI], 4);
+    log.DomknijLog();
+
+    const auto wzorzec =
+        CzytajCalyPlik(std::filesystem::path(KANTRIX_DANE_TESTOW) / "przyklady" / "log_dwoch_rozkazow.bin");
+    const std::string tekst = TekstLogu(magazyn, 1);
+    // For a look at what the run wrote when the comparison fails.
+    if (const char* zrzut = std::getenv("KANTRIX_ZRZUT_LOGU"))
+        std::ofstream(zrzut, std::ios::binary) << tekst;
+    ASSERT_FALSE(wzorzec.empty());
+    ASSERT_EQ(tekst.size(), wzorzec.size());
+    for (std::size_t i = 0; i < tekst.size(); ++i)
+        ASSERT_EQ(static_cast<std::uint8_t>(tekst[i]), wzorzec[i]) << "bajt " << i;
 }
 
 } // namespace
