@@ -124,6 +124,19 @@ TEST_F(Aktualizacja, OcenaWewnatrzPytaniaNieZmieniaBiezacegoRejestru) {
     EXPECT_EQ(stan.LicznikPrzerwan, 2); // both updates counted
 }
 
+TEST_F(Aktualizacja, PytaniaPoKolejiZeSkryptu) {
+    widok.Odpowiedzi = {Odpowiedz::Dobra(), Odpowiedz::Zla(), Odpowiedz::Wpisana(7)};
+    std::vector<std::pair<int, int>> bledy;
+    widok.PoBlednejOdpowiedzi = [&](int n, std::int16_t, std::int16_t odp) { bledy.push_back({n, odp}); };
+    Ustaw({{rej::A, 1}, {rej::MQ, 2}, {rej::X, 7}, {rej::RI, 4}});
+    for (int n : {rej::A, rej::MQ, rej::X, rej::RI, rej::OFF})
+        procesor.AktualizujRejestr(n);
+    // MQ answered wrong; X typed exactly right; RI after the script: right.
+    EXPECT_EQ(bledy, (std::vector<std::pair<int, int>>{{rej::MQ, 3}}));
+    EXPECT_EQ(widok.LiczbaPytan, 4); // OFF is never asked
+    EXPECT_EQ(widok.LiczbaBlednych, 1);
+}
+
 TEST_F(Aktualizacja, LicznikPrzerwanZglaszaINTPrzyProgu) {
     stan.PrzerwaniaUzbrojone = true;
     stan.LicznikPrzerwan = 0;
