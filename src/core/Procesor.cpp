@@ -83,21 +83,31 @@ void Procesor::Loguj(int rodzaj, std::string_view tekst) {
 // The register update.
 
 void Procesor::AktualizujRejestr(int n) {
+    // Locals, so that the byte stores into the state (which may alias
+    // anything) do not force the references to be read again.
+    StanProcesora& s = stan_;
     if (static_cast<unsigned>(n) < static_cast<unsigned>(rej::Liczba)) {
         const OpisRejestru opis = TabelaRejestrow[static_cast<std::size_t>(n)];
-        switch (opis.forma) {
-        case FormaRejestru::H: PokazHex(n, opis.indeksNazwy); break;
-        case FormaRejestru::D: PokazDziesietny(n, opis.indeksNazwy); break;
-        case FormaRejestru::K: PokazKod(opis.indeksNazwy); break;
-        case FormaRejestru::Brak: break;
+        if (opis.forma == FormaRejestru::D) {
+            s.BiezacyRejestr = opis.indeksNazwy;
+            const TekstRejestru t = TekstRejestru::Dziesietny(s[n]);
+            widok_->PokazRejestr(n, t);
+            if (s.LogujWartosci && n != rej::INT && log_.LogWlaczony)
+                log_.DodajDoLogu(wiersz::Wartosc, n == rej::TAKT ? std::string_view("TAKT") : t.Tekst());
+        } else if (opis.forma == FormaRejestru::H) {
+            PokazHex(n, opis.indeksNazwy);
+        } else if (opis.forma == FormaRejestru::K) {
+            PokazKod(opis.indeksNazwy);
         }
     }
-    if (stan_.PrzerwaniaUzbrojone) LiczPrzerwania();
+    if (s.PrzerwaniaUzbrojone) LiczPrzerwania();
 }
 
 void Procesor::PokazHex(int n, std::uint8_t indeksNazwy) {
-    stan_.BiezacyRejestr = indeksNazwy;
-    std::int16_t& r = stan_[n];
+    StanProcesora& s = stan_;
+    WidokProcesora& widok = *widok_;
+    s.BiezacyRejestr = indeksNazwy;
+    std::int16_t& r = s[n];
     if (n == rej::LK)
         r = static_cast<std::int16_t>(r % 128);
     else if (n == rej::RAP && (r > 255 || r < 0))
@@ -105,22 +115,14 @@ void Procesor::PokazHex(int n, std::uint8_t indeksNazwy) {
     else if (n == rej::LR)
         r = static_cast<std::int16_t>(r % 256);
     const std::int16_t wartosc = r;
-    if (stan_.SprawdzanieWlaczone) {
-        widok_->Sprawdz_wiedze_uzytkownika(n, wartosc);
+    if (s.SprawdzanieWlaczone) {
+        widok.Sprawdz_wiedze_uzytkownika(n, wartosc);
         // The check may nest the grade's update; the name index of this
         // register must survive it.
-        stan_.BiezacyRejestr = indeksNazwy;
+        s.BiezacyRejestr = indeksNazwy;
     }
-    if (stan_.LogujWartosci && log_.LogWlaczony) LogujPrzypisanie(indeksNazwy, wartosc);
-    widok_->PokazRejestr(n, TekstRejestru::Hex(wartosc));
-}
-
-void Procesor::PokazDziesietny(int n, std::uint8_t indeksNazwy) {
-    stan_.BiezacyRejestr = indeksNazwy;
-    const TekstRejestru t = TekstRejestru::Dziesietny(stan_[n]);
-    widok_->PokazRejestr(n, t);
-    if (stan_.LogujWartosci && n != rej::INT && log_.LogWlaczony)
-        log_.DodajDoLogu(wiersz::Wartosc, n == rej::TAKT ? std::string_view("TAKT") : t.Tekst());
+    if (s.LogujWartosci && log_.LogWlaczony) LogujPrzypisanie(indeksNazwy, wartosc);
+    widok.PokazRejestr(n, TekstRejestru::Hex(wartosc));
 }
 
 void Procesor::PokazKod(std::uint8_t indeksNazwy) {
@@ -163,7 +165,8 @@ void Procesor::UstawKodRBPS() {
         }
         std::memcpy(k.kod, kod.data(), sizeof(k.kod));
     }
-    stan_.KodRBPS.assign(k.kod, sizeof(k.kod));
+    if (stan_.KodRBPS.size() != sizeof(k.kod) || std::memcmp(stan_.KodRBPS.data(), k.kod, sizeof(k.kod)) != 0)
+        stan_.KodRBPS.assign(k.kod, sizeof(k.kod));
 }
 
 void Procesor::LiczPrzerwania() {
@@ -185,10 +188,11 @@ void Procesor::UzbrojPrzerwania() {
 // The cycle.
 
 void Procesor::Protokol(int pole, int indeks, int rodzajLogu) {
+    LogPracy& log = log_;
     stan_.AktywnoscFazy = true;
     if (indeks != 0) {
         widok_->PokazPole(pole, indeks);
-        Loguj(rodzajLogu, "");
+        if (log.LogWlaczony) log.DodajDoLogu(rodzajLogu, "");
     }
 }
 

@@ -73,7 +73,6 @@ private:
     void UzbrojPrzerwania();
     void LiczPrzerwania();
     void PokazHex(int n, std::uint8_t indeksNazwy);
-    void PokazDziesietny(int n, std::uint8_t indeksNazwy);
     void PokazKod(std::uint8_t indeksNazwy);
     void LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc);
     void UstawKodRBPS();
