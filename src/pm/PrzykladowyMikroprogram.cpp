@@ -15,7 +15,7 @@ namespace {
 //   1 - 31   first row of ordinary instruction OP (C2 OPC jumps to OP)
 //   32 - 47  first row of extended instruction AOP (AOP + 32)
 //   48 - 50  effective address, indirect word, dispatch
-//   51 - 110 the longer microroutines
+//   51 - 125 the longer microroutines
 //   254, 255 interrupt entry (TINT jumps to 254 with RAP = 255)
 //
 // Interrupt requests are taken only while the program waits in STP (row 32
@@ -43,7 +43,7 @@ constexpr WierszPrzykladu Wiersze[] = {
     // --- ordinary instructions, address = OP -------------------------------------------
     {1, "S1=ORAE D1=IRAP C1=RRC S3=ORBP D3=IX Test=UNB NA=53", "ADS: argument -> X"},
     {2, "S1=ORAE D1=IRAP C1=RRC S3=ORBP D3=IX Test=UNB NA=54", "SUS: argument -> X"},
-    {3, "S1=ORAE D1=IRAP S2=OA D2=IMQ C1=RRC S3=ORBP D3=IX Test=UNB NA=77", "MUL: A -> MQ, argument -> X"},
+    {3, "S1=ORAE D1=IRAP S2=OA D2=IMQ C1=RRC S3=ORBP D3=IX Test=UNB NA=111", "MUL: A -> MQ, argument -> X"},
     {4, "S1=ORAE D1=IRAP S2=OA D2=IMQ C1=RRC S3=ORBP D3=IX Test=UNB NA=82", "DIV: A -> MQ, argument -> X"},
     {5, "S1=ORAE D1=IRAP C1=CWC S3=OMQ D3=IRBP Test=UNB NA=52", "STQ: MQ -> pamięć"},
     {6, "S1=ORAE D1=IRAP C1=CWC S3=OA D3=IRBP Test=UNB NA=52", "STA: A -> pamięć"},
@@ -123,13 +123,6 @@ constexpr WierszPrzykladu Wiersze[] = {
     {75, "C2=DRI Test=TXZ NA=51", "TLD: RI - 1 -> RI; RI >= 0 -> skok"},
     {76, "C1=END", "TLD: bez skoku"},
 
-    // --- MUL: A || MQ := A * argument by shifting and adding, 16 steps -------------------
-    {77, "C1=MUL C2=RA Test=UNB NA=79", "MUL: 16 -> LK, 0 -> A"},
-    {78, "D2=LRQ C1=SHT C2=DLK Test=TLK NA=81", "MUL: A || MQ w prawo, LK - 1"},
-    {79, "Test=TQ15 NA=78", "MUL: MQ15 = 1 ?"},
-    {80, "S1=IALU D1=OXE ALU=ADS S2=OBE D2=IA Test=UNB NA=78", "MUL: A + X -> A"},
-    {81, "C1=END C2=ROFF", "MUL: koniec"},
-
     // --- DIV: MQ := A / argument, A := remainder, restoring division ---------------------
     {82, "S2=OX D2=IA C1=DIV Test=TAZ NA=89", "DIV: 15 -> LK; dzielnik 0 ?"},
     {83, "D2=LLQ C1=SHT C2=RA", "DIV: pierwsze przesunięcie, 0 -> A"},
@@ -162,6 +155,26 @@ constexpr WierszPrzykladu Wiersze[] = {
     {108, "Test=TLK NA=110", "LQA: LK <> 0 ?"},
     {109, "C1=END", "LQA: koniec"},
     {110, "D2=LCA C1=SHT C2=DLK Test=UNB NA=108", "LQA: przesunięcie"},
+
+    // --- MUL: A || MQ := A * argument, signed. The magnitudes are multiplied
+    // by shifting and adding in 16 steps, then the 32-bit product is negated
+    // when the signs differ (RAE keeps A XOR argument meanwhile). -------------
+    {111, "S1=IALU D1=OXE ALU=EOR S2=OBE D2=IBI D3=SGN Test=TSD NA=113",
+     "MUL: znak iloczynu -> RAE; X < 0 ?"},
+    {112, "D1=OXE ALU=CMX S2=OBE D2=IX", "MUL: |X| -> X"},
+    {113, "Test=TAS NA=115", "MUL: A < 0 ?"},
+    {114, "S1=IALU ALU=CMA S2=OBE D2=IMQ", "MUL: |A| -> MQ"},
+    {115, "C1=MUL C2=RA Test=UNB NA=117", "MUL: 16 -> LK, 0 -> A"},
+    {116, "D2=LRQ C1=SHT C2=DLK Test=TLK NA=119", "MUL: A || MQ w prawo, LK - 1"},
+    {117, "Test=TQ15 NA=116", "MUL: MQ15 = 1 ?"},
+    {118, "S1=IALU D1=OXE ALU=ADS S2=OBE D2=IA Test=UNB NA=116", "MUL: A + X -> A"},
+    {119, "S2=ORAE D2=IX D3=SGN Test=TSD NA=125", "MUL: iloczyn ujemny ?"},
+    {120, "S2=OA D2=IBI S3=OMQ D3=IA Test=TAZ NA=123", "MUL: A -> RAE, MQ -> A; MQ = 0 ?"},
+    {121, "S1=IALU ALU=CMA S2=OBE D2=IMQ S3=ORAE D3=IA", "MUL: -MQ -> MQ, RAE -> A"},
+    {122, "S1=IALU ALU=NOTL S2=OBE D2=IA C1=END C2=ROFF", "MUL: NOT A -> A"},
+    {123, "S3=ORAE D3=IA", "MUL: RAE -> A (MQ = 0)"},
+    {124, "S1=IALU ALU=CMA S2=OBE D2=IA C1=END C2=ROFF", "MUL: -A -> A"},
+    {125, "C1=END C2=ROFF", "MUL: koniec"},
 
     // --- interrupt, taken in STP: like SRJ to the address held in cell 255 ------------
     {254, "C1=RRC S3=ORBP D3=IBI", "przerwanie: adres obsługi z komórki 255 -> RAE"},
