@@ -23,7 +23,8 @@ public:
         return *this;
     }
     Tekst& operator<<(int liczba) {
-        n_ = static_cast<std::size_t>(std::to_chars(d_ + n_, d_ + sizeof(d_), liczba).ptr - d_);
+        const auto [koniec, blad] = std::to_chars(d_ + n_, d_ + sizeof(d_), liczba);
+        if (blad == std::errc{}) n_ = static_cast<std::size_t>(koniec - d_);
         return *this;
     }
     Tekst& Hex4(std::int16_t slowo) {
