@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
-#include <QTextOption>
+#include <cmath>
 #include <system_error>
 
 namespace kantrix {
@@ -206,10 +206,10 @@ bool TLog::Drukuj(QPrinter& drukarka) const {
     p.setFont(czcionka);
     const QFontMetricsF miary = p.fontMetrics();
     const qreal wiersz = miary.lineSpacing();
-    const qreal szerokosc = drukarka.width(), wysokosc = drukarka.height();
-    QTextOption opcje;
-    opcje.setWrapMode(QTextOption::NoWrap);
-    opcje.setTabStopDistance(8 * miary.horizontalAdvance(' '));
+    const qreal wysokosc = drukarka.height();
+    // Tabs are expanded here, in the printer's own units: the text layout's
+    // tab stops do not follow the printer's resolution.
+    const qreal tabulator = 8 * miary.horizontalAdvance(' ');
     qreal y = 0;
     for (const QString& linia : linie_) {
         if (y > 0 && y + wiersz > wysokosc) {
@@ -219,7 +219,13 @@ bool TLog::Drukuj(QPrinter& drukarka) const {
             }
             y = 0;
         }
-        p.drawText(QRectF(0, y, szerokosc, wiersz), '\t' + linia, opcje);
+        qreal x = 0;
+        const QStringList czesci = ('\t' + linia).split('\t');
+        for (qsizetype i = 0; i < czesci.size(); ++i) {
+            if (i > 0) x = (std::floor(x / tabulator) + 1) * tabulator;
+            p.drawText(QPointF(x, y + miary.ascent()), czesci[i]);
+            x += miary.horizontalAdvance(czesci[i]);
+        }
         y += wiersz;
     }
     return p.end();

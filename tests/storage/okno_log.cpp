@@ -1,0 +1,364 @@
+// Granting a log slot, writing the log and reading it back in the viewer;
+// the viewer's font, printing and text export.
+#include "StanowiskoDialogow.h"
+#include "core/Kodowanie.h"
+#include "storage/PlikZapisow.h"
+#include "wspolne_okna/Gui.h"
+
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace kantrix::testy {
+namespace {
+
+namespace PZ = PlikZapisow;
+
+const QString TytulBezLogu = "Praca Procesora     -     Praca bez zapisu logu !";
+const QString PytanieLogu =
+    "Pod tym numerkiem już coś jest nagrane. Czy mam usunąć ten Log i zapisywać w tym samym miejscu?";
+const QString Naglowek = "Log zapisano we Wtorek,  2024-03-12"; // the fixed clock's day
+
+class LogWPodgladzie : public StanowiskoDialogow {
+protected:
+    // Runs the log file request with file `nazwa` and presses "Tak, tu zapisuj" on log `numer`.
+    void PrzydzielLog(const std::string& nazwa, int numer) {
+        pow.pliki.push_back(Nazwa(nazwa));
+        PrzyNastepnymDialogu([this, numer](QWidget* d) {
+            Kliknij(zapis.Slot(10 + numer));
+            Kliknij(zapis.PrzyciskAkcji(Strona::Logi));
+            if (d->isVisible()) Kliknij(zapis.PrzyciskAnuluj(Strona::Logi));
+        });
+        zapis.WybierzPlikLogu();
+    }
+    // "Pokaż Log" on log `numer` of file `nazwa`; the viewer's showings are recorded.
+    std::vector<QStringList> Pokaz(const std::string& nazwa, int numer) {
+        pow.pliki.push_back(Nazwa(nazwa));
+        ZapisPokazan zapisane(podglad);
+        PrzyNastepnymDialogu([this, numer](QWidget* d) {
+            Kliknij(odczyt.Slot(10 + numer));
+            Kliknij(odczyt.PrzyciskAkcji(Strona::Logi));
+            if (d->isVisible()) Kliknij(odczyt.PrzyciskAnuluj(Strona::Logi));
+        });
+        odczyt.PokazLogi();
+        return zapisane.pokazania;
+    }
+    QString TytulZLogiem(const std::string& nazwa) const {
+        return "Praca Procesora     -     Log składuję w pliku " + Nazwa(nazwa);
+    }
+};
+
+QStringList Podsumowanie(const QString& czas, int ocena, int bledy) {
+    return {"",
+            "",
+            QString(60, '*'),
+            "\tSymulację zakończono o godzinie " + czas + ".",
+            "\tOcena końcowa :\t" + QString::number(ocena),
+            "\tIlość błędów  :\t" + QString::number(bledy)};
+}
+
+class LogOtwarty : public LogWPodgladzie, public ::testing::WithParamInterface<bool> {};
+
+// The log still being written shows the run's summary so far; once the run
+// has ended (registers zeroed) the same log shows only its own text.
+TEST_P(LogOtwarty, PokazujeLinieIPodsumowanieTylkoDlaPisanegoLogu) {
+    const bool pisany = GetParam();
+    PrzydzielLog("log.orx", 2);
+    EXPECT_EQ(tytuly, std::vector<QString>{TytulZLogiem("log.orx")});
+    EXPECT_TRUE(log.LogWlaczony);
+    EXPECT_EQ(log.NumerLogu(), 2);
+
+    log.DodajDoLogu(wiersz::Tekst, "Pierwsza linia");
+    log.DodajDoLogu(wiersz::Tekst, std::string(79, 'd') + "ł" + "ucięte");
+    log.DodajDoLogu(wiersz::Tekst, "ostatnia bez końca linii");
+    stan[rej::OCENA] = 4;
+    stan.LiczbaBledow = 3;
+    log.DomknijLog();
+    if (!pisany) log.PlikLoguWybrany = false; // as after "Wyzerowanie REJESTRÓW"
+
+    const auto pokazania = Pokaz("log.orx", 2);
+    QStringList oczekiwane = {
+        "", Naglowek, "", "Pierwsza linia", QString(79, 'd') + "ł", "ostatnia bez końca linii"};
+    if (pisany) oczekiwane += Podsumowanie("14:05:09", 4, 3);
+    EXPECT_EQ(pokazania, std::vector<QStringList>{oczekiwane});
+    EXPECT_FALSE(odczyt.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Logi, LogOtwarty, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Pisany" : "Zakonczony"; });
+
+TEST_F(LogWPodgladzie, DziesiecBlokowPokazujeDwaRazy) {
+    PrzydzielLog("dziesiec.orx", 1);
+    // Lines of 20 bytes up to exactly ten full blocks; the last line has no end.
+    std::string tekst;
+    for (int i = 0; tekst.size() + log.Wypelnienie() < 10 * PZ::RozmiarBloku; ++i) {
+        char linia[32];
+        std::snprintf(linia, sizeof linia, "wiersz numer %05d\r", i);
+        tekst += linia;
+    }
+    tekst.resize(10 * PZ::RozmiarBloku - log.Wypelnienie() - 4);
+    tekst.back() = '\r';
+    tekst += "ogon";
+    log.DopiszDoBloku(tekst);
+    log.DomknijLog();
+    for (int n = 1; n <= 10; ++n)
+        ASSERT_EQ(PZ::CzytajWpis(kat / "dziesiec.orx", n), (WpisKatalogu{1, 2000})) << n;
+    ASSERT_TRUE(PZ::CzytajWpis(kat / "dziesiec.orx", 11).Wolny());
+
+    stan[rej::OCENA] = 5;
+    const auto pokazania = Pokaz("dziesiec.orx", 1);
+    ASSERT_EQ(pokazania.size(), 2u);
+    EXPECT_EQ(pokazania[0].first(), "");
+    EXPECT_EQ(pokazania[0][1], Naglowek);
+    // Every line ended in the ten blocks: the header's two and the text's.
+    EXPECT_EQ(pokazania[0].size(), 2 + std::count(tekst.begin(), tekst.end(), '\r'));
+    EXPECT_FALSE(pokazania[0].contains("ogon"));
+    EXPECT_EQ(pokazania[1], QStringList{"ogon"} + Podsumowanie("14:05:09", 5, 0));
+}
+
+TEST_F(LogWPodgladzie, LogZPustymPierwszymBlokiemOtwieraSieOdBlokuZTekstem) {
+    const auto plik = kat / "puste.orx";
+    PZ::UtworzPlikZapisow(plik);
+    PZ::BlokLogu blok{};
+    PZ::ZapiszBlok(plik, 1, {3, 0}, blok);
+    const std::string tekst = "\rdrugi blok";
+    std::copy(tekst.begin(), tekst.end(), blok.begin());
+    PZ::ZapiszBlok(plik, 2, {3, std::uint16_t(tekst.size())}, blok);
+
+    EXPECT_EQ(Pokaz("puste.orx", 3), (std::vector<QStringList>{{"", "drugi blok"}}));
+}
+
+TEST_F(LogWPodgladzie, BrakLoguMowiZeNicNieMaIDialogZostaje) {
+    PZ::UtworzPlikZapisow(kat / "bez.orx");
+    pow.pliki.push_back(Nazwa("bez.orx"));
+    bool otwarty = false;
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        Kliknij(odczyt.Slot(14));
+        Kliknij(odczyt.PrzyciskAkcji(Strona::Logi));
+        otwarty = d->isVisible();
+        Kliknij(odczyt.PrzyciskAnuluj(Strona::Logi));
+    });
+    odczyt.PokazLogi();
+    EXPECT_TRUE(otwarty);
+    EXPECT_EQ(pow.teksty(), std::vector<QString>{"Przecież tam nic nie ma !"});
+}
+
+// Log 1 already holds a block; granting log 1 again asks first.
+class ZajetyLog : public LogWPodgladzie, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ZajetyLog, PytaOUsuniecieINieZachowujeStaryLog) {
+    const bool usun = GetParam();
+    const auto plik = kat / "stary.orx";
+    PZ::UtworzPlikZapisow(plik);
+    PZ::BlokLogu blok{};
+    PZ::ZapiszBlok(plik, 1, {1, 5}, blok);
+    PZ::ZapiszBlok(plik, 2, {4, 7}, blok);
+    pow.odpowiedzi = {usun};
+    PrzydzielLog("stary.orx", 1);
+
+    EXPECT_EQ(pow.teksty(),
+              (std::vector<QString>{"Podaj nazwę pliku, w którym mam zapisywać log z pracy procesora",
+                                    PytanieLogu}));
+    EXPECT_EQ(pow.zdarzenia.back().tytul, "Uwaga");
+    EXPECT_EQ(log.LogWlaczony, usun);
+    EXPECT_TRUE(log.PlikLoguWybrany);
+    if (usun) {
+        EXPECT_EQ(tytuly, std::vector<QString>{TytulZLogiem("stary.orx")});
+        // Log 4 moved down into the gap; the new log 1 follows it.
+        EXPECT_EQ(PZ::CzytajWpis(plik, 1), (WpisKatalogu{4, 7}));
+        log.DomknijLog();
+        EXPECT_EQ(PZ::CzytajWpis(plik, 2).numerLogu, 1);
+    } else {
+        EXPECT_EQ(tytuly, std::vector<QString>{TytulBezLogu});
+        EXPECT_EQ(PZ::CzytajWpis(plik, 1), (WpisKatalogu{1, 5}));
+        EXPECT_EQ(PZ::CzytajWpis(plik, 2), (WpisKatalogu{4, 7}));
+        // Nothing reaches the old log afterwards.
+        log.DodajDoLogu(wiersz::Tekst, "nic");
+        log.DomknijLog();
+        EXPECT_EQ(PZ::CzytajWpis(plik, 1), (WpisKatalogu{1, 5}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Odpowiedzi, ZajetyLog, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Tak" : "Nie"; });
+
+// A new log needs a free entry at 198 or below.
+struct Zajetosc {
+    int uzyteWpisy;
+    bool przydzielony;
+};
+
+class MiejsceNaLog : public LogWPodgladzie, public ::testing::WithParamInterface<Zajetosc> {};
+
+TEST_P(MiejsceNaLog, NowyLogPotrzebujeWolnegoWpisuDo198) {
+    const auto plik = kat / "pelny.orx";
+    PZ::UtworzPlikZapisow(plik);
+    for (int n = 1; n <= GetParam().uzyteWpisy; ++n)
+        PZ::ZapiszWpis(plik, n, {5, 2000});
+    PrzydzielLog("pelny.orx", 2);
+    EXPECT_EQ(log.LogWlaczony, GetParam().przydzielony);
+    EXPECT_EQ(tytuly,
+              std::vector<QString>{GetParam().przydzielony ? TytulZLogiem("pelny.orx") : TytulBezLogu});
+    EXPECT_EQ(pow.teksty().size(), 1u); // no question
+}
+
+INSTANTIATE_TEST_SUITE_P(Wpisy, MiejsceNaLog, ::testing::Values(Zajetosc{197, true}, Zajetosc{198, false}));
+
+// Every way of leaving the "Logi" page without a slot runs without a log.
+struct Wyjscie {
+    const char* nazwa;
+    void (*wyjdz)(TZapis&);
+};
+
+class WyjscieBezLogu : public LogWPodgladzie, public ::testing::WithParamInterface<Wyjscie> {};
+
+TEST_P(WyjscieBezLogu, WylaczaLog) {
+    pow.pliki = {Nazwa("x.orx")};
+    PrzyNastepnymDialogu([this](QWidget*) { GetParam().wyjdz(zapis); });
+    zapis.WybierzPlikLogu();
+    EXPECT_FALSE(zapis.isVisible());
+    EXPECT_FALSE(log.LogWlaczony);
+    EXPECT_EQ(tytuly, std::vector<QString>{TytulBezLogu});
+    // The file was still created when the dialog showed.
+    EXPECT_EQ(std::filesystem::file_size(kat / "x.orx"), 39130u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sposoby, WyjscieBezLogu,
+    ::testing::Values(Wyjscie{"Anuluj", [](TZapis& z) { Kliknij(z.PrzyciskAnuluj(Strona::Logi)); }},
+                      Wyjscie{"Esc", [](TZapis& z) { Nacisnij(&z, Qt::Key_Escape); }},
+                      Wyjscie{"Zamkniecie", [](TZapis& z) { z.close(); }}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST_F(LogWPodgladzie, AnulowanyWyborPlikuWylaczaLog) {
+    StrazDialogow straz;
+    zapis.WybierzPlikLogu(); // the scripted chooser cancels
+    EXPECT_EQ(straz.otwarte, 0);
+    EXPECT_TRUE(log.PlikLoguWybrany);
+    EXPECT_FALSE(log.LogWlaczony);
+    EXPECT_EQ(tytuly, std::vector<QString>{TytulBezLogu});
+}
+
+// ---------------------------------------------------------------------------
+// The viewer itself.
+
+using Podglad = StanowiskoDialogow;
+
+TEST_F(Podglad, WygladPoczatkowy) {
+    EXPECT_EQ(podglad.windowTitle(), "Podgląd zapisanego logu");
+    EXPECT_EQ(podglad.size(), QSize(630, 446));
+    const QFont f = podglad.Czcionka();
+    EXPECT_EQ(f.family(), "System");
+    EXPECT_EQ(f.pixelSize(), 17);
+    EXPECT_TRUE(f.bold());
+    QPlainTextEdit* memo = podglad.Memo();
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    for (auto* b :
+         {podglad.PrzyciskDrukuj(), podglad.PrzyciskFont(), podglad.PrzyciskZapisz(), podglad.PrzyciskOK()})
+        EXPECT_EQ(b->width(), 112);
+    EXPECT_EQ(podglad.PrzyciskDrukuj()->text(), "Drukuj");
+    EXPECT_EQ(podglad.PrzyciskOK()->geometry().topLeft(), QPoint(6, 330));
+}
+
+TEST_F(Podglad, FontZmieniaCzcionkeTylkoPoPotwierdzeniu) {
+    QFont wybrana("DejaVu Sans Mono");
+    wybrana.setPointSize(11);
+    pow.czcionki = {std::nullopt, wybrana};
+    podglad.FontClick();
+    EXPECT_EQ(podglad.Czcionka().pixelSize(), 17);
+    podglad.FontClick();
+    EXPECT_EQ(podglad.Czcionka().family(), "DejaVu Sans Mono");
+    EXPECT_EQ(podglad.Czcionka().pointSize(), 11);
+}
+
+TEST_F(Podglad, ListingPokazujeDodaneLinieWCzcionceWolajacego) {
+    podglad.DodajLinie("stara");
+    podglad.Wyczysc();
+    podglad.DodajLinie("Adres\tS1");
+    podglad.DodajLinie("  0\tOLR");
+    podglad.UstawCzcionke("MS LineDraw");
+    QString tekst;
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        tekst = podglad.Memo()->toPlainText();
+        Nacisnij(d, Qt::Key_Escape);
+    });
+    podglad.Pokaz();
+    EXPECT_EQ(tekst, "Adres\tS1\n  0\tOLR");
+    EXPECT_EQ(podglad.Czcionka().family(), "MS LineDraw");
+    EXPECT_FALSE(podglad.isVisible());
+}
+
+TEST_F(Podglad, ZapiszPiszeLinieCp1250ZCrLf) {
+    podglad.DodajLinie("Zażółć");
+    podglad.DodajLinie("\tgęślą jaźń");
+    podglad.DodajLinie("");
+    pow.pliki = {Nazwa("log.txt")};
+    podglad.ZapiszClick();
+    ASSERT_EQ(pow.zdarzenia.size(), 1u);
+    EXPECT_EQ(pow.zdarzenia[0].rodzaj, Zdarzenie::PlikDoZapisu);
+    EXPECT_EQ(pow.zdarzenia[0].tekst, "(*.txt)|*.txt");
+    EXPECT_EQ(pow.zdarzenia[0].tytul, "txt");
+    // Z a \xBF \xF3 \xB3 \xE6 | TAB g \xEA \x9C l \xB9 space j a \x9F \xF1 | empty line
+    const std::string oczekiwane = "Za\xbf\xf3\xb3\xe6\r\n"
+                                   "\tg\xea\x9cl\xb9 ja\x9f\xf1\r\n"
+                                   "\r\n";
+    EXPECT_EQ(CzytajCalyPlik(kat / "log.txt"),
+              std::vector<std::uint8_t>(oczekiwane.begin(), oczekiwane.end()));
+}
+
+TEST_F(Podglad, NieudanyZapisTekstuZglaszaBladIZostawiaTekst) {
+    podglad.DodajLinie("linia");
+    pow.pliki = {Nazwa("nie_ma/log.txt")};
+    podglad.ZapiszClick();
+    ASSERT_EQ(pow.teksty().size(), 1u);
+    EXPECT_TRUE(pow.teksty()[0].contains("log.txt"));
+    EXPECT_EQ(podglad.Linie(), QStringList{"linia"});
+}
+
+// The print chooser answered by "printing to a file" as a PDF.
+class DrukDoPdf : public PowiadomieniaSkryptowe {
+public:
+    explicit DrukDoPdf(QString plik) : plik_(std::move(plik)) {}
+    bool WybierzDrukarke(QWidget* w, QPrinter& drukarka) override {
+        PowiadomieniaSkryptowe::WybierzDrukarke(w, drukarka);
+        drukarka.setOutputFormat(QPrinter::PdfFormat);
+        drukarka.setOutputFileName(plik_);
+        return true;
+    }
+
+private:
+    QString plik_;
+};
+
+TEST_F(Podglad, DrukujDoPdfDrukujeWszystkieLinieNaKolejnychStronach) {
+    const QString pdf = Nazwa("wydruk.pdf");
+    DrukDoPdf druk(pdf);
+    TLog drukujacy(log, stan, zegar, druk);
+    for (int i = 1; i <= 120; ++i)
+        drukujacy.DodajLinie("Linia" + std::to_string(1000 + i) + "\tZażółć");
+    PrzyNastepnymDialogu([&](QWidget*) { Kliknij(drukujacy.PrzyciskDrukuj()); });
+    drukujacy.Pokaz();
+    EXPECT_FALSE(drukujacy.isVisible()); // the viewer closes after printing
+
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString tekst = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (int i = 1; i <= 120; ++i)
+        EXPECT_TRUE(tekst.contains(QString("Linia%1").arg(1000 + i))) << i;
+    EXPECT_EQ(tekst.count("Zażółć"), 120);
+    EXPECT_GE(tekst.count('\f'), 2); // more than one page
+    // Lines come in order.
+    EXPECT_LT(tekst.indexOf("Linia1001"), tekst.indexOf("Linia1120"));
+}
+
+} // namespace
+} // namespace kantrix::testy
