@@ -1,0 +1,668 @@
+#include "run/TTRYB_RUN.h"
+
+#include "app/Powiadomienia.h"
+#include "core/Pola.h"
+#include "core/StanProcesora.h"
+#include "pm/ElementyWstawiaczy.h"
+#include "run/Ocena.h"
+#include "storage/LogPracy.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableWidget>
+
+namespace kantrix {
+
+namespace {
+
+// Design size of the window's client area.
+constexpr int SzerokoscOkna = 800, WysokoscOkna = 572;
+
+QLabel* Napis(QWidget* rodzic, const char* nazwa, const char* tekst, QRect miejsce) {
+    auto* l = new QLabel(QString::fromUtf8(tekst), rodzic);
+    l->setObjectName(QString::fromLatin1(nazwa));
+    l->setGeometry(miejsce);
+    return l;
+}
+
+void Kolor(QWidget* w, QPalette::ColorRole rola, const QColor& kolor) {
+    QPalette p = w->palette();
+    p.setColor(rola, kolor);
+    w->setPalette(p);
+}
+
+QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, const char* tekst, QRect miejsce) {
+    auto* b = new QPushButton(QString::fromUtf8(tekst), rodzic);
+    b->setObjectName(QString::fromLatin1(nazwa));
+    b->setGeometry(miejsce);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Keeps the "cycle running" mark exactly as long as the handler runs.
+struct ZnacznikCyklu {
+    bool& znacznik;
+    explicit ZnacznikCyklu(bool& z) : znacznik(z) { znacznik = true; }
+    ~ZnacznikCyklu() { znacznik = false; }
+    ZnacznikCyklu(const ZnacznikCyklu&) = delete;
+    ZnacznikCyklu& operator=(const ZnacznikCyklu&) = delete;
+};
+
+// Field names of the executed-field panel, by field number (12: the shift).
+QString NazwaPolaPanelu(int pole) {
+    if (pole == pole::Przesuniecie) return QStringLiteral("D2");
+    return QString::fromUtf8(NaglowekPola(pole).data(), static_cast<int>(NaglowekPola(pole).size()));
+}
+
+} // namespace
+
+TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log,
+                     Powiadomienia& powiadomienia, const ParametryEkranu& ekran, QWidget* rodzic)
+    : QDialog(rodzic), stan_(stan), log_(log), powiadomienia_(powiadomienia), ekran_(ekran) {
+    setObjectName(QStringLiteral("TTRYB_RUN"));
+    setWindowTitle(QStringLiteral("Praca procesora"));
+    setModal(true);
+    procesor_ = std::make_unique<Procesor>(stan, pm, pao, log, *this);
+    resize(SzerokoscOkna, WysokoscOkna);
+    zbuduj();
+
+    // FormCreate
+    SkalujOkno(this, ekran_);
+    TabSet1->setCurrentIndex(0);
+    for (QLabel* l : Opis)
+        l->clear();
+    Zerowanie_rejestrow();
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    // The window sees every key before the focused control (Enter).
+    qApp->installEventFilter(this);
+}
+
+TTRYB_RUN::~TTRYB_RUN() {
+    qApp->removeEventFilter(this);
+    // The tables belong to the editors; they must outlive this window's children.
+    for (QTableWidget* t : {tabelaPM_, tabelaPAO_})
+        if (t && t->parentWidget() == this) {
+            t->removeEventFilter(this);
+            t->setParent(nullptr);
+        }
+}
+
+void TTRYB_RUN::zbuduj() {
+    Label1 = Napis(this, "Label1", "Pamięć Mikroprogramu", {44, 0, 200, 16});
+    Label2 = Napis(this, "Label2", "Pamięć Operacyjna", {556, -1, 200, 16});
+    for (QLabel* l : {Label1, Label2}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+
+    RamkaStatusu = new QFrame(this);
+    RamkaStatusu->setObjectName(QStringLiteral("RamkaStatusu"));
+    RamkaStatusu->setGeometry(StatusX, StatusY, StatusW, StatusH);
+    RamkaStatusu->setFrameShape(QFrame::Panel);
+    RamkaStatusu->setFrameShadow(QFrame::Sunken);
+    RamkaStatusu->setAutoFillBackground(true);
+    Kolor(RamkaStatusu, QPalette::Window, Qt::black);
+
+    RamkaOpisu = new QFrame(this);
+    RamkaOpisu->setObjectName(QStringLiteral("RamkaOpisu"));
+    RamkaOpisu->setGeometry(534, 120, 249, 99);
+    RamkaOpisu->setFrameShape(QFrame::Panel);
+    RamkaOpisu->setFrameShadow(QFrame::Sunken);
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray nazwa = "Label" + QByteArray::number(3 + i);
+        Opis[std::size_t(i)] = Napis(RamkaOpisu, nazwa.constData(), "", {4, 3 + 15 * i, 241, 15});
+    }
+
+    // Control area: the notebook and its tab strip.
+    Notebook1 = new QStackedWidget(this);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
+    Notebook1->setGeometry(16, 134, 425, 62);
+    StronaPraca = new QWidget;
+    StronaPraca->setObjectName(QStringLiteral("StronaPraca"));
+    StronaEdycja = new QWidget;
+    StronaEdycja->setObjectName(QStringLiteral("StronaEdycja"));
+    Notebook1->addWidget(StronaPraca);
+    Notebook1->addWidget(StronaEdycja);
+    // The pages' own controls are placed by the program, not by the stack.
+    for (QWidget* s : {StronaPraca, StronaEdycja})
+        s->setGeometry(0, 0, 425, 62);
+    BitBtn1 = Przycisk(StronaPraca, "BitBtn1", "&MAKRO", {8, 14, 100, 36});
+    BitBtn3 = Przycisk(StronaPraca, "BitBtn3", "M&IKRO", {116, 14, 100, 36});
+    BitBtn4 = Przycisk(StronaPraca, "BitBtn4", "&Wyzerowanie REJESTRÓW", {224, 14, 192, 36});
+    TabSet1 = new QTabBar(this);
+    TabSet1->setObjectName(QStringLiteral("TabSet1"));
+    TabSet1->setGeometry(16, 196, 425, 21);
+    TabSet1->setShape(QTabBar::RoundedSouth);
+    TabSet1->setDrawBase(false);
+    TabSet1->setFocusPolicy(Qt::StrongFocus);
+    TabSet1->addTab(QStringLiteral("Praca Procesora"));
+    TabSet1->addTab(QStringLiteral("Edycja"));
+    connect(TabSet1, &QTabBar::currentChanged, Notebook1, &QStackedWidget::setCurrentIndex);
+
+    zbudujPola();
+    zbudujPanelPracy();
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Zezwolenie na przerwania"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(532, 359, 180, 17);
+    CheckBox1->setChecked(true);
+    BitBtn2 = Przycisk(this, "BitBtn2", "&Wyjście", {66, 461, 97, 33});
+    BitBtn5 = Przycisk(this, "BitBtn5", "Pokaż Log", {66, 509, 97, 33});
+    for (QWidget* w :
+         {static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(BitBtn5)})
+        w->raise();
+    Panel4->raise();
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TTRYB_RUN::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TTRYB_RUN::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TTRYB_RUN::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TTRYB_RUN::BitBtn5Click);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        if (!cykl_) accept();
+    });
+    connect(Button1, &QPushButton::clicked, this, &TTRYB_RUN::Button1Click);
+    connect(Button3, &QPushButton::clicked, this, &TTRYB_RUN::Button3Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TTRYB_RUN::CheckBox1Click);
+}
+
+void TTRYB_RUN::zbudujPola() {
+    // TODO(data path): the drawing widget of the data-path frame takes this frame's place.
+    auto* ramka = new QFrame(this);
+    ramka->setObjectName(QStringLiteral("Sciezka"));
+    ramka->setGeometry(SciezkaX, SciezkaY, SciezkaW, SciezkaH);
+    ramka->setFrameShape(QFrame::Panel);
+    ramka->setFrameShadow(QFrame::Sunken);
+    Sciezka = ramka;
+
+    PanelSumatora = new QFrame(Sciezka);
+    PanelSumatora->setObjectName(QStringLiteral("PanelSumatora"));
+    PanelSumatora->setGeometry(SumatorX - SciezkaX, SumatorY - SciezkaY, SumatorW, SumatorH);
+    PanelSumatora->setFrameShape(QFrame::Box);
+    PanelSumatora->setAutoFillBackground(true);
+    PanelSumatora->hide();
+
+    QFont maly = font();
+    if (maly.pointSize() > 8) maly.setPointSize(8);
+
+    for (const UkladPola& u : UkladPol()) {
+        QWidget* rodzic = Sciezka;
+        QPoint poczatek(SciezkaX, SciezkaY);
+        if (u.miejsce == MiejscePola::Sumator) {
+            rodzic = PanelSumatora;
+            poczatek = {SumatorX, SumatorY};
+        } else if (u.miejsce == MiejscePola::Status) {
+            rodzic = RamkaStatusu;
+            poczatek = {StatusX, StatusY};
+        }
+        auto* p = new PoleRejestru(u, rodzic);
+        const int x = u.x - poczatek.x(), y = u.y - poczatek.y();
+        const bool waskie = u.rodzaj == RodzajPola::Flaga || u.rodzaj == RodzajPola::Status;
+        const int h = u.rodzaj == RodzajPola::Status ? WysokoscStatusu : WysokoscPola;
+        p->setGeometry(x, y, u.szerokosc, h);
+        if (waskie) {
+            p->setFont(maly);
+            p->setTextMargins(0, 0, 0, 0);
+            p->setAlignment(Qt::AlignCenter);
+        }
+        p->PrzyOdmowie = [this] { Sygnal(3); };
+        connect(p, &PoleRejestru::ZamknieteWejscie, this,
+                [this] { TabSet1->setFocus(Qt::OtherFocusReason); });
+        connect(p, &PoleRejestru::Opuszczone, this, &TTRYB_RUN::Edycja_rejestru);
+        connect(p, &PoleRejestru::Upuszczono, this, &TTRYB_RUN::Edit1DragDrop);
+        edit_[std::size_t(u.edit)] = p;
+
+        const QByteArray nazwa = "Podpis" + QByteArray::number(u.edit);
+        QLabel* l = nullptr;
+        if (u.miejsce == MiejscePola::Status) {
+            l = Napis(rodzic, nazwa.constData(), u.podpis.data(), {x + u.szerokosc + 4, y + 1, 44, 15});
+            const bool zolty = u.rejestr == rej::TAKT || u.rejestr == pole_statusu::Cykl;
+            Kolor(l, QPalette::WindowText, zolty ? QColor(Qt::yellow) : QColor(0, 128, 128));
+        } else {
+            l = Napis(rodzic, nazwa.constData(), u.podpis.data(), {x, y - 14, 44, 14});
+        }
+        podpisy_[std::size_t(u.edit)] = l;
+    }
+
+    Label37 = Napis(RamkaStatusu, "Label37", "STOP", {6, 78, 60, 17});
+    QFont f = Label37->font();
+    f.setBold(true);
+    f.setItalic(true);
+    Label37->setFont(f);
+    Kolor(Label37, QPalette::WindowText, Qt::blue);
+}
+
+void TTRYB_RUN::zbudujPanelPracy() {
+    Panel4 = new QFrame(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setGeometry(16, 120, 426, 99);
+    Panel4->setFrameShape(QFrame::Panel);
+    Panel4->setFrameShadow(QFrame::Raised);
+    Panel4->setAutoFillBackground(true);
+    for (int i = 0; i < 4; ++i) {
+        const int y = 128 + 20 * i - 120;
+        const QByteArray n1 = "Label" + QByteArray::number(33 + i);
+        const QByteArray n2 = "Label" + QByteArray::number(41 + i);
+        QLabel* nazwa = Napis(Panel4, n1.constData(), "", {8, y, 40, 17});
+        Kolor(nazwa, QPalette::WindowText, Qt::red);
+        QLabel* opis = Napis(Panel4, n2.constData(), "", {48, y, 252, 17});
+        QFont f = opis->font();
+        f.setItalic(true);
+        opis->setFont(f);
+        Kolor(opis, QPalette::WindowText, Qt::black);
+        PolaNazwy[std::size_t(i)] = nazwa;
+        PolaOpisy[std::size_t(i)] = opis;
+    }
+    Button1 = Przycisk(Panel4, "Button1", "Następny Takt", {304, 12, 117, 29});
+    Button3 = Przycisk(Panel4, "Button3", "Zatwierdź", {304, 60, 117, 29});
+    Button1->hide();
+    Button3->hide();
+    Button1->setFocusPolicy(Qt::NoFocus);
+    Button3->setFocusPolicy(Qt::NoFocus);
+    Panel4->hide();
+}
+
+// --- tables -------------------------------------------------------------------
+
+void TTRYB_RUN::UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO) {
+    auto przenies = [this](QTableWidget* t, QRect miejsce) {
+        t->setParent(this);
+        t->setGeometry(miejsce);
+        t->setFocusPolicy(Qt::ClickFocus); // not in the tab order
+        QFont f = t->font();
+        f.setFamilies({QStringLiteral("System")});
+        f.setStyleHint(QFont::SansSerif);
+        f.setBold(true);
+        t->setFont(f);
+        t->show();
+    };
+    auto szerokosc = [this](QTableWidget* t, int k, int w) {
+        const int px = ekran_.px(w);
+        if (px > 0 && px < t->horizontalHeader()->minimumSectionSize())
+            t->horizontalHeader()->setMinimumSectionSize(px);
+        t->setColumnWidth(k, px);
+    };
+
+    if (tabelaPM) {
+        tabelaPM_ = tabelaPM;
+        przenies(tabelaPM, ekran_.px(18, 16, 498, 99));
+        for (int k = 0; k < tabelaPM->columnCount(); ++k)
+            szerokosc(tabelaPM, k, k < 10 ? 39 : 40);
+        DopasujTabele(tabelaPM, 4, true, ekran_);
+    }
+    if (tabelaPAO) {
+        if (tabelaPAO_ != tabelaPAO) {
+            connect(tabelaPAO, &QTableWidget::currentCellChanged, this, [this, tabelaPAO] {
+                if (tabelaPAO->parentWidget() == this) StringGrid2Click();
+            });
+            connect(tabelaPAO, &QTableWidget::cellClicked, this, [this, tabelaPAO] {
+                if (tabelaPAO->parentWidget() == this) StringGrid2Click();
+            });
+        }
+        tabelaPAO_ = tabelaPAO;
+        przenies(tabelaPAO, ekran_.px(536, 16, 243, 99));
+        const int wiersz = ekran_.px(24);
+        if (wiersz < tabelaPAO->verticalHeader()->minimumSectionSize())
+            tabelaPAO->verticalHeader()->setMinimumSectionSize(wiersz);
+        tabelaPAO->verticalHeader()->setDefaultSectionSize(wiersz);
+        for (int w = 0; w < tabelaPAO->rowCount(); ++w)
+            tabelaPAO->setRowHeight(w, wiersz);
+        static constexpr int szerokosci[] = {40, 132, 52, 0};
+        for (int k = 0; k < tabelaPAO->columnCount() && k < 4; ++k) {
+            if (szerokosci[k] == 0)
+                tabelaPAO->setColumnHidden(k, true);
+            else
+                szerokosc(tabelaPAO, k, szerokosci[k]);
+        }
+        DopasujTabele(tabelaPAO, 4, true, ekran_);
+    }
+}
+
+void TTRYB_RUN::PokazWiersz(QTableWidget* tabela, int v) {
+    if (!tabela || v < 0 || v >= 256) return;
+    tabela->setFocus(Qt::OtherFocusReason);
+    const int kolumna = tabela->currentColumn() >= 1 ? tabela->currentColumn() : 1;
+    // Stepping to the rows around the address first leaves its neighbours in view.
+    if (v > 0) tabela->setCurrentCell(v, kolumna);
+    if (v < 255) tabela->setCurrentCell(v + 2, kolumna);
+    tabela->setCurrentCell(v + 1, kolumna);
+}
+
+bool TTRYB_RUN::tabelaPAOKeyDown(QKeyEvent* e) {
+    // The hidden format-tag column is never entered.
+    if (e->key() == Qt::Key_End) return true;
+    if (e->key() == Qt::Key_Right && tabelaPAO_->currentColumn() == 2) return true;
+    return false;
+}
+
+void TTRYB_RUN::StringGrid2Click() {
+    if (Opisanie_etykiet) Opisanie_etykiet();
+}
+
+void TTRYB_RUN::FormActivate() {
+    for (QTableWidget* t : {tabelaPM_, tabelaPAO_}) {
+        if (!t || t->parentWidget() != this || t->rowCount() < 2) continue;
+        const int kolumna = t->currentColumn() >= 1 ? t->currentColumn() : 1;
+        t->setCurrentCell(1, kolumna);
+    }
+    if (Opisanie_etykiet) Opisanie_etykiet();
+}
+
+// --- boxes --------------------------------------------------------------------
+
+PoleRejestru* TTRYB_RUN::Pole(int n) const {
+    const UkladPola* u = UkladRejestru(n);
+    return u ? edit_[std::size_t(u->edit)] : nullptr;
+}
+
+void TTRYB_RUN::Wybielanie_Edit() {
+    for (PoleRejestru* p : edit_)
+        if (p) p->Zamknij();
+}
+
+void TTRYB_RUN::OtworzPole(PoleRejestru* pole, bool pytanie) {
+    if (!pole || pole->Stale()) return;
+    pole->Otworz(pytanie);
+    pole->setFocus(Qt::OtherFocusReason);
+}
+
+std::int16_t TTRYB_RUN::OdczytajPole(PoleRejestru* pole) {
+    return pole ? pole->Odczytaj() : std::int16_t(0);
+}
+
+void TTRYB_RUN::Edycja_rejestru(PoleRejestru* pole) {
+    if (!pole || pole->Stale()) return;
+    const std::int16_t v = pole->Odczytaj();
+    if (NaStronieEdycji() && ZapiszZmiane) ZapiszZmiane(pole->Rejestr(), v);
+}
+
+bool TTRYB_RUN::Edit1DragOver(PoleRejestru* cel, PoleRejestru* zrodlo) const {
+    return cel && cel->PrzyjmujeZ(zrodlo);
+}
+
+void TTRYB_RUN::Edit1DragDrop(PoleRejestru* cel, PoleRejestru* zrodlo) {
+    if (!cel || !zrodlo || !cel->Otwarte()) return;
+    cel->Wstaw(QString::fromStdString(TekstPrzeciagniety(zrodlo->text().toStdString(), cel->Straz())));
+    // The dropped value is read when the focus leaves the box, as if typed.
+    if (!cel->hasFocus()) cel->setFocus(Qt::OtherFocusReason);
+}
+
+void TTRYB_RUN::Zerowanie_rejestrow() {
+    stan_.Zerowanie_rejestrow();
+    stan_.LiczbaBledow = 0;
+    for (const UkladPola& u : UkladPol()) {
+        PoleRejestru* p = edit_[std::size_t(u.edit)];
+        const bool szerokie = u.rodzaj == RodzajPola::Wartosc || u.rodzaj == RodzajPola::Kod;
+        p->setText(szerokie ? QString::fromLatin1(TekstZerowy.data(), int(TekstZerowy.size()))
+                            : QStringLiteral("0"));
+    }
+    Pole(rej::RBPS)->setText(QString::fromLatin1(TekstZerowyRBPS.data(), int(TekstZerowyRBPS.size())));
+    Pole(rej::OCENA)->setText(QStringLiteral("5"));
+    Pole(rej::MAV)->setText(QStringLiteral("1"));
+}
+
+bool TTRYB_RUN::NaStronieEdycji() const {
+    return Notebook1->currentIndex() == StronaEdycjiNr;
+}
+
+// --- stepping -----------------------------------------------------------------
+
+void TTRYB_RUN::BitBtn1Click() {
+    startCyklu(false);
+}
+
+void TTRYB_RUN::BitBtn3Click() {
+    startCyklu(true);
+}
+
+void TTRYB_RUN::startCyklu(bool mikro) {
+    // The run panel covers the start buttons; a key on a covered button must not start a second cycle.
+    if (cykl_) return;
+    ZnacznikCyklu znacznik(cykl_);
+    stan_[mikro ? rej::TrybMikro : rej::TrybMakro] = 1;
+    Button1->setVisible(mikro);
+    const bool zapytaj = mikro ? !log_.PlikLoguWybrany : (!log_.PlikLoguWybrany && log_.LogWlaczony);
+    if (zapytaj && WybierzPlikLogu) WybierzPlikLogu();
+    PoczatekCyklu();
+    if (mikro) {
+        Button1->setFocusPolicy(Qt::StrongFocus);
+        Button1->setFocus(Qt::OtherFocusReason);
+    }
+    procesor_->WykonajMikrorozkaz();
+}
+
+void TTRYB_RUN::PoczatekCyklu() {
+    Label37->setText(QStringLiteral("START"));
+    Kolor(Label37, QPalette::WindowText, Qt::red);
+    ++licznikCykli_;
+    Pole(pole_statusu::Cykl)->setText(QString::number(licznikCykli_));
+    Panel4->show();
+    Panel4->raise();
+    BitBtn2->hide();
+    BitBtn5->hide();
+}
+
+void TTRYB_RUN::CzekajNaTakt() {
+    if (stan_[rej::TrybMikro] == 1) {
+        nastepnyTakt_ = false;
+        Button1->show();
+        Button1->setFocusPolicy(Qt::StrongFocus);
+    } else {
+        nastepnyTakt_ = true;
+    }
+    do {
+        QCoreApplication::processEvents(nastepnyTakt_ ? QEventLoop::AllEvents
+                                                      : QEventLoop::WaitForMoreEvents);
+    } while (!nastepnyTakt_ && !QCoreApplication::closingDown());
+}
+
+void TTRYB_RUN::KoniecMikrorozkazu() {
+    Label37->setText(QStringLiteral("STOP"));
+    Kolor(Label37, QPalette::WindowText, Qt::blue);
+    licznikPol_ = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        PolaNazwy[i]->clear();
+        PolaOpisy[i]->clear();
+    }
+    Panel4->hide();
+    Button1->hide();
+    Button3->hide();
+    Button1->setFocusPolicy(Qt::NoFocus);
+    Button3->setFocusPolicy(Qt::NoFocus);
+    BitBtn2->show();
+    BitBtn5->show();
+    Pole(rej::TAKT)->setText(QStringLiteral("0"));
+}
+
+void TTRYB_RUN::Button1Click() {
+    nastepnyTakt_ = true;
+}
+
+void TTRYB_RUN::Button3Click() {
+    Wybielanie_Edit();
+    zatwierdzono_ = true;
+}
+
+void TTRYB_RUN::CheckBox1Click() {
+    // Ticking or unticking stops a pending interrupt countdown.
+    stan_.PrzerwaniaUzbrojone = false;
+}
+
+void TTRYB_RUN::BitBtn4Click() {
+    if (cykl_) return;
+    // Register items go into the summary; afterwards logging is as it was,
+    // so that the next simulation's first cycle is logged in full.
+    const bool logowano = stan_.LogujWartosci;
+    stan_.LogujWartosci = true;
+    log_.ZakonczSymulacje();
+    log_.DomknijLog();
+    stan_.LogujWartosci = logowano;
+    Zerowanie_rejestrow();
+    log_.PlikLoguWybrany = false;
+    log_.LogWlaczony = true;
+}
+
+void TTRYB_RUN::BitBtn5Click() {
+    log_.DomknijLog();
+    if (PokazLogi) PokazLogi();
+}
+
+void TTRYB_RUN::FormKeyDown() {
+    if (NaStronieEdycji() && Panel4->isHidden()) {
+        Wybielanie_Edit();
+    } else if (!nastepnyTakt_ && !Button1->isHidden()) {
+        Button1Click();
+    }
+    if (!zatwierdzono_ && !Button3->isHidden()) Button3Click();
+    // Moving the focus away from an open box reads it back.
+    if (stan_[rej::TrybMakro] == 1)
+        BitBtn1->setFocus(Qt::OtherFocusReason);
+    else if (stan_[rej::TrybMikro] == 1)
+        BitBtn3->setFocus(Qt::OtherFocusReason);
+    else
+        TabSet1->setFocus(Qt::OtherFocusReason);
+}
+
+// --- the knowledge check ----------------------------------------------------------
+
+void TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
+    PoleRejestru* pole = Pole(n);
+    if (!pole || pole->Stale()) return;
+    Wybielanie_Edit();
+    OtworzPole(pole, true);
+    Button1->hide();
+    Button1->setFocusPolicy(Qt::NoFocus);
+    Button3->show();
+    Button3->setFocusPolicy(Qt::StrongFocus);
+
+    zatwierdzono_ = false;
+    while (!zatwierdzono_ && !QCoreApplication::closingDown())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Confirming moves the focus out of the box, which reads it; when the
+    // focus never reached it (another window was active) it is read here.
+    if (pole->DoOdczytu()) pole->Odczytaj();
+
+    odpowiedzDobra_ = PorownajOdpowiedz(stan_, log_, n, wartosc, pole->text().toStdString());
+    if (!odpowiedzDobra_) {
+        const SkutekOceny s = kantrix::WystawOcene(stan_, log_, odpowiedzDobra_);
+        Pole(pole_statusu::Bledy)->setText(QString::fromStdString(s.tekstBledow));
+        if (s.niedostateczna) {
+            niedostateczna_ = true;
+            ustawTlo();
+            Sygnal(2);
+        }
+        const std::uint8_t biezacy = stan_.BiezacyRejestr;
+        procesor_->AktualizujRejestr(rej::OCENA);
+        stan_.BiezacyRejestr = biezacy;
+        Sygnal(1);
+    }
+
+    Button1->show();
+    Button1->setFocusPolicy(Qt::StrongFocus);
+    Button3->hide();
+    Button3->setFocusPolicy(Qt::NoFocus);
+}
+
+void TTRYB_RUN::ustawTlo() {
+    setAutoFillBackground(true);
+    Kolor(this, QPalette::Window, Qt::blue);
+}
+
+// --- the rest of the view -----------------------------------------------------------
+
+void TTRYB_RUN::PokazBiezaceWiersze(int lr, int raps) {
+    PokazWiersz(tabelaPAO_, lr);
+    PokazWiersz(tabelaPM_, raps);
+}
+
+void TTRYB_RUN::PokazSumator(bool pokazany) {
+    PanelSumatora->setVisible(pokazany);
+    if (pokazany) PanelSumatora->raise();
+    if (PrzyPokazSumator) PrzyPokazSumator(pokazany);
+}
+
+void TTRYB_RUN::PokazPole(int pole, int indeks) {
+    if (PrzyPokazPole) {
+        PrzyPokazPole(pole, indeks);
+        return;
+    }
+    if (++licznikPol_ > 4) {
+        licznikPol_ = 1;
+        for (std::size_t i = 0; i < 4; ++i) {
+            PolaNazwy[i]->clear();
+            PolaOpisy[i]->clear();
+        }
+    }
+    const auto wiersz = std::size_t(licznikPol_ - 1);
+    const std::string_view tekst = TekstPozycji(pole, indeks);
+    PolaNazwy[wiersz]->setText(NazwaPolaPanelu(pole));
+    PolaOpisy[wiersz]->setText(QString::fromUtf8(tekst.data(), int(tekst.size())).trimmed());
+}
+
+void TTRYB_RUN::PokazRejestr(int n, const TekstRejestru& tekst) {
+    PoleRejestru* p = Pole(n);
+    if (!p) return;
+    const std::string_view t = tekst.Tekst();
+    p->setText(QString::fromUtf8(t.data(), int(t.size())));
+}
+
+bool TTRYB_RUN::PrzerwaniaDozwolone() {
+    return CheckBox1->isChecked();
+}
+
+void TTRYB_RUN::Sygnal(int wzor) {
+    kantrix::Sygnal(powiadomienia_, wzor);
+}
+
+// --- window events -------------------------------------------------------------------
+
+void TTRYB_RUN::closeEvent(QCloseEvent* e) {
+    if (cykl_) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void TTRYB_RUN::reject() {
+    if (cykl_) return;
+    QDialog::reject();
+}
+
+void TTRYB_RUN::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormActivate();
+}
+
+void TTRYB_RUN::keyPressEvent(QKeyEvent* e) {
+    // Esc does not close the work window; "&Wyjście" does.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TTRYB_RUN::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (o == tabelaPAO_ && tabelaPAO_->parentWidget() == this && tabelaPAOKeyDown(k)) return true;
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == this) {
+            FormKeyDown();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+} // namespace kantrix

@@ -1,0 +1,186 @@
+#pragma once
+// The run window "Praca procesora": the data path as register boxes over
+// the drawn lines, both memory tables, the status frame, the stepping
+// controls and the knowledge check. It is the processor's view.
+#include "app/Skalowanie.h"
+#include "core/Procesor.h"
+#include "core/WidokProcesora.h"
+#include "run/PoleRejestru.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QTableWidget;
+
+namespace kantrix {
+
+struct StanProcesora;
+class PamiecMikroprogramu;
+class PamiecOperacyjna;
+class LogPracy;
+class Powiadomienia;
+
+class TTRYB_RUN : public QDialog, public WidokProcesora {
+    Q_OBJECT
+public:
+    // Builds the window from its layout, scales it for the screen `ekran`
+    // and zeroes the registers. The window owns the processor that runs
+    // against it.
+    TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log,
+              Powiadomienia& powiadomienia, const ParametryEkranu& ekran, QWidget* rodzic = nullptr);
+    ~TTRYB_RUN() override;
+
+    Procesor& procesor() { return *procesor_; }
+
+    // Moves both memory tables into this window (the main window calls it
+    // before showing the window): the microprogram table (12 columns) and
+    // the main memory table (4 columns, the last hidden).
+    void UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO);
+    QTableWidget* TabelaPM() const { return tabelaPM_; }
+    QTableWidget* TabelaPAO() const { return tabelaPAO_; }
+
+    // --- what the window asks of others ------------------------------------
+    // The first cycle of a simulation asks for the work log's slot file (the
+    // save dialog's WybierzPlikLogu). Unset: the log stays off.
+    std::function<void()> WybierzPlikLogu;
+    // "Pokaż Log" after the log is flushed: the read dialog's "Logi" page.
+    std::function<void()> PokazLogi;
+    // A box read back while the "Edycja" page is shown: the edit is stored
+    // (register n, value as read).
+    std::function<void(int n, std::int16_t wartosc)> ZapiszZmiane;
+    // The description frame is refilled for the selected main-memory word.
+    std::function<void()> Opisanie_etykiet;
+    // A field row of the executed-field panel, and the adder panel shown or
+    // hidden; the default versions fill the run panel's lines and show the
+    // adder boxes' panel.
+    std::function<void(int pole, int indeks)> PrzyPokazPole;
+    std::function<void(bool)> PrzyPokazSumator;
+
+    // --- boxes -------------------------------------------------------------
+    // The box of register n (or pole_statusu::Cykl / Bledy); nullptr if none.
+    PoleRejestru* Pole(int n) const;
+    // The box named Edit<k>, k 1 to 29.
+    PoleRejestru* Edit(int k) const { return k >= 1 && k <= 29 ? edit_[std::size_t(k)] : nullptr; }
+    QLabel* Podpis(int k) const { return k >= 1 && k <= 29 ? podpisy_[std::size_t(k)] : nullptr; }
+
+    // Every box normal, every box that is not fixed closed and draggable.
+    void Wybielanie_Edit();
+    // Opens a box for editing (not draggable) or for a question (emptied,
+    // draggable), with the focus.
+    void OtworzPole(PoleRejestru* pole, bool pytanie);
+    // Reads a box back (its text becomes the read-back form).
+    std::int16_t OdczytajPole(PoleRejestru* pole);
+    // Registers, boxes, grade and error count to their start values.
+    void Zerowanie_rejestrow();
+    // Selects the row of address v with one row above and below in view.
+    void PokazWiersz(QTableWidget* tabela, int v);
+
+    // --- stepping ----------------------------------------------------------
+    void BitBtn1Click(); // "&MAKRO"
+    void BitBtn3Click(); // "M&IKRO"
+    void BitBtn4Click(); // "&Wyzerowanie REJESTRÓW"
+    void BitBtn5Click(); // "Pokaż Log"
+    void Button1Click(); // "Następny Takt"
+    void Button3Click(); // "Zatwierdź"
+    void CheckBox1Click();
+    void FormActivate();
+    void StringGrid2Click();
+    void PoczatekCyklu();
+
+    bool CyklTrwa() const { return cykl_; }
+    bool NastepnyTakt() const { return nastepnyTakt_; }
+    bool Zatwierdzono() const { return zatwierdzono_; }
+    bool OdpowiedzDobra() const { return odpowiedzDobra_; }
+    bool TloNiedostateczne() const { return niedostateczna_; }
+    int LicznikCykli() const { return licznikCykli_; }
+
+    // Drag and drop between boxes (the event handlers call these).
+    bool Edit1DragOver(PoleRejestru* cel, PoleRejestru* zrodlo) const;
+    void Edit1DragDrop(PoleRejestru* cel, PoleRejestru* zrodlo);
+    // The focus left a box.
+    void Edycja_rejestru(PoleRejestru* pole);
+
+    // --- WidokProcesora ----------------------------------------------------
+    void PokazBiezaceWiersze(int lr, int raps) override;
+    void CzekajNaTakt() override;
+    void PokazSumator(bool pokazany) override;
+    void PokazPole(int pole, int indeks) override;
+    void PokazRejestr(int n, const TekstRejestru& tekst) override;
+    void Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) override;
+    bool PrzerwaniaDozwolone() override;
+    void Sygnal(int wzor) override;
+    void KoniecMikrorozkazu() override;
+
+    // --- controls ----------------------------------------------------------
+    QPushButton* BitBtn1 = nullptr; // "&MAKRO"
+    QPushButton* BitBtn3 = nullptr; // "M&IKRO"
+    QPushButton* BitBtn4 = nullptr; // "&Wyzerowanie REJESTRÓW"
+    QPushButton* BitBtn2 = nullptr; // "&Wyjście"
+    QPushButton* BitBtn5 = nullptr; // "Pokaż Log"
+    QPushButton* Button1 = nullptr; // "Następny Takt"
+    QPushButton* Button3 = nullptr; // "Zatwierdź"
+    QCheckBox* CheckBox1 = nullptr; // "Zezwolenie na przerwania"
+    QLabel* Label1 = nullptr;       // "Pamięć Mikroprogramu"
+    QLabel* Label2 = nullptr;       // "Pamięć Operacyjna"
+    QLabel* Label37 = nullptr;      // "STOP" / "START"
+    QFrame* RamkaStatusu = nullptr;
+    QFrame* RamkaOpisu = nullptr;        // description frame with Label3 … Label8
+    std::array<QLabel*, 6> Opis{};       // Label3 … Label8
+    QStackedWidget* Notebook1 = nullptr; // pages "Praca Procesora" and "Edycja"
+    QWidget* StronaPraca = nullptr;
+    QWidget* StronaEdycja = nullptr; // the register buttons of editing go here
+    QTabBar* TabSet1 = nullptr;
+    QFrame* Panel4 = nullptr;           // the run panel
+    std::array<QLabel*, 4> PolaNazwy{}; // Label33 … Label36 (red)
+    std::array<QLabel*, 4> PolaOpisy{}; // Label41 … Label44 (black italic)
+    QWidget* Sciezka = nullptr;         // the data-path frame; boxes and lines lie in it
+    QFrame* PanelSumatora = nullptr;    // the address-adder panel with l, r and aa
+
+    static constexpr int StronaEdycjiNr = 1;
+    bool NaStronieEdycji() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void zbuduj();
+    void zbudujPola();
+    void zbudujPanelPracy();
+    void startCyklu(bool mikro);
+    void FormKeyDown();
+    bool tabelaPAOKeyDown(QKeyEvent* e);
+    void ustawTlo();
+
+    StanProcesora& stan_;
+    LogPracy& log_;
+    Powiadomienia& powiadomienia_;
+    ParametryEkranu ekran_;
+    std::unique_ptr<Procesor> procesor_;
+
+    std::array<PoleRejestru*, 30> edit_{};
+    std::array<QLabel*, 30> podpisy_{};
+    QTableWidget* tabelaPM_ = nullptr;
+    QTableWidget* tabelaPAO_ = nullptr;
+
+    bool cykl_ = false;
+    bool nastepnyTakt_ = false;
+    bool zatwierdzono_ = true;
+    bool odpowiedzDobra_ = false;
+    bool niedostateczna_ = false;
+    int licznikCykli_ = 0;
+    int licznikPol_ = 0; // rows of the executed-field panel in use
+};
+
+} // namespace kantrix
