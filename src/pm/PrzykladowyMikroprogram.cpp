@@ -15,7 +15,7 @@ namespace {
 //   1 - 31   first row of ordinary instruction OP (C2 OPC jumps to OP)
 //   32 - 47  first row of extended instruction AOP (AOP + 32)
 //   48 - 50  effective address, indirect word, dispatch
-//   51 - 134 the longer microroutines
+//   51 - 136 the longer microroutines
 //   254, 255 interrupt entry (TINT jumps to 254 with RAP = 255)
 //
 // Interrupt requests are taken only while the program waits in STP (row 32
@@ -184,14 +184,16 @@ constexpr WierszPrzykladu Wiersze[] = {
     {124, "S1=IALU D1=OXE ALU=SUS S2=OBE D2=IA C2=AQ16 Test=TAS NA=126", "DIV: A - X -> A, bit ilorazu"},
     {125, "S1=IALU D1=OXE ALU=ADS S2=OBE D2=IA", "DIV: przywrócenie A"},
     {126, "C2=DLK Test=TLK NA=123", "DIV: LK - 1, dalej ?"},
-    {127, "S2=ORAE D2=IX D3=SGN Test=TSD NA=130", "DIV: iloraz ujemny ?"},
+    {127, "S2=ORAE D2=IX D3=SGN C2=ROFF Test=TSD NA=135", "DIV: iloraz ujemny ?"},
     {128, "S2=OMQ D2=IX", "DIV: MQ -> X"},
     {129, "D1=OXE ALU=CMX S2=OBE D2=IMQ", "DIV: -MQ -> MQ"},
     {130, "S3=ORBP D3=IX", "DIV: dzielna -> X"},
     {131, "D3=SGN Test=TSD NA=133", "DIV: dzielna ujemna ?"},
-    {132, "S1=IALU ALU=CMA S2=OBE D2=IA C1=END C2=ROFF", "DIV: -A -> A"},
-    {133, "C1=END C2=ROFF", "DIV: koniec"},
+    {132, "S1=IALU ALU=CMA S2=OBE D2=IA C1=END", "DIV: -A -> A"},
+    {133, "C1=END", "DIV: koniec"},
     {134, "S2=OMQ D2=IA C1=END C2=SOFF", "DIV: dzielenie przez 0, OFF = 1"},
+    {135, "S2=OMQ D2=IX D3=SGN Test=TSD NA=130", "DIV: dodatni iloraz poza zakresem ?"},
+    {136, "C2=SOFF Test=UNB NA=130", "DIV: -32768 / -1, OFF = 1"},
 
     // --- interrupt, taken in STP: like SRJ to the address held in cell 255 ------------
     {254, "C1=RRC S3=ORBP D3=IBI", "przerwanie: adres obsługi z komórki 255 -> RAE"},
