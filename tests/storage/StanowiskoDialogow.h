@@ -11,6 +11,7 @@
 #include "storage/TZapis.h"
 #include "wspolne/KatalogTymczasowy.h"
 #include "wspolne/ZegarStaly.h"
+#include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QApplication>
@@ -19,14 +20,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace kantrix::testy {
 
