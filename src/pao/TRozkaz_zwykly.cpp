@@ -1,0 +1,242 @@
+#include "pao/TRozkaz_zwykly.h"
+
+#include "app/Pomoc.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace kantrix {
+
+// ---------------------------------------------------------------------------
+// PoleLiczbowe
+
+QValidator::State PoleLiczbowe::validate(QString& tekst, int&) const {
+    // Digits with an optional minus; the range is applied on reading, not while typing.
+    if (tekst.size() > 9) return QValidator::Invalid;
+    for (int i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst.at(i);
+        if (!(c.isDigit() || (i == 0 && c == u'-'))) return QValidator::Invalid;
+    }
+    return QValidator::Acceptable;
+}
+
+int PoleLiczbowe::valueFromText(const QString& tekst) const {
+    bool ok = false;
+    const long long v = tekst.toLongLong(&ok);
+    if (!ok) return minimum();
+    return static_cast<int>(std::clamp<long long>(v, minimum(), maximum()));
+}
+
+void PoleLiczbowe::fixup(QString& tekst) const {
+    tekst = textFromValue(valueFromText(tekst));
+}
+
+int PoleLiczbowe::Uzgodnij() {
+    interpretText();
+    const int v = valueFromText(lineEdit()->text());
+    if (value() != v) setValue(v);
+    lineEdit()->setText(textFromValue(value()));
+    return value();
+}
+
+void PoleLiczbowe::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && PrzyEnter) {
+        Uzgodnij();
+        PrzyEnter();
+        e->accept();
+        return;
+    }
+    QSpinBox::keyPressEvent(e);
+}
+
+void PolaczPare(QCheckBox* jeden, QCheckBox* zero) {
+    QObject::connect(jeden, &QCheckBox::toggled, zero, [zero](bool z) { zero->setChecked(!z); });
+    QObject::connect(zero, &QCheckBox::toggled, jeden, [jeden](bool z) { jeden->setChecked(!z); });
+}
+
+// ---------------------------------------------------------------------------
+// TRozkaz_zwykly
+
+namespace {
+
+// Design layout of the dialog (pixels).
+struct Miejsce {
+    int x, y, w, h;
+};
+constexpr Miejsce kLabel6{20, 12, 400, 26};
+constexpr Miejsce kCombo{20, 50, 400, 24};
+constexpr int kWierszPola = 90; // first field row
+constexpr int kOdstep = 34;
+constexpr int kXEtykiety = 20, kWEtykiety = 270;
+constexpr int kXPola = 300, kWPola = 120;
+constexpr Miejsce kZatwierdz{60, 268, 140, 34};
+constexpr Miejsce kAnuluj{240, 268, 140, 34};
+constexpr int kSzerokosc = 440, kWysokosc = 320;
+
+void Umiesc(QWidget* w, const Miejsce& m) {
+    w->setGeometry(m.x, m.y, m.w, m.h);
+}
+
+QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int wiersz) {
+    auto* l = new QLabel(tekst, rodzic);
+    l->setGeometry(kXEtykiety, kWierszPola + wiersz * kOdstep, kWEtykiety, 24);
+    return l;
+}
+
+} // namespace
+
+TRozkaz_zwykly::TRozkaz_zwykly(PamiecOperacyjna& pamiec, QWidget* rodzic) : QDialog(rodzic), pamiec_(pamiec) {
+    setObjectName(QStringLiteral("Rozkaz_zwykly"));
+    setWindowTitle(QStringLiteral("Rozkaz zwykly"));
+    setFixedSize(kSzerokosc, kWysokosc);
+    setModal(true);
+
+    Label6 = new QLabel(this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Umiesc(Label6, kLabel6);
+    Label6->setAlignment(Qt::AlignCenter);
+    Label6->setFrameShape(QFrame::Box);
+    Label6->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    Umiesc(ComboBox1, kCombo);
+    for (auto t : RozkazyZwykle)
+        ComboBox1->addItem(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+    UstawKontekstPomocy(ComboBox1, 202);
+
+    Etykieta(this, QStringLiteral("OP    kod operacji"), 0);
+    SpinEdit1 = new PoleLiczbowe(this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setRange(1, 31);
+    SpinEdit1->setGeometry(kXPola, kWierszPola, kWPola, 24);
+    UstawKontekstPomocy(SpinEdit1, 202);
+
+    struct Para {
+        const char* etykieta;
+        QCheckBox** jeden;
+        QCheckBox** zero;
+    };
+    const Para pary[] = {
+        {"X      wskaźnik adr.  indeksowego", &CheckBoxX1, &CheckBoxX0},
+        {"S      wskaźnik adr.  względnej", &CheckBoxS1, &CheckBoxS0},
+        {"I       wskaźnik adr.  pośredniej", &CheckBoxI1, &CheckBoxI0},
+    };
+    int wiersz = 1;
+    for (const auto& p : pary) {
+        Etykieta(this, QString::fromUtf8(p.etykieta), wiersz);
+        const int y = kWierszPola + wiersz * kOdstep;
+        *p.jeden = new QCheckBox(QStringLiteral("1"), this);
+        (*p.jeden)->setGeometry(kXPola, y, 50, 24);
+        *p.zero = new QCheckBox(QStringLiteral("0"), this);
+        (*p.zero)->setGeometry(kXPola + 60, y, 50, 24);
+        (*p.zero)->setChecked(true);
+        UstawKontekstPomocy(*p.jeden, 202);
+        UstawKontekstPomocy(*p.zero, 202);
+        PolaczPare(*p.jeden, *p.zero);
+        ++wiersz;
+    }
+
+    Etykieta(this, QStringLiteral("DA    8-bitowe pole adresu bezp."), 4);
+    SpinEdit5 = new PoleLiczbowe(this);
+    SpinEdit5->setObjectName(QStringLiteral("SpinEdit5"));
+    SpinEdit5->setRange(0, 255);
+    SpinEdit5->setGeometry(kXPola, kWierszPola + 4 * kOdstep, kWPola, 24);
+    UstawKontekstPomocy(SpinEdit5, 202);
+
+    BitBtn1 = new QPushButton(QStringLiteral("&Zatwierdź"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    Umiesc(BitBtn1, kZatwierdz);
+    BitBtn2 = new QPushButton(QStringLiteral("&Anuluj"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    Umiesc(BitBtn2, kAnuluj);
+
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TRozkaz_zwykly::ComboBox1Change);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, &TRozkaz_zwykly::SpinEdit1Change);
+    connect(SpinEdit1, &QAbstractSpinBox::editingFinished, SpinEdit1, [this] { SpinEdit1->Uzgodnij(); });
+    connect(SpinEdit5, &QAbstractSpinBox::editingFinished, SpinEdit5, [this] { SpinEdit5->Uzgodnij(); });
+    SpinEdit1->PrzyEnter = [this] { BitBtn1Click(); };
+    SpinEdit5->PrzyEnter = [this] { BitBtn1Click(); };
+    connect(BitBtn1, &QPushButton::clicked, this, &TRozkaz_zwykly::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    BitBtn1->installEventFilter(this);
+
+    UstawDomyslne();
+}
+
+void TRozkaz_zwykly::UstawDomyslne() {
+    SpinEdit1->setValue(31);
+    ComboBox1->setCurrentIndex(31);
+    CheckBoxX0->setChecked(true);
+    CheckBoxS0->setChecked(true);
+    CheckBoxI0->setChecked(true);
+    SpinEdit5->setValue(0);
+}
+
+void TRozkaz_zwykly::UstawBit(QCheckBox* jeden, QCheckBox* zero, bool bit) {
+    (bit ? jeden : zero)->setChecked(true);
+}
+
+void TRozkaz_zwykly::Wypelnij(const KomorkaPAO& komorka) {
+    const unsigned s = komorka.zajeta ? komorka.slowo : 0u;
+    // OP 0 (only from a stored file) is shown as its nearest legal value, 1.
+    SpinEdit1->setValue(static_cast<int>((s >> 11) & 31u));
+    ComboBox1->setCurrentIndex(SpinEdit1->value());
+    UstawBit(CheckBoxX1, CheckBoxX0, (s >> 10) & 1u);
+    UstawBit(CheckBoxS1, CheckBoxS0, (s >> 9) & 1u);
+    UstawBit(CheckBoxI1, CheckBoxI0, (s >> 8) & 1u);
+    SpinEdit5->setValue(static_cast<int>(s & 255u));
+}
+
+int TRozkaz_zwykly::Otworz(int adres) {
+    adres_ = adres;
+    Label6->setText(QStringLiteral("Wiersz %1").arg(adres));
+    ComboBox1->setCurrentIndex(SpinEdit1->value());
+    return exec();
+}
+
+void TRozkaz_zwykly::ComboBox1Change(int pozycja) {
+    if (pozycja < 0) return;
+    SpinEdit1->setValue(pozycja);
+    // The dashes (item 0) give OP 0, which the field brings to 1; the list follows.
+    if (ComboBox1->currentIndex() != SpinEdit1->value()) ComboBox1->setCurrentIndex(SpinEdit1->value());
+}
+
+void TRozkaz_zwykly::SpinEdit1Change(int op) {
+    if (ComboBox1->currentIndex() != op) ComboBox1->setCurrentIndex(op);
+}
+
+void TRozkaz_zwykly::BitBtn1Click() {
+    if (!isVisible()) return;
+    const int op = SpinEdit1->Uzgodnij();
+    const int da = SpinEdit5->Uzgodnij();
+    const std::uint16_t slowo =
+        ZlozRozkazZwykly(op, CheckBoxX1->isChecked(), CheckBoxS1->isChecked(), CheckBoxI1->isChecked(), da);
+    pamiec_.Ustaw(adres_, slowo, FormatKomorki::RZ);
+    accept();
+}
+
+bool TRozkaz_zwykly::eventFilter(QObject* o, QEvent* e) {
+    // Reaching "&Zatwierdź" by Tab confirms, like a click. Focus given back
+    // when the window is shown or reactivated does not.
+    if (o == BitBtn1 && e->type() == QEvent::FocusIn) {
+        const auto powod = static_cast<QFocusEvent*>(e)->reason();
+        if (powod == Qt::TabFocusReason || powod == Qt::BacktabFocusReason) {
+            QMetaObject::invokeMethod(this, &TRozkaz_zwykly::BitBtn1Click, Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TRozkaz_zwykly::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    ComboBox1->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace kantrix

@@ -1,0 +1,191 @@
+#include "pao/TWartoscPAO.h"
+
+#include "app/Powiadomienia.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kantrix {
+
+namespace {
+
+struct Miejsce {
+    int x, y, w, h;
+};
+// Design layout of the dialog (pixels).
+constexpr Miejsce kLabel1{20, 12, 300, 24};
+constexpr Miejsce kEdit1{20, 48, 300, 26};
+constexpr Miejsce kRadioGroup1{20, 88, 300, 110};
+constexpr Miejsce kZatwierdz{20, 212, 140, 34};
+constexpr Miejsce kAnuluj{180, 212, 140, 34};
+constexpr int kSzerokosc = 340, kWysokosc = 262;
+const char* const kTryby[3] = {"binarny", "dziesiętny", "szesnastkowy"};
+
+void Umiesc(QWidget* w, const Miejsce& m) {
+    w->setGeometry(m.x, m.y, m.w, m.h);
+}
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+TWartoscPAO::TWartoscPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia, QWidget* rodzic)
+    : QDialog(rodzic), pamiec_(pamiec), powiadomienia_(powiadomienia) {
+    setObjectName(QStringLiteral("WartoscPAO"));
+    setWindowTitle(QStringLiteral("Wprowadzanie wartości DANEJ"));
+    setFixedSize(kSzerokosc, kWysokosc);
+    setModal(true);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Umiesc(Label1, kLabel1);
+    Label1->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Umiesc(Edit1, kEdit1);
+    // Every character comes in through the key filter: no drops, no context menu.
+    Edit1->setAcceptDrops(false);
+    Edit1->setContextMenuPolicy(Qt::NoContextMenu);
+    Edit1->installEventFilter(this);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("Sposób zapisu"), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    Umiesc(RadioGroup1, kRadioGroup1);
+    grupa_ = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        Tryby[i] = new QRadioButton(QString::fromUtf8(kTryby[i]), RadioGroup1);
+        Tryby[i]->setGeometry(16, 24 + i * 26, 260, 24);
+        grupa_->addButton(Tryby[i], i);
+    }
+    Tryby[2]->setChecked(true);
+
+    BitBtn1 = new QPushButton(QStringLiteral("&Zatwierdź"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    Umiesc(BitBtn1, kZatwierdz);
+    BitBtn2 = new QPushButton(QStringLiteral("&Anuluj"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    Umiesc(BitBtn2, kAnuluj);
+
+    connect(grupa_, &QButtonGroup::idClicked, this, &TWartoscPAO::RadioGroup1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TWartoscPAO::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TWartoscPAO::ZaznaczTryb(TrybZapisu t) {
+    QSignalBlocker blokada(grupa_);
+    Tryby[static_cast<int>(t)]->setChecked(true);
+}
+
+int TWartoscPAO::Otworz(int adres, const QString& tekst) {
+    adres_ = adres;
+    // Only an opening resets the mode: a notice closing over the dialog
+    // must not throw a decimal text into hexadecimal.
+    biezacy_ = poprzedni_ = TrybZapisu::Szesnastkowy;
+    ZaznaczTryb(biezacy_);
+    Label1->setText(QStringLiteral("Wiersz %1").arg(adres));
+    Edit1->setText(tekst);
+    Edit1->setFocus(Qt::OtherFocusReason);
+    return exec();
+}
+
+void TWartoscPAO::Blad(const std::string& tekst) {
+    powiadomienia_.Informacja(this, Q(KomunikatNieLiczba(tekst)));
+}
+
+void TWartoscPAO::RadioGroup1Click(int tryb) {
+    Edit1->setFocus(Qt::OtherFocusReason);
+    if (tryb < 0 || tryb > 2) return;
+    poprzedni_ = biezacy_;
+    biezacy_ = static_cast<TrybZapisu>(tryb);
+    const std::string tekst = Edit1->text().toStdString();
+    const auto nowy = PrzeliczTekst(tekst, poprzedni_, biezacy_);
+    if (!nowy) {
+        // A decimal text that is no integer cannot be carried over: the text
+        // and the decimal mode stay, and the user is told why.
+        biezacy_ = poprzedni_;
+        ZaznaczTryb(biezacy_);
+        Blad(tekst);
+        Edit1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Edit1->setText(Q(*nowy));
+}
+
+void TWartoscPAO::BitBtn1Click() {
+    const std::string tekst = Edit1->text().toStdString();
+    const Zatwierdzenie z = Zatwierdz(biezacy_, tekst);
+    switch (z.rodzaj) {
+    case Zatwierdzenie::NieLiczba:
+        Blad(tekst);
+        Edit1->setFocus(Qt::OtherFocusReason);
+        return; // nothing stored; the dialog stays open
+    case Zatwierdzenie::Zero: pamiec_.UsunZawartosc(adres_); break;
+    case Zatwierdzenie::Slowo:
+        Edit1->setText(Q(z.tekstEdycji));
+        pamiec_.Ustaw(adres_, z.slowo, FormatKomorki::DA, z.hexWpisany);
+        break;
+    }
+    accept();
+}
+
+void TWartoscPAO::WpiszZnaki(const QString& znaki) {
+    for (QChar qc : znaki) {
+        if (qc.unicode() > 127) continue;
+        const std::string tekst = Edit1->text().toStdString();
+        std::size_t od = static_cast<std::size_t>(Edit1->cursorPosition());
+        std::size_t ile = 0;
+        if (Edit1->hasSelectedText()) {
+            od = static_cast<std::size_t>(Edit1->selectionStart());
+            ile = static_cast<std::size_t>(Edit1->selectedText().size());
+        }
+        const OcenaZnaku o = OcenZnak(biezacy_, tekst, static_cast<char>(qc.unicode()), od, ile);
+        if (o.decyzja == OcenaZnaku::NieLiczba) {
+            Blad(o.nowyTekst);
+            return;
+        }
+        if (o.decyzja == OcenaZnaku::Przyjety) Edit1->insert(QString(QChar(o.znak)));
+    }
+}
+
+bool TWartoscPAO::Edit1KeyPress(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: BitBtn1Click(); return true;
+    case Qt::Key_Escape: reject(); return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return false;
+    default: break;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        WpiszZnaki(QApplication::clipboard()->text());
+        return true;
+    }
+    const QString t = e->text();
+    if (t.isEmpty() || !t.at(0).isPrint()) return false; // shortcuts, arrows with modifiers, ...
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    WpiszZnaki(t);
+    return true;
+}
+
+bool TWartoscPAO::eventFilter(QObject* o, QEvent* e) {
+    if (o == Edit1 && e->type() == QEvent::KeyPress) return Edit1KeyPress(static_cast<QKeyEvent*>(e));
+    return QDialog::eventFilter(o, e);
+}
+
+} // namespace kantrix

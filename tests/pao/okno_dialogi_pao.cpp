@@ -1,0 +1,333 @@
+// The cell-kind, instruction and data dialogs driven as the user would,
+// each from inside its own modal loop.
+#include "app/Powiadomienia.h"
+#include "pao/PamiecOperacyjna.h"
+#include "pao/TRozkaz_rozszerzony.h"
+#include "pao/TRozkaz_zwykly.h"
+#include "pao/TTYP_PAO.h"
+#include "pao/TWartoscPAO.h"
+#include "wspolne_okna/Gui.h"
+#include "wspolne_okna/PowiadomieniaSkryptowe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace kantrix {
+namespace {
+
+using namespace kantrix::testy;
+
+class DialogiPAO : public ::testing::Test {
+protected:
+    PamiecOperacyjna pamiec;
+    PowiadomieniaSkryptowe powiadomienia;
+    TWartoscPAO wartosc{pamiec, powiadomienia};
+    TRozkaz_zwykly zwykly{pamiec};
+    TRozkaz_rozszerzony rozszerzony{pamiec};
+    TTYP_PAO typ{pamiec, wartosc, zwykly, rozszerzony};
+
+    // Runs `f` on the next dialog to open, which must be `d`.
+    template <class D> void Gdy(D& d, std::function<void()> f) {
+        PrzyNastepnymDialogu([&d, f](QWidget* w) {
+            EXPECT_EQ(w, &d) << "another dialog opened: " << w->windowTitle().toStdString();
+            f();
+            if (d.isVisible() && w != &d) d.reject();
+        });
+    }
+    static void Ustaw(PoleLiczbowe* pole, const QString& tekst) {
+        pole->setFocus(Qt::OtherFocusReason);
+        pole->lineEdit()->selectAll();
+        Wpisz(pole, tekst);
+    }
+    std::string Hex(int a) const { return TekstHexKomorki(pamiec.Czytaj(a)); }
+    std::string Bin(int a) const { return TekstBinarnyKomorki(pamiec.Czytaj(a)); }
+};
+
+TEST_F(DialogiPAO, TytulyINapisy) {
+    EXPECT_EQ(typ.windowTitle(), "Rodzaj komórki");
+    EXPECT_EQ(zwykly.windowTitle(), "Rozkaz zwykly");
+    EXPECT_EQ(rozszerzony.windowTitle(), "Rozkaz rozszerzony");
+    EXPECT_EQ(wartosc.windowTitle(), "Wprowadzanie wartości DANEJ");
+    EXPECT_EQ(typ.BitBtn2->text(), "ROZKAZ   &zwykły");
+    ASSERT_EQ(zwykly.ComboBox1->count(), 32);
+    EXPECT_EQ(zwykly.ComboBox1->itemText(0), QString(46, u'-'));
+    EXPECT_EQ(rozszerzony.ComboBox1->count(), 16);
+}
+
+// "ROZKAZ   &zwykły" confirmed at once writes the defaults: NOP with no flags.
+TEST_F(DialogiPAO, ZwyklyZDomyslnymi) {
+    zwykly.Wypelnij({true, 0x0FFF, FormatKomorki::RZ, {}}); // left over from an earlier edit
+    Gdy(typ, [&] {
+        Gdy(zwykly, [&] {
+            EXPECT_EQ(zwykly.Label6->text(), "Wiersz 7");
+            EXPECT_EQ(zwykly.ComboBox1->currentText(), "NOP   - Nic nie rób");
+            Kliknij(zwykly.BitBtn1);
+        });
+        Kliknij(typ.BitBtn2);
+    });
+    typ.Otworz(7);
+    EXPECT_EQ(Hex(7), "F800");
+    EXPECT_EQ(Bin(7), "1111100000000000");
+    EXPECT_EQ(pamiec.Czytaj(7).format, FormatKomorki::RZ);
+}
+
+TEST_F(DialogiPAO, RozszerzonyZDomyslnymiNieJestPusty) {
+    Gdy(typ, [&] {
+        Gdy(rozszerzony, [&] { Kliknij(rozszerzony.BitBtn1); });
+        Kliknij(typ.BitBtn3);
+    });
+    typ.Otworz(0);
+    EXPECT_TRUE(pamiec.Czytaj(0).zajeta);
+    EXPECT_EQ(Hex(0), "0000");
+    EXPECT_EQ(pamiec.Czytaj(0).format, FormatKomorki::RR);
+}
+
+TEST_F(DialogiPAO, AnulowanieNicNieZmienia) {
+    Gdy(typ, [&] { Kliknij(typ.BitBtn4); });
+    typ.Otworz(3);
+    EXPECT_EQ(pamiec.Czytaj(3), KomorkaPAO{});
+
+    pamiec.Ustaw(4, ZlozRozkazZwykly(12, 1, 0, 0, 0), FormatKomorki::RZ);
+    const KomorkaPAO byla = pamiec.Czytaj(4);
+    zwykly.Wypelnij(byla);
+    Gdy(zwykly, [&] {
+        EXPECT_EQ(zwykly.ComboBox1->currentIndex(), 12);
+        EXPECT_EQ(zwykly.ComboBox1->currentText(), "TMQ  - Prześlij MQ do A");
+        EXPECT_TRUE(zwykly.CheckBoxX1->isChecked());
+        EXPECT_FALSE(zwykly.CheckBoxX0->isChecked());
+        Kliknij(zwykly.BitBtn2);
+    });
+    zwykly.Otworz(4);
+    EXPECT_EQ(pamiec.Czytaj(4), byla);
+}
+
+// Fields typed into the ordinary dialog; out-of-range numbers go to the
+// nearer bound and never carry into the neighbouring bits.
+TEST_F(DialogiPAO, ZwyklySklada) {
+    struct Przypadek {
+        const char* op;
+        bool x, s, i;
+        const char* da;
+        const char* hex;
+    } przypadki[] = {
+        {"1", true, true, false, "10", "0E0A"},
+        {"31", false, false, false, "300", "F8FF"}, // DA 255, the I bit untouched
+        {"40", true, false, true, "255", "FDFF"},   // OP 31
+        {"0", false, false, false, "-5", "0800"},   // OP 1, DA 0
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.hex);
+        zwykly.UstawDomyslne();
+        Gdy(zwykly, [&] {
+            Ustaw(zwykly.SpinEdit1, QString::fromLatin1(p.op));
+            if (p.x) Kliknij(zwykly.CheckBoxX1);
+            if (p.s) Kliknij(zwykly.CheckBoxS1);
+            if (p.i) Kliknij(zwykly.CheckBoxI1);
+            Ustaw(zwykly.SpinEdit5, QString::fromLatin1(p.da));
+            Kliknij(zwykly.BitBtn1);
+        });
+        zwykly.Otworz(20);
+        EXPECT_EQ(Hex(20), p.hex);
+    }
+    EXPECT_EQ(Bin(20), "0000100000000000");
+}
+
+TEST_F(DialogiPAO, ListaIPoleOPIdaRazem) {
+    zwykly.ComboBox1->setCurrentIndex(5);
+    EXPECT_EQ(zwykly.SpinEdit1->value(), 5);
+    zwykly.SpinEdit1->setValue(17);
+    EXPECT_EQ(zwykly.ComboBox1->currentIndex(), 17);
+    // The dashes mean OP 0, which the field turns into 1.
+    zwykly.ComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(zwykly.SpinEdit1->value(), 1);
+    EXPECT_EQ(zwykly.ComboBox1->currentIndex(), 1);
+    rozszerzony.ComboBox1->setCurrentIndex(9);
+    EXPECT_EQ(rozszerzony.SpinEdit1->value(), 9);
+    rozszerzony.SpinEdit1->setValue(3);
+    EXPECT_EQ(rozszerzony.ComboBox1->currentIndex(), 3);
+}
+
+TEST_F(DialogiPAO, ParyPolZaznaczen) {
+    EXPECT_TRUE(zwykly.CheckBoxS0->isChecked());
+    Kliknij(zwykly.CheckBoxS1);
+    EXPECT_TRUE(zwykly.CheckBoxS1->isChecked());
+    EXPECT_FALSE(zwykly.CheckBoxS0->isChecked());
+    Kliknij(zwykly.CheckBoxS1); // unchecking one checks the other
+    EXPECT_FALSE(zwykly.CheckBoxS1->isChecked());
+    EXPECT_TRUE(zwykly.CheckBoxS0->isChecked());
+}
+
+// Enter in a number field confirms; so does reaching "&Zatwierdź" by Tab.
+TEST_F(DialogiPAO, EnterITabZatwierdzaja) {
+    Gdy(rozszerzony, [&] {
+        rozszerzony.ComboBox1->setCurrentIndex(9);
+        Ustaw(rozszerzony.SpinEdit2, QStringLiteral("100"));
+        Nacisnij(rozszerzony.SpinEdit2, Qt::Key_Return);
+    });
+    rozszerzony.Otworz(1);
+    EXPECT_EQ(Hex(1), "04E4");
+    EXPECT_EQ(Bin(1), "0000010011100100");
+    EXPECT_EQ(pamiec.Czytaj(1).format, FormatKomorki::RR);
+
+    zwykly.UstawDomyslne();
+    Gdy(zwykly, [&] {
+        Ustaw(zwykly.SpinEdit5, QStringLiteral("7"));
+        zwykly.BitBtn1->setFocus(Qt::TabFocusReason);
+        CzekajAz([&] { return !zwykly.isVisible(); }, 2000);
+    });
+    zwykly.Otworz(2);
+    EXPECT_EQ(Hex(2), "F807");
+}
+
+// The focus given back when the dialog is shown again is no confirmation.
+TEST_F(DialogiPAO, PonowneOtwarcieNieZatwierdzaSamo) {
+    Gdy(zwykly, [&] { Kliknij(zwykly.BitBtn1); });
+    zwykly.Otworz(2);
+    pamiec.Kasuj(2);
+    Gdy(zwykly, [&] {
+        Przetworz();
+        EXPECT_TRUE(zwykly.isVisible());
+        Kliknij(zwykly.BitBtn2);
+    });
+    zwykly.Otworz(2);
+    EXPECT_FALSE(pamiec.Czytaj(2).zajeta);
+}
+
+TEST_F(DialogiPAO, RozszerzonyOtwieraSieNaAnuluj) {
+    Gdy(rozszerzony, [&] {
+        EXPECT_EQ(rozszerzony.Label3->text(), "Wiersz 9");
+        EXPECT_EQ(rozszerzony.focusWidget(), rozszerzony.BitBtn2);
+        Nacisnij(rozszerzony.BitBtn2, Qt::Key_Return);
+    });
+    rozszerzony.Otworz(9);
+    EXPECT_FALSE(pamiec.Czytaj(9).zajeta);
+}
+
+// ---------------------------------------------------------------------------
+// The data dialog
+
+TEST_F(DialogiPAO, DanaOtwieraSieWHexITlumaczyTryby) {
+    pamiec.Ustaw(3, 0x00FF, FormatKomorki::DA);
+    wartosc.RadioGroup1Click(0); // a mode left from the last time does not survive an opening
+    Gdy(wartosc, [&] {
+        EXPECT_EQ(wartosc.Label1->text(), "Wiersz 3");
+        EXPECT_TRUE(wartosc.Tryby[2]->isChecked());
+        EXPECT_EQ(wartosc.Edit1->text(), "00FF");
+        wartosc.Tryby[1]->click();
+        EXPECT_EQ(wartosc.Edit1->text(), "255");
+        wartosc.Tryby[0]->click();
+        EXPECT_EQ(wartosc.Edit1->text(), "0000000011111111");
+        Kliknij(wartosc.BitBtn2);
+    });
+    wartosc.Otworz(3, QStringLiteral("00FF"));
+    EXPECT_TRUE(powiadomienia.zdarzenia.empty());
+}
+
+TEST_F(DialogiPAO, PustyTekstDajeZeroPrzyZmianieTrybu) {
+    Gdy(wartosc, [&] {
+        EXPECT_TRUE(wartosc.Edit1->text().isEmpty());
+        wartosc.Tryby[1]->click();
+        EXPECT_EQ(wartosc.Edit1->text(), "0");
+        Kliknij(wartosc.BitBtn2);
+    });
+    wartosc.Otworz(0, QString());
+}
+
+// The key filter is the one of each mode, and small hex letters become capitals.
+TEST_F(DialogiPAO, FiltrKlawiszyWOknie) {
+    Gdy(wartosc, [&] {
+        Wpisz(wartosc.Edit1, QStringLiteral("ffffa"));
+        EXPECT_EQ(wartosc.Edit1->text(), "FFFF");
+        wartosc.Tryby[0]->click();
+        Wpisz(wartosc.Edit1, QStringLiteral("1"));
+        EXPECT_EQ(wartosc.Edit1->text(), QString(16, u'1'));
+        Nacisnij(wartosc.Edit1, Qt::Key_Backspace);
+        EXPECT_EQ(wartosc.Edit1->text(), QString(15, u'1'));
+        wartosc.Tryby[1]->click(); // 15 ones read as binary: 32767
+        EXPECT_EQ(wartosc.Edit1->text(), "32767");
+        Wpisz(wartosc.Edit1, QStringLiteral("1"));
+        EXPECT_EQ(wartosc.Edit1->text(), "32767");
+        Kliknij(wartosc.BitBtn2);
+    });
+    wartosc.Otworz(0, QString());
+    EXPECT_TRUE(powiadomienia.zdarzenia.empty());
+}
+
+TEST_F(DialogiPAO, TekstNieBedacyLiczba) {
+    const QString komunikat = QStringLiteral("'1-' is not a valid integer value");
+    Gdy(wartosc, [&] {
+        wartosc.Tryby[1]->click();
+        wartosc.Edit1->clear();
+        Wpisz(wartosc.Edit1, QStringLiteral("1-2"));
+        EXPECT_EQ(wartosc.Edit1->text(), "1-");
+        ASSERT_EQ(powiadomienia.teksty().size(), 1u);
+        EXPECT_EQ(powiadomienia.teksty()[0], "'1-2' is not a valid integer value");
+        // Another mode cannot take the text: text and mode stay.
+        wartosc.Tryby[2]->click();
+        EXPECT_EQ(wartosc.Edit1->text(), "1-");
+        EXPECT_TRUE(wartosc.Tryby[1]->isChecked());
+        EXPECT_EQ(wartosc.Tryb(), TrybZapisu::Dziesietny);
+        // Confirming tells the same and stores nothing, not even the tag.
+        Kliknij(wartosc.BitBtn1);
+        EXPECT_TRUE(wartosc.isVisible());
+        ASSERT_EQ(powiadomienia.teksty().size(), 3u);
+        EXPECT_EQ(powiadomienia.teksty()[1], komunikat);
+        EXPECT_EQ(powiadomienia.teksty()[2], komunikat);
+        Kliknij(wartosc.BitBtn2);
+    });
+    wartosc.Otworz(6, QString());
+    EXPECT_EQ(pamiec.Czytaj(6), KomorkaPAO{});
+}
+
+// What confirming stores, by mode and text.
+TEST_F(DialogiPAO, ZatwierdzanieDanej) {
+    struct Przypadek {
+        int tryb;
+        const char* wpisane;
+        bool zajeta;
+        const char* bin;
+        const char* hex;
+    } przypadki[] = {
+        {2, "1f", true, "0000000000011111", "1F"},
+        {0, "1111111111111111", true, "1111111111111111", "FFFF"},
+        {1, "-0", true, "0000000000000000", "0000"},
+        {1, "-1", true, "1111111111111111", "FFFF"},
+        {2, "000", false, "", ""},
+        {1, "0", false, "", ""},
+        {2, "", false, "", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wpisane);
+        pamiec.Ustaw(8, 0x1234, FormatKomorki::DA);
+        Gdy(wartosc, [&] {
+            if (p.tryb != 2) wartosc.Tryby[p.tryb]->click();
+            wartosc.Edit1->clear();
+            Wpisz(wartosc.Edit1, QString::fromLatin1(p.wpisane));
+            Nacisnij(wartosc.Edit1, Qt::Key_Return);
+        });
+        wartosc.Otworz(8, QStringLiteral("1234"));
+        const KomorkaPAO& k = pamiec.Czytaj(8);
+        EXPECT_EQ(k.zajeta, p.zajeta);
+        EXPECT_EQ(k.format, FormatKomorki::DA); // zero keeps the tag
+        EXPECT_EQ(Bin(8), p.bin);
+        EXPECT_EQ(Hex(8), p.hex);
+    }
+}
+
+TEST_F(DialogiPAO, DanaZRodzajuKomorkiIEscape) {
+    Gdy(typ, [&] {
+        Gdy(wartosc, [&] { Nacisnij(wartosc.Edit1, Qt::Key_Escape); });
+        Kliknij(typ.BitBtn1);
+    });
+    typ.Otworz(10);
+    EXPECT_EQ(pamiec.Czytaj(10), KomorkaPAO{});
+    EXPECT_FALSE(typ.isVisible());
+}
+
+} // namespace
+} // namespace kantrix
