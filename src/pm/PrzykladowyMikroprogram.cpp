@@ -30,7 +30,7 @@ namespace {
 // Memory timing: a read or write clears MAV, and MAV is 1 again only at the
 // start of the second microinstruction after it. No row starts a memory
 // access in the microinstruction that follows another access; where a
-// routine ends with an access, it passes the empty row 52 before the next
+// routine ends with an access, it passes row 52 (END alone) before the next
 // fetch. Every access also runs its C1 in phase 1 (never together with OPC
 // or CEA), so MAV shows each memory cycle.
 //
