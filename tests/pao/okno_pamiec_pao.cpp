@@ -1,0 +1,366 @@
+// The main memory window: table, details panel, edit action, clearing, the
+// row clipboard, printing and undo, driven through its controls.
+#include "app/Skalowanie.h"
+#include "pao/PamiecOperacyjna.h"
+#include "pao/TPamiecPAO.h"
+#include "pao/TRozkaz_zwykly.h"
+#include "pao/TTYP_PAO.h"
+#include "pao/TWartoscPAO.h"
+#include "storage/WidokListingu.h"
+#include "wspolne_okna/Gui.h"
+#include "wspolne_okna/PowiadomieniaSkryptowe.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kantrix {
+namespace {
+
+using namespace kantrix::testy;
+
+struct ListingNagrywany : WidokListingu {
+    std::vector<std::string> linie;
+    std::vector<std::string> czcionki;
+    int pokazan = 0;
+    void Wyczysc() override { linie.clear(); }
+    void DodajLinie(std::string_view l) override { linie.emplace_back(l); }
+    void UstawCzcionke(std::string_view n) override { czcionki.emplace_back(n); }
+    void Pokaz() override { ++pokazan; }
+};
+
+class OknoPAO : public ::testing::Test {
+protected:
+    PamiecOperacyjna pamiec;
+    PowiadomieniaSkryptowe powiadomienia;
+    ListingNagrywany listing;
+    TPamiecPAO okno{pamiec, powiadomienia, listing, nullptr, ParametryEkranu{}};
+    QTableWidget* tabela = okno.Tabela_true_PAO();
+
+    void SetUp() override {
+        okno.PrzedOtwarciem();
+        okno.show();
+    }
+    void TearDown() override { okno.hide(); }
+
+    QString Tekst(int adres, int kolumna) const { return tabela->item(adres, kolumna)->text(); }
+    static QString Komorka(QTableWidget* t, int w, int k) {
+        return t->item(w, k) ? t->item(w, k)->text() : QString();
+    }
+    // Selects addresses od..do_ as a drag would.
+    void Zaznacz(int od, int do_) {
+        KliknijKomorke(tabela, od, 1);
+        if (do_ != od) KliknijKomorke(tabela, do_, 1, Qt::ShiftModifier);
+    }
+    bool Pusty(int a) const { return pamiec.Czytaj(a) == KomorkaPAO{} && Tekst(a, 1).isEmpty(); }
+};
+
+TEST_F(OknoPAO, TabelaIOtwarcie) {
+    EXPECT_EQ(okno.windowTitle(), "Pamięć Operacyjna");
+    ASSERT_EQ(tabela->rowCount(), 256);
+    ASSERT_EQ(tabela->columnCount(), 4);
+    const char* naglowki[] = {"Adres", "Zawartość (bin)", "hex", "Format"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(tabela->horizontalHeaderItem(k)->text(), QString::fromUtf8(naglowki[k]));
+    EXPECT_TRUE(tabela->isColumnHidden(3));
+    EXPECT_EQ(Tekst(0, 0), "0");
+    EXPECT_EQ(Tekst(255, 0), "255");
+    EXPECT_EQ(tabela->parentWidget(), &okno);
+
+    KliknijKomorke(tabela, 40, 2);
+    okno.PrzedOtwarciem();
+    EXPECT_EQ(tabela->currentRow(), 0);
+    EXPECT_EQ(tabela->currentColumn(), 1);
+}
+
+// The table follows the model whoever writes it, the processor included.
+TEST_F(OknoPAO, TabelaPokazujeModel) {
+    pamiec.ZapiszSlowo(5, -1);
+    EXPECT_EQ(Tekst(5, 1), "1111111111111111");
+    EXPECT_EQ(Tekst(5, 2), "FFFF");
+    EXPECT_EQ(Tekst(5, 3), "DA");
+    pamiec.Ustaw(6, 0x1F, FormatKomorki::DA, "1F");
+    EXPECT_EQ(Tekst(6, 2), "1F");
+    pamiec.KasujTabele();
+    EXPECT_TRUE(Tekst(5, 1).isEmpty());
+    EXPECT_TRUE(Tekst(5, 3).isEmpty());
+}
+
+TEST_F(OknoPAO, SzczegolyWedlugRodzaju) {
+    pamiec.Ustaw(1, 0xFFFF, FormatKomorki::DA);
+    pamiec.Ustaw(2, ZlozRozkazZwykly(31, 1, 0, 1, 255), FormatKomorki::RZ);
+    pamiec.Ustaw(3, ZlozRozkazRozszerzony(15, 127), FormatKomorki::RR);
+    pamiec.Ustaw(4, 9, FormatKomorki::DA);
+    pamiec.UsunZawartosc(4);
+
+    struct Przypadek {
+        int adres;
+        bool g1, g4, g2;
+        const char *rodzaj, *wartosc, *mnemonik;
+    } przypadki[] = {
+        {0, false, false, false, "", "", ""},
+        {1, true, false, false, "DANA", "-1", ""},
+        {2, true, true, false, "ROZKAZ ZWYKŁY", "-513", "NOP   - Nic nie rób"},
+        {3, true, false, true, "ROZKAZ ROZSZERZONY", "2047", "LDS   - podaj status"},
+        {4, true, false, false, "DANA", "0", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.adres);
+        KliknijKomorke(tabela, p.adres, 1);
+        EXPECT_EQ(!okno.StringGrid1->isHidden(), p.g1);
+        EXPECT_EQ(!okno.StringGrid4->isHidden(), p.g4);
+        EXPECT_EQ(!okno.StringGrid2->isHidden(), p.g2);
+        if (!p.g1) continue;
+        EXPECT_EQ(Komorka(okno.StringGrid1, 0, 1), QString::fromUtf8(p.rodzaj));
+        EXPECT_EQ(Komorka(okno.StringGrid1, 1, 1), p.wartosc);
+        EXPECT_EQ(Komorka(okno.StringGrid1, 2, 1), QString::fromUtf8(p.mnemonik));
+    }
+    KliknijKomorke(tabela, 2, 1);
+    const char* rz[5][4] = {{"OP", "001F", "31", "11111"},
+                            {"X", "0001", "1", "1"},
+                            {"S", "0000", "0", "0"},
+                            {"I", "0001", "1", "1"},
+                            {"DA", "00FF", "255", "11111111"}};
+    for (int w = 0; w < 5; ++w)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(Komorka(okno.StringGrid4, w + 1, k), rz[w][k]) << w << "," << k;
+    KliknijKomorke(tabela, 3, 2);
+    const char* rr[3][4] = {
+        {"OP", "0", "0", "00000"}, {"AOP", "000F", "15", "1111"}, {"N", "007F", "127", "1111111"}};
+    for (int w = 0; w < 3; ++w)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(Komorka(okno.StringGrid2, w + 1, k), rr[w][k]) << w << "," << k;
+    EXPECT_EQ(Komorka(okno.StringGrid2, 0, 3), "bin");
+}
+
+// The whole edit path: Insert on an empty cell, the kind, the instruction.
+TEST_F(OknoPAO, EdycjaPustejKomorkiInsertem) {
+    KliknijKomorke(tabela, 12, 1);
+    PrzyNastepnymDialogu([&](QWidget* typ) {
+        EXPECT_EQ(typ, okno.TYP_PAO);
+        PrzyNastepnymDialogu([&](QWidget* d) {
+            EXPECT_EQ(d, okno.Rozkaz_zwykly);
+            Kliknij(okno.Rozkaz_zwykly->BitBtn1);
+        });
+        Kliknij(okno.TYP_PAO->BitBtn2);
+    });
+    Nacisnij(tabela, Qt::Key_Insert);
+    EXPECT_EQ(Tekst(12, 1), "1111100000000000");
+    EXPECT_EQ(Tekst(12, 2), "F800");
+    EXPECT_EQ(Tekst(12, 3), "RZ");
+    EXPECT_FALSE(okno.StringGrid4->isHidden());
+    EXPECT_EQ(Komorka(okno.StringGrid1, 2, 1), "NOP   - Nic nie rób");
+}
+
+// A tagged cell opens its own dialog at once, filled from the cell.
+TEST_F(OknoPAO, EdycjaDanejOtwieraDialogDanej) {
+    pamiec.Ustaw(3, 0x00FF, FormatKomorki::DA);
+    KliknijKomorke(tabela, 3, 2);
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        ASSERT_EQ(d, okno.WartoscPAO);
+        EXPECT_EQ(okno.WartoscPAO->Edit1->text(), "00FF");
+        okno.WartoscPAO->Edit1->clear();
+        Wpisz(okno.WartoscPAO->Edit1, QStringLiteral("7fff"));
+        Nacisnij(okno.WartoscPAO->Edit1, Qt::Key_Return);
+    });
+    Kliknij(okno.BitBtn2);
+    EXPECT_EQ(Tekst(3, 2), "7FFF");
+    EXPECT_EQ(Komorka(okno.StringGrid1, 1, 1), "32767");
+}
+
+TEST_F(OknoPAO, KlawiszeNieWchodzaWUkrytaKolumne) {
+    KliknijKomorke(tabela, 7, 2);
+    Nacisnij(tabela, Qt::Key_Right);
+    EXPECT_EQ(tabela->currentColumn(), 2);
+    Nacisnij(tabela, Qt::Key_End);
+    Nacisnij(tabela, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(tabela->currentRow(), 7);
+    EXPECT_EQ(tabela->currentColumn(), 2);
+    Nacisnij(tabela, Qt::Key_Left);
+    EXPECT_EQ(tabela->currentColumn(), 1);
+    Nacisnij(tabela, Qt::Key_Left); // the address column is fixed
+    EXPECT_EQ(tabela->currentColumn(), 1);
+}
+
+TEST_F(OknoPAO, KasowanieWierszaITabeli) {
+    pamiec.Ustaw(8, 1, FormatKomorki::DA);
+    pamiec.Ustaw(9, 2, FormatKomorki::RR);
+    KliknijKomorke(tabela, 8, 1);
+    ASSERT_FALSE(okno.StringGrid1->isHidden());
+    Kliknij(okno.BitBtn3);
+    EXPECT_TRUE(Pusty(8));
+    EXPECT_TRUE(Tekst(8, 3).isEmpty());
+    EXPECT_TRUE(okno.StringGrid1->isHidden());
+
+    KliknijKomorke(tabela, 9, 1);
+    powiadomienia.odpowiedzi = {false, true};
+    Kliknij(okno.BitBtn4);
+    EXPECT_TRUE(pamiec.Czytaj(9).zajeta);
+    EXPECT_FALSE(okno.StringGrid1->isHidden());
+    Kliknij(okno.BitBtn4);
+    EXPECT_TRUE(Pusty(9));
+    EXPECT_TRUE(okno.StringGrid1->isHidden());
+    EXPECT_EQ(tabela->currentRow(), 9);
+    ASSERT_EQ(powiadomienia.zdarzenia.size(), 2u);
+    EXPECT_EQ(powiadomienia.zdarzenia[0].rodzaj, Zdarzenie::Pytanie);
+    EXPECT_EQ(powiadomienia.zdarzenia[0].tekst, "Czy na pewno chcesz usunąć zawartość Pamięci Operacyjnej?");
+    EXPECT_EQ(powiadomienia.zdarzenia[0].tytul, "Uwaga !");
+}
+
+TEST_F(OknoPAO, SchowekWierszy) {
+    Kliknij(okno.Button3);
+    ASSERT_EQ(powiadomienia.zdarzenia.size(), 1u);
+    EXPECT_EQ(powiadomienia.zdarzenia[0].tekst, QStringLiteral("Schowek jest pusty!") + QString(34, u' '));
+    EXPECT_TRUE(powiadomienia.zdarzenia[0].tytul.isEmpty()); // the toolkit's "Information"
+
+    for (int a = 9; a <= 11; ++a)
+        pamiec.Ustaw(a, static_cast<std::uint16_t>(a), FormatKomorki::DA);
+    Zaznacz(9, 11);
+    Kliknij(okno.Button1);
+    EXPECT_EQ(okno.Schowek().Komorki().size(), 3u);
+    EXPECT_EQ(okno.focusWidget(), tabela);
+
+    KliknijKomorke(tabela, 254, 1);
+    Kliknij(okno.Button3);
+    ASSERT_EQ(powiadomienia.zdarzenia.size(), 2u);
+    EXPECT_TRUE(powiadomienia.zdarzenia[1].tekst.startsWith("Kopiowanie nie jest możliwe"));
+    EXPECT_TRUE(Pusty(254) && Pusty(255));
+
+    // A row whose word was emptied counts as free, its tag is overwritten.
+    pamiec.Ustaw(100, 5, FormatKomorki::RZ);
+    pamiec.UsunZawartosc(100);
+    KliknijKomorke(tabela, 100, 2);
+    Kliknij(okno.Button3);
+    EXPECT_EQ(powiadomienia.zdarzenia.size(), 2u);
+    EXPECT_EQ(Tekst(100, 3), "DA");
+    EXPECT_EQ(Tekst(102, 2), "000B");
+
+    // Cut the three and paste them back; the details stay until the cursor moves.
+    Zaznacz(100, 102);
+    ASSERT_FALSE(okno.StringGrid1->isHidden());
+    Kliknij(okno.Button2);
+    EXPECT_TRUE(Pusty(100) && Pusty(101) && Pusty(102));
+    EXPECT_FALSE(okno.StringGrid1->isHidden());
+    Zaznacz(250, 252);
+    Kliknij(okno.Button4); // "Usuń" on empty rows changes nothing and refreshes the details
+    EXPECT_TRUE(okno.StringGrid1->isHidden());
+    KliknijKomorke(tabela, 253, 1);
+    Kliknij(okno.Button3);
+    EXPECT_EQ(Tekst(253, 2), "0009");
+    EXPECT_EQ(Tekst(255, 2), "000B");
+    Zaznacz(249, 255);
+    Kliknij(okno.Button4);
+    for (int a = 249; a <= 255; ++a)
+        EXPECT_TRUE(Pusty(a)) << a;
+}
+
+TEST_F(OknoPAO, WklejenieNaZajetySrodek) {
+    pamiec.Ustaw(0, 1, FormatKomorki::DA);
+    pamiec.Ustaw(1, 2, FormatKomorki::DA);
+    pamiec.Ustaw(2, 3, FormatKomorki::DA);
+    pamiec.Ustaw(21, 7, FormatKomorki::DA);
+    Zaznacz(0, 2);
+    Kliknij(okno.Button1);
+    Zaznacz(20, 22);
+    Kliknij(okno.Button3);
+    EXPECT_EQ(powiadomienia.teksty().size(), 1u);
+    EXPECT_TRUE(Pusty(20));
+    EXPECT_TRUE(Pusty(22));
+    EXPECT_EQ(Tekst(21, 2), "0007");
+}
+
+// Esc prints, as "&Drukuj" does; the window stays open.
+TEST_F(OknoPAO, DrukowanieKlawiszemEsc) {
+    pamiec.Ustaw(3, 0x00FF, FormatKomorki::DA);
+    Nacisnij(tabela, Qt::Key_Escape);
+    Nacisnij(okno.BitBtn5, Qt::Key_Escape);
+    EXPECT_EQ(listing.pokazan, 2);
+    EXPECT_TRUE(okno.isVisible());
+    ASSERT_EQ(listing.linie.size(), 1u);
+    EXPECT_EQ(listing.linie[0], "3  \t0000000011111111b\t00FFh\t255");
+    EXPECT_EQ(listing.czcionki.back(), "SYSTEM");
+}
+
+TEST_F(OknoPAO, ZapisIOdczytWolajaDialogi) {
+    int zapisow = 0;
+    okno.UstawZapisIOdczyt([&] { ++zapisow; },
+                           [&] {
+                               // A reading replaces cells; the table and details follow.
+                               pamiec.Ustaw(0, 0xFFFF, FormatKomorki::DA);
+                           });
+    Kliknij(okno.BitBtn5);
+    EXPECT_EQ(zapisow, 1);
+    ASSERT_TRUE(okno.StringGrid1->isHidden());
+    Kliknij(okno.BitBtn6);
+    EXPECT_EQ(Tekst(0, 2), "FFFF");
+    EXPECT_FALSE(okno.StringGrid1->isHidden());
+    EXPECT_EQ(Komorka(okno.StringGrid1, 1, 1), "-1");
+}
+
+TEST_F(OknoPAO, CofnijOstatniaZmiane) {
+    pamiec.Ustaw(4, 0x1F, FormatKomorki::DA, "1F");
+    const KomorkaPAO byla = pamiec.Czytaj(4);
+    KliknijKomorke(tabela, 4, 1);
+    Kliknij(okno.BitBtn3);
+    PrzyNastepnymDialogu([&](QWidget*) { Kliknij(okno.TYP_PAO->BitBtn4); }); // a cancelled edit is no step
+    Kliknij(okno.BitBtn2);
+    Nacisnij(tabela, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pamiec.Czytaj(4), byla);
+    EXPECT_EQ(Tekst(4, 2), "1F");
+    EXPECT_FALSE(okno.StringGrid1->isHidden());
+}
+
+// While another window holds the table, this window's keys leave it alone;
+// the next opening brings it back with them.
+TEST_F(OknoPAO, TabelaWypozyczonaIOddana) {
+    QWidget inne;
+    tabela->setParent(&inne);
+    bool otwarto = false;
+    PoCzasie(0, [&] {
+        otwarto = okno.TYP_PAO->isVisible();
+        if (otwarto) okno.TYP_PAO->reject();
+    });
+    Nacisnij(tabela, Qt::Key_Insert);
+    Przetworz();
+    EXPECT_FALSE(otwarto);
+    tabela->disconnect();
+    okno.PrzedOtwarciem();
+    EXPECT_EQ(tabela->parentWidget(), &okno);
+    pamiec.Ustaw(30, 3, FormatKomorki::DA);
+    KliknijKomorke(tabela, 30, 1);
+    EXPECT_FALSE(okno.StringGrid1->isHidden());
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        EXPECT_EQ(d, okno.WartoscPAO);
+        Kliknij(okno.WartoscPAO->BitBtn2);
+    });
+    Nacisnij(tabela, Qt::Key_Insert);
+}
+
+// Scaled at creation: a wider screen stretches the details grids to their
+// new width and fits their rows; the table gets 18 rows in view at opening.
+TEST(OknoPAOSkalowanie, SiatkiIWierszeTabeli) {
+    PamiecOperacyjna pamiec;
+    PowiadomieniaSkryptowe powiadomienia;
+    ListingNagrywany listing;
+    ParametryEkranu e{1024, 96, 16};
+    TPamiecPAO okno{pamiec, powiadomienia, listing, nullptr, e};
+    okno.PrzedOtwarciem();
+    QTableWidget* g = okno.StringGrid4;
+    EXPECT_EQ(g->rowHeight(0), g->height() / 6);
+    int suma = 0;
+    for (int k = 0; k < g->columnCount(); ++k)
+        suma += g->columnWidth(k);
+    EXPECT_EQ(suma + g->columnCount(), g->width());
+    QTableWidget* t = okno.Tabela_true_PAO();
+    EXPECT_EQ(t->geometry(), e.px(20, 80, 304, 452));
+    EXPECT_EQ(t->rowHeight(0), t->height() / 18);
+}
+
+} // namespace
+} // namespace kantrix
