@@ -80,5 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         });
     for (int n : {1, 11, 200})
         Sprobuj([&] { (void)pz::CzytajBlok(plik, n); });
+    // Last, as it rewrites the file: removing a log must end on any directory.
+    Sprobuj([&] {
+        const int start = pz::ZnajdzPoczatekLogu(plik, 1);
+        if (start != 0) pz::UsunLog(plik, 1, start);
+    });
     return 0;
 }
