@@ -459,10 +459,12 @@ void TTRYB_RUN::CzekajNaTakt() {
     } else {
         nastepnyTakt_ = true;
     }
+    czekaNaTakt_ = !nastepnyTakt_;
     do {
         QCoreApplication::processEvents(nastepnyTakt_ ? QEventLoop::AllEvents
                                                       : QEventLoop::WaitForMoreEvents);
     } while (!nastepnyTakt_ && !QCoreApplication::closingDown());
+    czekaNaTakt_ = false;
 }
 
 void TTRYB_RUN::KoniecMikrorozkazu() {
@@ -545,8 +547,10 @@ void TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
     Button3->setFocusPolicy(Qt::StrongFocus);
 
     zatwierdzono_ = false;
+    czekaNaOdpowiedz_ = true;
     while (!zatwierdzono_ && !QCoreApplication::closingDown())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    czekaNaOdpowiedz_ = false;
     // Confirming moves the focus out of the box, which reads it; when the
     // focus never reached it (another window was active) it is read here.
     if (pole->DoOdczytu()) pole->Odczytaj();

@@ -96,6 +96,9 @@ public:
     void PoczatekCyklu();
 
     bool CyklTrwa() const { return cykl_; }
+    // The cycle waits for "Następny Takt" / for a confirmed answer.
+    bool CzekaNaTakt() const { return czekaNaTakt_; }
+    bool CzekaNaOdpowiedz() const { return czekaNaOdpowiedz_; }
     bool NastepnyTakt() const { return nastepnyTakt_; }
     bool Zatwierdzono() const { return zatwierdzono_; }
     bool OdpowiedzDobra() const { return odpowiedzDobra_; }
@@ -144,12 +147,14 @@ public:
     QWidget* Sciezka = nullptr;         // the data-path frame; boxes and lines lie in it
     QFrame* PanelSumatora = nullptr;    // the address-adder panel with l, r and aa
 
+    // Closing (Esc, the window's close command) is refused while a cycle runs.
+    void reject() override;
+
     static constexpr int StronaEdycjiNr = 1;
     bool NaStronieEdycji() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void reject() override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -175,6 +180,8 @@ private:
     QTableWidget* tabelaPAO_ = nullptr;
 
     bool cykl_ = false;
+    bool czekaNaTakt_ = false;
+    bool czekaNaOdpowiedz_ = false;
     bool nastepnyTakt_ = false;
     bool zatwierdzono_ = true;
     bool odpowiedzDobra_ = false;

@@ -1,0 +1,536 @@
+// The run window driven as a user drives it: MAKRO and MIKRO cycles,
+// "Następny Takt" and Enter, answers to the knowledge check typed or
+// dragged, grading, zeroing, and the rules of the boxes and tables.
+#include "run/TTRYB_RUN.h"
+
+#include "core/Kodowanie.h"
+#include "core/Pola.h"
+#include "core/StanProcesora.h"
+#include "core/TekstyWartosci.h"
+#include "pao/PamiecOperacyjna.h"
+#include "pm/PamiecMikroprogramu.h"
+#include "storage/LogPracy.h"
+#include "wspolne/ZegarStaly.h"
+#include "wspolne_okna/Gui.h"
+#include "wspolne_okna/PowiadomieniaSkryptowe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kantrix::testy {
+namespace {
+
+using Odpowiedz = std::function<void(PoleRejestru*)>;
+
+// Sends a real drag of `zrodlo`'s value over `cel` and drops it; true when
+// the box accepted the drag.
+bool Upusc(PoleRejestru* zrodlo, PoleRejestru* cel) {
+    QMimeData dane;
+    dane.setData(PoleRejestru::TypPrzeciagania, zrodlo->objectName().toUtf8());
+    const QPoint srodek = cel->rect().center();
+    QDragEnterEvent wejscie(srodek, Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cel, &wejscie);
+    const bool przyjete = wejscie.isAccepted();
+    QDropEvent upuszczenie(QPointF(srodek), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cel, &upuszczenie);
+    return przyjete;
+}
+
+// The window on a small machine, with a log writing into memory and a
+// script that answers the cycle's questions and pauses from a timer.
+class OknoPracy : public ::testing::Test {
+protected:
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    PamiecOperacyjna pao;
+    ZegarStaly zegar;
+    LogPracy log{stan, pm, zegar};
+    MagazynWPamieci magazyn;
+    PowiadomieniaSkryptowe powiadomienia;
+    QTableWidget tabelaPM{257, 12};
+    QTableWidget tabelaPAO{257, 4};
+    TTRYB_RUN okno{stan, pm, pao, log, powiadomienia, ParametryEkranu{}};
+
+    // What the script saw at each question and pause.
+    struct Pytanie {
+        std::string rejestr;
+        QString tekst; // the box's text when the question opened
+        bool zolte, otwarte, przeciagalne;
+        QString ocena, bledy, znak;
+        int beepy;
+    };
+    std::vector<Pytanie> pytania;
+    std::vector<QString> takty; // the "Takt" box at each pause
+    std::deque<Odpowiedz> odpowiedzi;
+    std::deque<std::function<void()>> naTakt; // default: "Następny Takt"
+    int pytaniaOLog = 0;
+    QTimer skrypt;
+
+    OknoPracy() {
+        okno.UmiescTabele(&tabelaPM, &tabelaPAO);
+        stan.LogujWartosci = true;
+        okno.WybierzPlikLogu = [this] {
+            ++pytaniaOLog;
+            log.PlikLoguWybrany = true;
+            log.RozpocznijLog(magazyn, 1);
+        };
+        okno.show();
+        skrypt.setInterval(1);
+        QObject::connect(&skrypt, &QTimer::timeout, [this] { krok(); });
+    }
+    ~OknoPracy() override { okno.hide(); }
+
+    // The right answer: the register's value typed in hexadecimal.
+    static Odpowiedz Dobra() {
+        return [](PoleRejestru*) {};
+    }
+    static Odpowiedz Wpisz(const QString& tekst) {
+        return [tekst](PoleRejestru* p) { testy::Wpisz(p, tekst); };
+    }
+
+    void krok() {
+        if (okno.CzekaNaOdpowiedz() && !okno.Zatwierdzono()) {
+            PoleRejestru* p = nullptr;
+            for (int k = 1; k <= 29; ++k)
+                if (okno.Edit(k)->Otwarte()) p = okno.Edit(k);
+            ASSERT_NE(p, nullptr) << "a question without an open box";
+            pytania.push_back({std::string(NazwaRejestru(p->Rejestr())), p->text(), p->Podswietlone(),
+                               p->Otwarte(), p->Przeciagalne(), okno.Pole(rej::OCENA)->text(),
+                               okno.Pole(pole_statusu::Bledy)->text(), okno.Label37->text(),
+                               powiadomienia.liczbaBeepow});
+            if (odpowiedzi.empty()) {
+                testy::Wpisz(p, QString::fromStdString(TekstHex(stan[p->Rejestr()]) + "h"));
+            } else {
+                odpowiedzi.front()(p);
+                odpowiedzi.pop_front();
+            }
+            Kliknij(okno.Button3);
+            return;
+        }
+        if (okno.CzekaNaTakt() && !okno.NastepnyTakt()) {
+            takty.push_back(okno.Pole(rej::TAKT)->text());
+            EXPECT_FALSE(okno.Button1->isHidden());
+            EXPECT_FALSE(okno.Panel4->isHidden());
+            if (naTakt.empty()) {
+                Kliknij(okno.Button1);
+            } else {
+                naTakt.front()();
+                naTakt.pop_front();
+            }
+        }
+    }
+
+    void Makro() {
+        skrypt.start();
+        Kliknij(okno.BitBtn1);
+        skrypt.stop();
+    }
+    void Mikro() {
+        skrypt.start();
+        Kliknij(okno.BitBtn3);
+        skrypt.stop();
+    }
+    std::vector<std::string> Pytani() const {
+        std::vector<std::string> w;
+        for (const auto& p : pytania)
+            w.push_back(p.rejestr);
+        return w;
+    }
+    // The log text so far, as UTF-8.
+    std::string Log() const { return ZCp1250(log.Bufor()); }
+    void Wiersz(int adres, std::initializer_list<std::pair<int, const char*>> pola) {
+        for (auto [p, t] : pola)
+            pm.UstawPole(adres, p, t);
+    }
+};
+
+TEST_F(OknoPracy, DwaCykleMakroLiczoneZeStopemMiedzyNimi) {
+    EXPECT_EQ(okno.windowTitle(), "Praca procesora");
+    EXPECT_EQ(okno.Label37->text(), "STOP");
+    EXPECT_EQ(okno.Pole(pole_statusu::Cykl)->text(), "0");
+    EXPECT_TRUE(okno.Panel4->isHidden());
+
+    Makro();
+    EXPECT_EQ(okno.Pole(pole_statusu::Cykl)->text(), "1");
+    EXPECT_EQ(okno.Label37->text(), "STOP");
+    EXPECT_TRUE(okno.Panel4->isHidden());
+    EXPECT_FALSE(okno.BitBtn2->isHidden());
+    EXPECT_FALSE(okno.BitBtn5->isHidden());
+    EXPECT_EQ(okno.Pole(rej::TAKT)->text(), "0");
+    EXPECT_EQ(stan[rej::TAKT], 7);
+    EXPECT_EQ(stan[rej::TrybMakro], 0);
+    EXPECT_TRUE(takty.empty()) << "MAKRO never waits for the clock";
+    ASSERT_EQ(Pytani(), std::vector<std::string>{"RAPS"});
+    EXPECT_EQ(pytania[0].znak, "START");
+
+    Makro();
+    EXPECT_EQ(okno.Pole(pole_statusu::Cykl)->text(), "2");
+    EXPECT_EQ(okno.Label37->text(), "STOP");
+    EXPECT_EQ(okno.Pole(rej::RAPS)->text(), "0002h\\          2");
+    EXPECT_EQ(pytaniaOLog, 1) << "the log file is asked for at the first cycle only";
+}
+
+TEST_F(OknoPracy, MikroStajePoKazdejAktywnejFazieAEnterDzialaJakPrzycisk) {
+    Wiersz(0, {{pole::S1, "OLR"}, {pole::S2, "ORR"}, {pole::D2, "IA"}});
+    stan[rej::LR] = 5;
+    stan[rej::RR] = 7;
+    // The second pause is ended by Enter, typed on the focused button.
+    naTakt = {[this] { Kliknij(okno.Button1); }, [this] { Nacisnij(okno.Button1, Qt::Key_Return); }};
+    Mikro();
+    EXPECT_EQ(takty, (std::vector<QString>{"1", "2", "6"}));
+    EXPECT_EQ(Pytani(), (std::vector<std::string>{"BUS", "BUS", "A", "RAPS"}));
+    EXPECT_EQ(stan[rej::A], 7);
+    EXPECT_EQ(okno.Pole(rej::A)->text(), "0007h\\          7");
+    EXPECT_EQ(okno.Label37->text(), "STOP");
+    EXPECT_TRUE(okno.Button1->isHidden());
+    EXPECT_EQ(stan[rej::TrybMikro], 0);
+}
+
+TEST_F(OknoPracy, PustyMikrorozkazWMikroStajeRaz) {
+    Mikro();
+    EXPECT_EQ(takty, std::vector<QString>{"1"});
+    EXPECT_EQ(stan[rej::RAPS], 1);
+}
+
+TEST_F(OknoPracy, PytanieOtwieraPusteZolteIPrzeciagalnePole) {
+    stan[rej::RR] = 0x12;
+    Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
+    Makro();
+    ASSERT_GE(pytania.size(), 1u);
+    EXPECT_EQ(pytania[0].rejestr, "BUS");
+    EXPECT_EQ(pytania[0].tekst, "");
+    EXPECT_TRUE(pytania[0].zolte);
+    EXPECT_TRUE(pytania[0].otwarte);
+    EXPECT_TRUE(pytania[0].przeciagalne);
+    // After the answer every box is closed again and shows the true value.
+    for (int k = 1; k <= 29; ++k) {
+        EXPECT_FALSE(okno.Edit(k)->Otwarte()) << k;
+        EXPECT_FALSE(okno.Edit(k)->Podswietlone()) << k;
+    }
+    EXPECT_EQ(okno.Pole(rej::A)->text(), "0012h\\          18");
+}
+
+struct PrzypadekOdpowiedzi {
+    int wartosc; // the new value of BUS
+    const char* wpisane;
+    bool dobra;
+    const char* wLogu; // the logged answer; empty when right
+};
+
+class OdpowiedziNaPytanie : public OknoPracy, public ::testing::WithParamInterface<PrzypadekOdpowiedzi> {};
+
+TEST_P(OdpowiedziNaPytanie, FormyOdpowiedzi) {
+    const auto& p = GetParam();
+    stan[rej::RR] = static_cast<std::int16_t>(p.wartosc);
+    Wiersz(0, {{pole::S2, "ORR"}});
+    odpowiedzi = {Wpisz(QString::fromUtf8(p.wpisane))};
+    Makro();
+    ASSERT_GE(pytania.size(), 1u);
+    EXPECT_EQ(pytania[0].rejestr, "BUS");
+    EXPECT_EQ(okno.OdpowiedzDobra(), true) << "the later answers are right";
+    EXPECT_EQ(stan.LiczbaBledow, p.dobra ? 0 : 1);
+    EXPECT_EQ(okno.Pole(pole_statusu::Bledy)->text(), p.dobra ? "0" : "1");
+    const std::string blad = std::string("\rBUS:=") + p.wLogu + "   \t";
+    EXPECT_EQ(Log().find(blad) != std::string::npos, !p.dobra) << Log();
+    EXPECT_EQ(powiadomienia.liczbaBeepow, p.dobra ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, OdpowiedziNaPytanie,
+                         ::testing::Values(PrzypadekOdpowiedzi{0x12, "18", true, ""},
+                                           PrzypadekOdpowiedzi{0x12, "12h", true, ""},
+                                           PrzypadekOdpowiedzi{0x12, "12H", true, ""},
+                                           PrzypadekOdpowiedzi{0x12, "10010b", true, ""},
+                                           PrzypadekOdpowiedzi{0x12, "12", false, "000Ch\\  12"},
+                                           PrzypadekOdpowiedzi{0x12, "", false, "0000h\\  0"},
+                                           PrzypadekOdpowiedzi{0, "", true, ""},
+                                           PrzypadekOdpowiedzi{-1, "FFFFh", true, ""},
+                                           PrzypadekOdpowiedzi{-1, "65535", false, "0000h\\  0"}));
+
+TEST_F(OknoPracy, PrzeciagniecieBusNaOtwartePoleAJestOdpowiedzia) {
+    stan[rej::RR] = 0x12;
+    Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
+    bool naZamkniete = true, naOtwarte = false;
+    QString lkPrzed, lkPo;
+    odpowiedzi = {Wpisz("12h"), [&](PoleRejestru* a) {
+                      // Dropping on a closed box changes nothing.
+                      lkPrzed = okno.Pole(rej::LK)->text();
+                      naZamkniete = Upusc(okno.Pole(rej::BUS), okno.Pole(rej::LK));
+                      lkPo = okno.Pole(rej::LK)->text();
+                      naOtwarte = Upusc(okno.Pole(rej::BUS), a);
+                  }};
+    Makro();
+    ASSERT_EQ(Pytani(), (std::vector<std::string>{"BUS", "A", "RAPS"}));
+    EXPECT_FALSE(naZamkniete);
+    EXPECT_EQ(lkPo, lkPrzed);
+    EXPECT_TRUE(naOtwarte);
+    EXPECT_EQ(stan.LiczbaBledow, 0);
+    EXPECT_TRUE(okno.OdpowiedzDobra());
+}
+
+TEST_F(OknoPracy, BledyOcenyIKoniecSymulacji) {
+    // Every question of row 0 is answered wrong: BUS, A, RAPS in each cycle.
+    stan[rej::RR] = 0x12;
+    for (int a = 0; a < 8; ++a)
+        Wiersz(a, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
+    auto zla = [this](PoleRejestru* p) {
+        testy::Wpisz(p, QString::fromStdString(TekstHex(stan[p->Rejestr()] + 1) + "h"));
+    };
+    for (int i = 0; i < 11; ++i)
+        odpowiedzi.push_back(zla);
+    for (int c = 0; c < 4; ++c)
+        Makro();
+    ASSERT_EQ(pytania.size(), 12u);
+
+    // pytania[i] shows the state after i wrong answers.
+    const char* oceny[] = {"5", "5", "4", "4", "4", "4", "3", "3", "3", "3", "2", "2"};
+    const char* bledy[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "X", "X"};
+    const int beepy[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 + 64, 11 + 64};
+    for (std::size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(pytania[i].ocena, oceny[i]) << "after " << i << " errors";
+        EXPECT_EQ(pytania[i].bledy, bledy[i]) << "after " << i << " errors";
+        EXPECT_EQ(pytania[i].beepy, beepy[i]) << "after " << i << " errors";
+    }
+    EXPECT_EQ(stan.LiczbaBledow, 11);
+    EXPECT_EQ(stan[rej::OCENA], 2);
+    EXPECT_TRUE(okno.TloNiedostateczne());
+    EXPECT_EQ(okno.palette().color(QPalette::Window), QColor(Qt::blue));
+    const std::string tekst = Log();
+    const std::string linie = "\r\r\r\tOCENA NIEDOSTATECZNA !!!!\r\r";
+    ASSERT_NE(tekst.find(linie), std::string::npos);
+    EXPECT_EQ(tekst.find(linie), tekst.rfind(linie)) << "the failing lines are written once";
+
+    // The end of the simulation: the summary, then everything zeroed but the colour.
+    Kliknij(okno.BitBtn4);
+    EXPECT_NE(Log().find(" Ocena końcowa :\t2"), std::string::npos);
+    EXPECT_NE(Log().find(" Ilość błędów  :\t11"), std::string::npos);
+    EXPECT_EQ(stan.LiczbaBledow, 0);
+    EXPECT_EQ(stan[rej::OCENA], 5);
+    EXPECT_EQ(okno.Pole(pole_statusu::Bledy)->text(), "0");
+    EXPECT_EQ(okno.Pole(rej::OCENA)->text(), "5");
+    EXPECT_EQ(okno.palette().color(QPalette::Window), QColor(Qt::blue));
+    EXPECT_FALSE(log.PlikLoguWybrany);
+    EXPECT_TRUE(log.LogWlaczony);
+    EXPECT_TRUE(stan.LogujWartosci) << "the next simulation logs its values from its first cycle";
+
+    // A new error counts from 1 again, with no second failing notice.
+    odpowiedzi = {zla};
+    pytania.clear();
+    const int beepyPrzed = powiadomienia.liczbaBeepow;
+    Makro();
+    EXPECT_EQ(pytaniaOLog, 2) << "the next simulation asks for its log file again";
+    EXPECT_EQ(stan.LiczbaBledow, 1);
+    EXPECT_EQ(okno.Pole(pole_statusu::Bledy)->text(), "1");
+    EXPECT_EQ(okno.Pole(rej::OCENA)->text(), "5");
+    EXPECT_EQ(powiadomienia.liczbaBeepow, beepyPrzed + 1);
+}
+
+TEST_F(OknoPracy, SymulacjaBezBledowKonczySieOcenaPiec) {
+    Makro();
+    Kliknij(okno.BitBtn4);
+    EXPECT_NE(Log().find(" Ocena końcowa :\t5"), std::string::npos);
+    EXPECT_NE(Log().find(" Ilość błędów  :\t0"), std::string::npos);
+}
+
+TEST_F(OknoPracy, ZerowanieRejestrowIPol) {
+    stan[rej::RR] = 0x12;
+    stan[rej::INT] = 1;
+    Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
+    Makro();
+    Makro();
+    okno.WybierzPlikLogu = nullptr; // this simulation runs without a log file
+    Kliknij(okno.BitBtn4);
+    for (const UkladPola& u : UkladPol()) {
+        const QString tekst = okno.Edit(u.edit)->text();
+        if (u.rejestr == rej::RBPS)
+            EXPECT_EQ(tekst, "000000000000h\\");
+        else if (u.rejestr == rej::OCENA)
+            EXPECT_EQ(tekst, "5");
+        else if (u.rejestr == rej::MAV)
+            EXPECT_EQ(tekst, "1");
+        else if (u.rodzaj == RodzajPola::Wartosc)
+            EXPECT_EQ(tekst, "0000h\\                0") << u.edit;
+        else
+            EXPECT_EQ(tekst, "0") << u.edit;
+    }
+    EXPECT_EQ(stan[rej::A], 0);
+    EXPECT_EQ(stan[rej::INT], 1) << "INT survives the zeroing";
+    Makro();
+    EXPECT_EQ(okno.Pole(pole_statusu::Cykl)->text(), "3") << "the cycle count goes on";
+}
+
+TEST_F(OknoPracy, OknaNieDaSieZamknacWCzasieCyklu) {
+    bool widoczneWCzasie = false, wyjscieUkryte = false, logUkryty = false;
+    odpowiedzi = {[&](PoleRejestru*) {
+        okno.close();
+        okno.reject();
+        Nacisnij(&okno, Qt::Key_Escape);
+        widoczneWCzasie = okno.isVisible();
+        wyjscieUkryte = okno.BitBtn2->isHidden();
+        logUkryty = okno.BitBtn5->isHidden();
+    }};
+    Makro();
+    EXPECT_TRUE(widoczneWCzasie);
+    EXPECT_TRUE(wyjscieUkryte);
+    EXPECT_TRUE(logUkryty);
+    EXPECT_TRUE(okno.isVisible());
+    Kliknij(okno.BitBtn2);
+    EXPECT_FALSE(okno.isVisible());
+}
+
+TEST_F(OknoPracy, ZasadyKlawiszyOtwartegoPola) {
+    PoleRejestru* a = okno.Pole(rej::A);
+    okno.OtworzPole(a, false);
+    EXPECT_TRUE(a->Otwarte());
+    EXPECT_FALSE(a->Przeciagalne()) << "a box open for editing is not dragged";
+    a->clear();
+    testy::Wpisz(a, "1a-Hx*G");
+    EXPECT_EQ(a->text(), "1a-H");
+    const int przed = powiadomienia.liczbaBeepow;
+    Nacisnij(a, Qt::Key_G);
+    EXPECT_EQ(powiadomienia.liczbaBeepow, przed + 1);
+    Nacisnij(a, Qt::Key_Shift);
+    Nacisnij(a, Qt::Key_5);
+    Nacisnij(a, Qt::Key_Backspace);
+    EXPECT_EQ(powiadomienia.liczbaBeepow, przed + 1);
+    okno.Wybielanie_Edit();
+    EXPECT_FALSE(a->Otwarte());
+    EXPECT_TRUE(a->Przeciagalne());
+
+    // Fixed boxes never open.
+    for (int n : {rej::ZNAK, rej::RBPS, rej::OCENA, rej::TAKT}) {
+        okno.OtworzPole(okno.Pole(n), false);
+        EXPECT_FALSE(okno.Pole(n)->Otwarte()) << n;
+        EXPECT_EQ(okno.Pole(n)->focusPolicy(), Qt::NoFocus) << n;
+    }
+}
+
+struct PrzypadekUpuszczenia {
+    int cel;
+    const char* tekst;
+};
+
+class UpuszczanieWartosci : public OknoPracy, public ::testing::WithParamInterface<PrzypadekUpuszczenia> {};
+
+TEST_P(UpuszczanieWartosci, TekstWOtwartymPolu) {
+    okno.Pole(rej::A)->setText("1234h\\          4660");
+    PoleRejestru* cel = okno.Pole(GetParam().cel);
+    okno.OtworzPole(cel, false);
+    EXPECT_TRUE(Upusc(okno.Pole(rej::A), cel));
+    EXPECT_EQ(cel->text(), GetParam().tekst);
+    EXPECT_TRUE(cel->DoOdczytu());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cele, UpuszczanieWartosci,
+                         ::testing::Values(PrzypadekUpuszczenia{rej::LK, "0034h"},
+                                           PrzypadekUpuszczenia{rej::LR, "0034h"},
+                                           PrzypadekUpuszczenia{rej::RAPS, "0034h"},
+                                           PrzypadekUpuszczenia{rej::BUS, "1234h"},
+                                           PrzypadekUpuszczenia{rej::X, "1234h"}));
+
+TEST_F(OknoPracy, PoEdycjiOdczytIZapisNaStronieEdycji) {
+    std::vector<std::pair<int, int>> zapisane;
+    okno.ZapiszZmiane = [&](int n, std::int16_t v) { zapisane.emplace_back(n, v); };
+    PoleRejestru* lk = okno.Pole(rej::LK);
+    okno.TabSet1->setCurrentIndex(TTRYB_RUN::StronaEdycjiNr);
+    okno.OtworzPole(lk, false);
+    lk->setText("200");
+    okno.Edycja_rejestru(lk);
+    EXPECT_EQ(lk->text(), "0048h\\     72");
+    EXPECT_EQ(zapisane, (std::vector<std::pair<int, int>>{{rej::LK, 72}}));
+
+    okno.TabSet1->setCurrentIndex(0);
+    okno.OtworzPole(lk, false);
+    lk->setText("5");
+    okno.Edycja_rejestru(lk);
+    EXPECT_EQ(zapisane.size(), 1u) << "away from the \"Edycja\" page nothing is stored";
+}
+
+TEST_F(OknoPracy, PokazWierszZaznaczaAdresZSasiadami) {
+    struct {
+        int v;
+        int wiersz;
+    } przypadki[] = {{0, 1}, {5, 6}, {254, 255}, {255, 256}};
+    for (const auto& p : przypadki) {
+        okno.PokazWiersz(&tabelaPAO, p.v);
+        EXPECT_EQ(tabelaPAO.currentRow(), p.wiersz) << p.v;
+    }
+    tabelaPAO.setCurrentCell(10, 1);
+    okno.PokazWiersz(&tabelaPAO, -1);
+    okno.PokazWiersz(&tabelaPAO, 256);
+    EXPECT_EQ(tabelaPAO.currentRow(), 10);
+
+    int opisy = 0;
+    okno.Opisanie_etykiet = [&] { ++opisy; };
+    okno.PokazWiersz(&tabelaPAO, 0);
+    EXPECT_EQ(opisy, 2) << "address 0 has no row above: two changes of row";
+}
+
+TEST_F(OknoPracy, TabeleWOknie) {
+    EXPECT_EQ(tabelaPM.parentWidget(), &okno);
+    EXPECT_EQ(tabelaPAO.parentWidget(), &okno);
+    EXPECT_EQ(tabelaPM.geometry(), QRect(18, 16, 498, 99));
+    EXPECT_EQ(tabelaPAO.geometry(), QRect(536, 16, 243, 99));
+    EXPECT_EQ(tabelaPM.columnWidth(0), 39);
+    EXPECT_EQ(tabelaPM.columnWidth(11), 40);
+    EXPECT_EQ(tabelaPAO.columnWidth(1), 132);
+    EXPECT_TRUE(tabelaPAO.isColumnHidden(3));
+    EXPECT_EQ(tabelaPAO.rowHeight(5), 24);
+    EXPECT_FALSE(tabelaPM.focusPolicy() & Qt::TabFocus);
+
+    // End never moves; Right stops at the hexadecimal column.
+    tabelaPAO.setCurrentCell(3, 2);
+    Nacisnij(&tabelaPAO, Qt::Key_Right);
+    EXPECT_EQ(tabelaPAO.currentColumn(), 2);
+    Nacisnij(&tabelaPAO, Qt::Key_End);
+    EXPECT_EQ(tabelaPAO.currentRow(), 3);
+    EXPECT_EQ(tabelaPAO.currentColumn(), 2);
+    tabelaPAO.setCurrentCell(3, 1);
+    Nacisnij(&tabelaPAO, Qt::Key_Right);
+    EXPECT_EQ(tabelaPAO.currentColumn(), 2);
+
+    // Showing the window goes to address 0 in both tables.
+    tabelaPM.setCurrentCell(40, 3);
+    okno.hide();
+    okno.show();
+    EXPECT_EQ(tabelaPM.currentRow(), 1);
+    EXPECT_EQ(tabelaPAO.currentRow(), 1);
+}
+
+TEST_F(OknoPracy, PrzerwaniaIPokazLogu) {
+    EXPECT_TRUE(okno.CheckBox1->isChecked());
+    stan.PrzerwaniaUzbrojone = true;
+    Kliknij(okno.CheckBox1);
+    EXPECT_FALSE(okno.CheckBox1->isChecked());
+    EXPECT_FALSE(stan.PrzerwaniaUzbrojone);
+    EXPECT_FALSE(okno.PrzerwaniaDozwolone());
+    stan.PrzerwaniaUzbrojone = true;
+    Kliknij(okno.CheckBox1);
+    EXPECT_FALSE(stan.PrzerwaniaUzbrojone) << "ticking disarms too";
+
+    Makro();
+    const int zapisyPrzed = magazyn.liczbaZapisow;
+    int pokazane = 0;
+    okno.PokazLogi = [&] {
+        ++pokazane;
+        EXPECT_GT(magazyn.liczbaZapisow, zapisyPrzed) << "the log is flushed before it is shown";
+    };
+    Kliknij(okno.BitBtn5);
+    EXPECT_EQ(pokazane, 1);
+}
+
+} // namespace
+} // namespace kantrix::testy
