@@ -199,6 +199,7 @@ void TOknoPAO::zbudujPrzyciski() {
         edycja([this] {
             if (PrzyOdczycie) PrzyOdczycie();
         });
+        odswiez(-1);
     });
     connect(BitBtn5, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -215,6 +216,7 @@ void TOknoPAO::PrzygotujDoOtwarcia() {
         UmiescTabelePM(tabela_, this, ParametryBiezacegoEkranu());
         tabela_->lower();
     }
+    odswiez(-1); // in case the memory changed while nobody listened
     tabela_->clearSelection();
     naKursor(0, pole::S1);
     tabela_->scrollToTop();
