@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace kantrix {
 
@@ -49,11 +51,11 @@ protected:
             QFont f(QStringLiteral("Times New Roman"));
             f.setStyleHint(QFont::Serif);
             f.setBold(true);
-            f.setPixelSize(static_cast<int>(chip.height() * 0.45));
+            f.setPixelSize(std::max(1, static_cast<int>(chip.height() * 0.45)));
             p.setFont(f);
             p.setPen(QColor(255, 215, 0));
             p.drawText(chip, Qt::AlignCenter, QStringLiteral("K"));
-            f.setPixelSize(static_cast<int>(chip.height() * 0.09));
+            f.setPixelSize(std::max(1, static_cast<int>(chip.height() * 0.09)));
             p.setFont(f);
             p.setPen(Qt::white);
             p.drawText(chip.adjusted(0, 0, 0, -6), Qt::AlignHCenter | Qt::AlignBottom,
@@ -64,7 +66,7 @@ protected:
             f.setStyleHint(QFont::Serif);
             f.setBold(true);
             f.setItalic(true);
-            f.setPixelSize(static_cast<int>(r.height() * 0.5));
+            f.setPixelSize(std::max(1, static_cast<int>(r.height() * 0.5)));
             p.setFont(f);
             p.setPen(Qt::white);
             p.drawText(r, Qt::AlignCenter, QStringLiteral("Kantrix"));
@@ -95,6 +97,19 @@ QLabel* napis(QWidget* rodzic, const QString& t, int y, const QColor& kolor = Qt
 }
 
 } // namespace
+
+QIcon IkonaProgramu() {
+    QIcon ikona;
+    for (int rozmiar : {16, 32, 64, 128}) {
+        QPixmap obraz(rozmiar, rozmiar);
+        obraz.fill(Qt::transparent);
+        Emblemat emblemat(Emblemat::Uklad, nullptr);
+        emblemat.resize(rozmiar, rozmiar);
+        emblemat.render(&obraz, QPoint(), QRegion(), QWidget::DrawChildren);
+        ikona.addPixmap(obraz);
+    }
+    return ikona;
+}
 
 TMain_Orx::TMain_Orx(StanProcesora& stan, LogPracy& log, Powiadomienia& powiadomienia, QWidget* rodzic)
     : QWidget(rodzic), stan_(stan), log_(log), powiadomienia_(powiadomienia) {

@@ -2,6 +2,7 @@
 // The main window: a small fixed menu that opens the microprogram memory
 // editor, the main memory editor and the run window, shows the authors'
 // panel, and ends the program.
+#include <QIcon>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -15,6 +16,9 @@ namespace kantrix {
 struct StanProcesora;
 class LogPracy;
 class Powiadomienia;
+
+// The program's icon, drawn like the main window's emblem.
+QIcon IkonaProgramu();
 
 class TMain_Orx : public QWidget {
     Q_OBJECT
