@@ -7,6 +7,7 @@
 #include "pm/ElementyWstawiaczy.h"
 #include "pm/ListingPM.h"
 #include "pm/PamiecMikroprogramu.h"
+#include "pm/TTabelaPM.h"
 #include "pm/TWstawiacz.h"
 #include "pm/TWstawiaczNA.h"
 
@@ -118,7 +119,7 @@ TOknoPAO::~TOknoPAO() {
 }
 
 void TOknoPAO::zbudujTabele() {
-    tabela_ = new QTableWidget(PamiecMikroprogramu::LiczbaWierszy, pole::Liczba + 1, this);
+    tabela_ = new TTabelaPM(PamiecMikroprogramu::LiczbaWierszy, pole::Liczba + 1, this);
     tabela_->setObjectName(QStringLiteral("TabelaPAO"));
     tabela_->setGeometry(155, 92, 629, 427);
     UstawKontekstPomocy(tabela_, 100);

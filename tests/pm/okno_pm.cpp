@@ -392,6 +392,26 @@ TEST_F(OknoPM, OtwieranieKlawiszamiIDwuklikiem) {
     EXPECT_EQ(t->currentRow(), 9);
 }
 
+TEST_F(OknoPM, SkrotySchowkaILiteryBezZnaczenia) {
+    pm.UstawPole(2, pole::C2, "RA");
+    pm.UstawPole(9, pole::C2, "RMQ");
+    t->setFocus();
+    t->setCurrentCell(2, pole::C2);
+    Nacisnij(t, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(pm.CzytajPole(2, pole::C2), "");
+    t->setCurrentCell(4, pole::C2);
+    Nacisnij(t, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pm.CzytajPole(4, pole::C2), "RA");
+    Nacisnij(t, Qt::Key_C, Qt::ControlModifier);
+    t->setCurrentCell(5, pole::C2);
+    Nacisnij(t, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pm.CzytajPole(5, pole::C2), "RA");
+    // Typing a letter does not look for a cell starting with it.
+    Wpisz(t, QStringLiteral("R"));
+    EXPECT_EQ(t->currentRow(), 5);
+    EXPECT_EQ(pm.CzytajPole(5, pole::C2), "RA");
+}
+
 TEST_F(OknoPM, KasujWierszBezPytania) {
     for (int p = 1; p <= pole::Liczba; ++p)
         pm.UstawPole(6, p, "X");
