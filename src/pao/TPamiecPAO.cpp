@@ -167,6 +167,9 @@ void TPamiecPAO::Zbuduj() {
         if (k.kontekst) UstawKontekstPomocy(b, k.kontekst);
         this->*k.pole = b;
     }
+    // Enter away from the table means the edit action, never a clipboard operation.
+    for (QPushButton* b : {Button1, Button2, Button3, Button4})
+        b->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, &TPamiecPAO::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TPamiecPAO::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TPamiecPAO::BitBtn3Click);
@@ -489,6 +492,12 @@ bool TPamiecPAO::eventFilter(QObject* o, QEvent* e) {
     if (o == tabela_ && TabelaTutaj() && e->type() == QEvent::KeyPress)
         return TabelaKeyDown(static_cast<QKeyEvent*>(e));
     return QDialog::eventFilter(o, e);
+}
+
+void TPamiecPAO::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The keyboard starts in the table, at the cell the opening chose.
+    WrocDoTabeli();
 }
 
 void TPamiecPAO::keyPressEvent(QKeyEvent* e) {

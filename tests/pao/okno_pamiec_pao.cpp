@@ -72,6 +72,7 @@ TEST_F(OknoPAO, TabelaIOtwarcie) {
     EXPECT_EQ(Tekst(0, 0), "0");
     EXPECT_EQ(Tekst(255, 0), "255");
     EXPECT_EQ(tabela->parentWidget(), &okno);
+    EXPECT_EQ(okno.focusWidget(), tabela); // keyboard use starts in the table
 
     KliknijKomorke(tabela, 40, 2);
     okno.PrzedOtwarciem();
