@@ -1,5 +1,6 @@
 #include "run/TTRYB_RUN.h"
 
+#include "app/Pomoc.h"
 #include "app/Powiadomienia.h"
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
@@ -70,6 +71,7 @@ TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecO
     setObjectName(QStringLiteral("TTRYB_RUN"));
     setWindowTitle(QStringLiteral("Praca procesora"));
     setModal(true);
+    UstawKontekstPomocy(this, 300);
     procesor_ = std::make_unique<Procesor>(stan, pm, pao, log, *this);
     resize(SzerokoscOkna, WysokoscOkna);
     zbuduj();

@@ -28,6 +28,7 @@
 
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,10 @@ struct PrzypadekOdpowiedzi {
     const char* wLogu; // the logged answer; empty when right
 };
 
+void PrintTo(const PrzypadekOdpowiedzi& p, std::ostream* os) {
+    *os << '"' << p.wpisane << "\" for " << p.wartosc;
+}
+
 class OdpowiedziNaPytanie : public OknoPracy, public ::testing::WithParamInterface<PrzypadekOdpowiedzi> {};
 
 TEST_P(OdpowiedziNaPytanie, FormyOdpowiedzi) {
@@ -422,6 +427,10 @@ struct PrzypadekUpuszczenia {
     int cel;
     const char* tekst;
 };
+
+void PrintTo(const PrzypadekUpuszczenia& p, std::ostream* os) {
+    *os << "register " << p.cel;
+}
 
 class UpuszczanieWartosci : public OknoPracy, public ::testing::WithParamInterface<PrzypadekUpuszczenia> {};
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace kantrix {
@@ -17,6 +18,10 @@ struct PrzypadekOdczytu {
     int wartosc;        // the 16-bit result
     const char* odczyt; // the box text afterwards
 };
+
+void PrintTo(const PrzypadekOdczytu& p, std::ostream* os) {
+    *os << '"' << p.tekst << "\" guard " << static_cast<int>(p.straz);
+}
 
 class OdczytPola : public ::testing::TestWithParam<PrzypadekOdczytu> {};
 
@@ -90,6 +95,10 @@ struct PrzypadekPrzeciagania {
     StrazPola cel;
     const char* tekst;
 };
+
+void PrintTo(const PrzypadekPrzeciagania& p, std::ostream* os) {
+    *os << '"' << p.zrodlo << "\" on guard " << static_cast<int>(p.cel);
+}
 
 class Przeciaganie : public ::testing::TestWithParam<PrzypadekPrzeciagania> {};
 
