@@ -29,7 +29,11 @@ std::vector<std::string> LiniePM(const PamiecMikroprogramu& pm) {
             const std::string& tekst = pm.CzytajPole(a, p);
             if (tekst.empty()) continue;
             if (pierwsza && !linie.empty()) linie.emplace_back(); // between used addresses only
-            std::string l = pierwsza ? " " + std::to_string(a) : std::string();
+            std::string l;
+            if (pierwsza) {
+                l = ' ';
+                l += std::to_string(a);
+            }
             l += '\t' + Szerokosc4(NaglowekPola(p)) + "\t___  " + Szerokosc4(tekst);
             if (pierwsza || p != pole::NA) l += "\t\t___  " + std::string(OpisPola(p, tekst, c1));
             linie.push_back(std::move(l));
