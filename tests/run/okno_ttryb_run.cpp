@@ -119,7 +119,7 @@ protected:
                 odpowiedzi.front()(p);
                 odpowiedzi.pop_front();
             }
-            Kliknij(okno.Button3);
+            if (!okno.Zatwierdzono()) Kliknij(okno.Button3); // unless the answer confirmed itself
             return;
         }
         if (okno.CzekaNaTakt() && !okno.NastepnyTakt()) {
@@ -264,6 +264,26 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, OdpowiedziNaPytanie,
                                            PrzypadekOdpowiedzi{0, "", true, ""},
                                            PrzypadekOdpowiedzi{-1, "FFFFh", true, ""},
                                            PrzypadekOdpowiedzi{-1, "65535", false, "0000h\\  0"}));
+
+TEST_F(OknoPracy, EnterZatwierdzaOdpowiedzJakPrzycisk) {
+    stan[rej::RR] = 0x12;
+    Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
+    QString poOdczycie;
+    auto enter = [&](const QString& tekst) {
+        return [&, tekst](PoleRejestru* p) {
+            testy::Wpisz(p, tekst);
+            Nacisnij(p, Qt::Key_Return);
+            poOdczycie = p->text();
+            EXPECT_TRUE(okno.Zatwierdzono());
+        };
+    };
+    odpowiedzi = {enter("10010b"), enter("13h")};
+    Makro();
+    ASSERT_EQ(Pytani(), (std::vector<std::string>{"BUS", "A", "RAPS"}));
+    EXPECT_EQ(poOdczycie, "0013h\\     19") << "leaving the box reads the answer back";
+    EXPECT_EQ(stan.LiczbaBledow, 1) << "BUS right, A wrong";
+    EXPECT_EQ(okno.Pole(rej::A)->text(), "0012h\\          18") << "the true value is shown after the answer";
+}
 
 TEST_F(OknoPracy, PrzeciagniecieBusNaOtwartePoleAJestOdpowiedzia) {
     stan[rej::RR] = 0x12;
@@ -466,6 +486,25 @@ TEST_F(OknoPracy, PoEdycjiOdczytIZapisNaStronieEdycji) {
     lk->setText("5");
     okno.Edycja_rejestru(lk);
     EXPECT_EQ(zapisane.size(), 1u) << "away from the \"Edycja\" page nothing is stored";
+}
+
+TEST_F(OknoPracy, EnterNaStronieEdycjiZamykaPoleIZapisujeWartosc) {
+    std::vector<std::pair<int, int>> zapisane;
+    okno.ZapiszZmiane = [&](int n, std::int16_t v) { zapisane.emplace_back(n, v); };
+    okno.activateWindow();
+    ASSERT_TRUE(CzekajAz([&] { return okno.isActiveWindow(); }));
+    okno.TabSet1->setCurrentIndex(TTRYB_RUN::StronaEdycjiNr);
+    PoleRejestru* lr = okno.Pole(rej::LR);
+    okno.OtworzPole(lr, false);
+    ASSERT_TRUE(lr->hasFocus());
+    EXPECT_EQ(lr->text(), "0000h") << "an open box keeps its first five characters";
+    lr->clear();
+    testy::Wpisz(lr, "300");
+    Nacisnij(lr, Qt::Key_Return);
+    EXPECT_FALSE(lr->Otwarte());
+    EXPECT_TRUE(okno.TabSet1->hasFocus());
+    EXPECT_EQ(lr->text(), "002Ch\\     44");
+    EXPECT_EQ(zapisane, (std::vector<std::pair<int, int>>{{rej::LR, 44}}));
 }
 
 TEST_F(OknoPracy, PokazWierszZaznaczaAdresZSasiadami) {
