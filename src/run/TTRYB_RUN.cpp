@@ -90,12 +90,9 @@ TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecO
 
 TTRYB_RUN::~TTRYB_RUN() {
     qApp->removeEventFilter(this);
-    // The tables belong to the editors; they must outlive this window's children.
-    for (QTableWidget* t : {tabelaPM_, tabelaPAO_})
-        if (t && t->parentWidget() == this) {
-            t->removeEventFilter(this);
-            t->setParent(nullptr);
-        }
+    // The tables belong to the editors (or whoever made them); they go back.
+    if (tabelaPM_ && tabelaPM_->parentWidget() == this) tabelaPM_->setParent(domPM_.data());
+    if (tabelaPAO_ && tabelaPAO_->parentWidget() == this) tabelaPAO_->setParent(domPAO_.data());
 }
 
 void TTRYB_RUN::zbuduj() {
@@ -295,6 +292,7 @@ void TTRYB_RUN::UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO) {
     };
 
     if (tabelaPM) {
+        if (tabelaPM->parentWidget() != this) domPM_ = tabelaPM->parentWidget();
         tabelaPM_ = tabelaPM;
         przenies(tabelaPM, ekran_.px(18, 16, 498, 99));
         for (int k = 0; k < tabelaPM->columnCount(); ++k)
@@ -310,6 +308,7 @@ void TTRYB_RUN::UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO) {
                 if (tabelaPAO->parentWidget() == this) StringGrid2Click();
             });
         }
+        if (tabelaPAO->parentWidget() != this) domPAO_ = tabelaPAO->parentWidget();
         tabelaPAO_ = tabelaPAO;
         przenies(tabelaPAO, ekran_.px(536, 16, 243, 99));
         const int wiersz = ekran_.px(24);

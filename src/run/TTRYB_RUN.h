@@ -8,6 +8,7 @@
 #include "run/PoleRejestru.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -176,8 +177,11 @@ private:
 
     std::array<PoleRejestru*, 30> edit_{};
     std::array<QLabel*, 30> podpisy_{};
-    QTableWidget* tabelaPM_ = nullptr;
-    QTableWidget* tabelaPAO_ = nullptr;
+    QPointer<QTableWidget> tabelaPM_;
+    QPointer<QTableWidget> tabelaPAO_;
+    // Where each table lived before it came here: it goes back there when
+    // this window is destroyed, so that its owner still deletes it.
+    QPointer<QWidget> domPM_, domPAO_;
 
     bool cykl_ = false;
     bool czekaNaTakt_ = false;
