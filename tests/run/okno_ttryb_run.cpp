@@ -363,6 +363,23 @@ TEST_F(OknoPracy, BledyOcenyIKoniecSymulacji) {
     EXPECT_EQ(powiadomienia.liczbaBeepow, beepyPrzed + 1);
 }
 
+TEST_F(OknoPracy, OdmowaLoguTrwaDoKoncaSymulacji) {
+    // The user declines the log file: the save dialog turns the log off.
+    okno.WybierzPlikLogu = [this] {
+        ++pytaniaOLog;
+        log.PlikLoguWybrany = true;
+        log.LogWlaczony = false;
+    };
+    Makro();
+    Mikro();
+    Makro();
+    EXPECT_EQ(pytaniaOLog, 1);
+    Kliknij(okno.BitBtn4);
+    EXPECT_EQ(magazyn.liczbaZapisow, 0) << "no log file, nothing written";
+    Mikro();
+    EXPECT_EQ(pytaniaOLog, 2) << "a new simulation asks again";
+}
+
 TEST_F(OknoPracy, SymulacjaBezBledowKonczySieOcenaPiec) {
     Makro();
     Kliknij(okno.BitBtn4);
