@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTableWidget>
@@ -81,7 +82,17 @@ void PrzyNastepnymDialogu(std::function<void(QWidget*)> f, int limitMs) {
         if (dialog && dialog != wczesniejszy.data() && dialog->isVisible()) {
             zegar->stop();
             zegar->deleteLater();
+            const bool juzPrzegrany = ::testing::Test::HasFatalFailure();
+            QPointer<QWidget> pilnowany = dialog;
             f(dialog);
+            // A failed ASSERT inside `f` returns before the dialog is answered; close
+            // it so that the test reports the failure instead of hanging in exec().
+            if (!juzPrzegrany && ::testing::Test::HasFatalFailure() && pilnowany && pilnowany->isVisible()) {
+                if (auto* d = qobject_cast<QDialog*>(pilnowany.data()))
+                    d->reject();
+                else
+                    pilnowany->close();
+            }
         } else if (czas->elapsed() > limitMs) {
             zegar->stop();
             zegar->deleteLater();

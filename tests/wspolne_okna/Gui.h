@@ -41,7 +41,8 @@ void PoCzasie(int ms, std::function<void()> f);
 
 // Runs `f` on the next modal window that opens (one that is not already the
 // active modal window now), from inside its event loop. Fails the current test
-// if none opens within `limitMs`.
+// if none opens within `limitMs`. When an ASSERT inside `f` fails, the dialog
+// is rejected so that its exec() returns.
 void PrzyNastepnymDialogu(std::function<void(QWidget*)> f, int limitMs = 5000);
 
 // Processes events until `warunek` holds or `limitMs` passes; returns whether it held.
