@@ -4,8 +4,9 @@
 #include "app/Powiadomienia.h"
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
-#include "pm/ElementyWstawiaczy.h"
+#include "run/EdycjaRejestrow.h"
 #include "run/Ocena.h"
+#include "run/OpisEtykiet.h"
 #include "storage/LogPracy.h"
 
 #include <QApplication>
@@ -56,12 +57,6 @@ struct ZnacznikCyklu {
     ZnacznikCyklu(const ZnacznikCyklu&) = delete;
     ZnacznikCyklu& operator=(const ZnacznikCyklu&) = delete;
 };
-
-// Field names of the executed-field panel, by field number (12: the shift).
-QString NazwaPolaPanelu(int pole) {
-    if (pole == pole::Przesuniecie) return QStringLiteral("D2");
-    return QString::fromUtf8(NaglowekPola(pole).data(), static_cast<int>(NaglowekPola(pole).size()));
-}
 
 } // namespace
 
@@ -346,7 +341,22 @@ bool TTRYB_RUN::tabelaPAOKeyDown(QKeyEvent* e) {
 }
 
 void TTRYB_RUN::StringGrid2Click() {
-    if (Opisanie_etykiet) Opisanie_etykiet();
+    if (Opisanie_etykiet)
+        Opisanie_etykiet();
+    else
+        opiszWiersz();
+}
+
+void TTRYB_RUN::opiszWiersz() {
+    if (!tabelaPAO_) return;
+    const int w = tabelaPAO_->currentRow();
+    auto tekst = [&](int k) {
+        const QTableWidgetItem* i = w >= 1 ? tabelaPAO_->item(w, k) : nullptr;
+        return i ? i->text().toStdString() : std::string();
+    };
+    const LinieOpisu linie = kantrix::Opisanie_etykiet(tekst(3), tekst(1));
+    for (std::size_t i = 0; i < Opis.size(); ++i)
+        Opis[i]->setText(QString::fromStdString(linie[i]));
 }
 
 void TTRYB_RUN::FormActivate() {
@@ -355,7 +365,7 @@ void TTRYB_RUN::FormActivate() {
         const int kolumna = t->currentColumn() >= 1 ? t->currentColumn() : 1;
         t->setCurrentCell(1, kolumna);
     }
-    if (Opisanie_etykiet) Opisanie_etykiet();
+    StringGrid2Click();
 }
 
 // --- boxes --------------------------------------------------------------------
@@ -383,7 +393,11 @@ std::int16_t TTRYB_RUN::OdczytajPole(PoleRejestru* pole) {
 void TTRYB_RUN::Edycja_rejestru(PoleRejestru* pole) {
     if (!pole || pole->Stale()) return;
     const std::int16_t v = pole->Odczytaj();
-    if (NaStronieEdycji() && ZapiszZmiane) ZapiszZmiane(pole->Rejestr(), v);
+    if (!NaStronieEdycji()) return;
+    if (ZapiszZmiane)
+        ZapiszZmiane(pole->Rejestr(), v);
+    else
+        kantrix::ZapiszZmiane(stan_, log_, pole->Rejestr(), v);
 }
 
 bool TTRYB_RUN::Edit1DragOver(PoleRejestru* cel, PoleRejestru* zrodlo) const {
@@ -471,11 +485,8 @@ void TTRYB_RUN::CzekajNaTakt() {
 void TTRYB_RUN::KoniecMikrorozkazu() {
     Label37->setText(QStringLiteral("STOP"));
     Kolor(Label37, QPalette::WindowText, Qt::blue);
-    licznikPol_ = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        PolaNazwy[i]->clear();
-        PolaOpisy[i]->clear();
-    }
+    panelPol_.Oproznij();
+    pokazPanelPol();
     Panel4->hide();
     Button1->hide();
     Button3->hide();
@@ -600,17 +611,16 @@ void TTRYB_RUN::PokazPole(int pole, int indeks) {
         PrzyPokazPole(pole, indeks);
         return;
     }
-    if (++licznikPol_ > 4) {
-        licznikPol_ = 1;
-        for (std::size_t i = 0; i < 4; ++i) {
-            PolaNazwy[i]->clear();
-            PolaOpisy[i]->clear();
-        }
+    panelPol_.PokazPole(pole, indeks);
+    pokazPanelPol();
+}
+
+void TTRYB_RUN::pokazPanelPol() {
+    for (int i = 0; i < PanelPol::LiczbaWierszy; ++i) {
+        const auto k = std::size_t(i);
+        PolaNazwy[k]->setText(QString::fromStdString(panelPol_[i].nazwa));
+        PolaOpisy[k]->setText(QString::fromStdString(panelPol_[i].tekst).trimmed());
     }
-    const auto wiersz = std::size_t(licznikPol_ - 1);
-    const std::string_view tekst = TekstPozycji(pole, indeks);
-    PolaNazwy[wiersz]->setText(NazwaPolaPanelu(pole));
-    PolaOpisy[wiersz]->setText(QString::fromUtf8(tekst.data(), int(tekst.size())).trimmed());
 }
 
 void TTRYB_RUN::PokazRejestr(int n, const TekstRejestru& tekst) {

@@ -5,6 +5,7 @@
 #include "app/Skalowanie.h"
 #include "core/Procesor.h"
 #include "core/WidokProcesora.h"
+#include "run/PanelPol.h"
 #include "run/PoleRejestru.h"
 
 #include <QDialog>
@@ -55,9 +56,11 @@ public:
     // "Pokaż Log" after the log is flushed: the read dialog's "Logi" page.
     std::function<void()> PokazLogi;
     // A box read back while the "Edycja" page is shown: the edit is stored
-    // (register n, value as read).
+    // (register n, value as read). Unset: the register takes the value and
+    // the change is logged.
     std::function<void(int n, std::int16_t wartosc)> ZapiszZmiane;
     // The description frame is refilled for the selected main-memory word.
+    // Unset: the six lines describe the current row of the main memory table.
     std::function<void()> Opisanie_etykiet;
     // A field row of the executed-field panel, and the adder panel shown or
     // hidden; the default versions fill the run panel's lines and show the
@@ -168,6 +171,8 @@ private:
     void FormKeyDown();
     bool tabelaPAOKeyDown(QKeyEvent* e);
     void ustawTlo();
+    void pokazPanelPol();
+    void opiszWiersz();
 
     StanProcesora& stan_;
     LogPracy& log_;
@@ -191,7 +196,7 @@ private:
     bool odpowiedzDobra_ = false;
     bool niedostateczna_ = false;
     int licznikCykli_ = 0;
-    int licznikPol_ = 0; // rows of the executed-field panel in use
+    PanelPol panelPol_; // the executed-field rows
 };
 
 } // namespace kantrix
