@@ -29,14 +29,19 @@ PoleOpisu Wiersz(const char* nazwa, unsigned wartosc, int szerokosc) {
 
 // The typed hexadecimal text is kept only while it still names the cell's
 // word, so the hexadecimal column can never contradict the binary one.
+// Leading zeros stay as typed (0FFFF names FFFF); a value beyond FFFF never
+// names a word, however the digits would wrap.
 std::string ZgodnyHex(std::string_view tekst, std::uint16_t slowo) {
-    if (tekst.empty() || tekst.size() > 4) return {};
+    if (tekst.empty()) return {};
     std::string t(tekst);
+    unsigned long wartosc = 0;
     for (char& c : t) {
         if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return {};
+        wartosc = wartosc * 16 + static_cast<unsigned long>(c <= '9' ? c - '0' : c - 'A' + 10);
+        if (wartosc > 0xFFFF) return {};
     }
-    if (static_cast<std::uint16_t>(WartoscHex(t)) != slowo) return {};
+    if (wartosc != slowo) return {};
     return t;
 }
 

@@ -294,6 +294,7 @@ TEST_F(DialogiPAO, ZatwierdzanieDanej) {
         const char* hex;
     } przypadki[] = {
         {2, "1f", true, "0000000000011111", "1F"},
+        {2, "0ffff", true, "1111111111111111", "0FFFF"}, // shown as typed
         {0, "1111111111111111", true, "1111111111111111", "FFFF"},
         {1, "-0", true, "0000000000000000", "0000"},
         {1, "-1", true, "1111111111111111", "FFFF"},

@@ -285,6 +285,15 @@ TEST_F(Pao, WpisanyTekstHex) {
     EXPECT_EQ(TekstHexKomorki(pao.Czytaj(6)), "0020");
     pao.Wstaw(6, KomorkaPAO{false, 0, FormatKomorki::DA, "0"});
     EXPECT_EQ(pao.Czytaj(6).hexWpisany, "");
+
+    // Leading zeros are kept as typed, past four digits too.
+    pao.Ustaw(7, 0xFFFF, FormatKomorki::DA, "0FFFF");
+    EXPECT_EQ(TekstHexKomorki(pao.Czytaj(7)), "0FFFF");
+    pao.Ustaw(7, 0x00AB, FormatKomorki::DA, "0000000AB");
+    EXPECT_EQ(TekstHexKomorki(pao.Czytaj(7)), "0000000AB");
+    // A value beyond FFFF names no word, whatever its low digits are.
+    pao.Ustaw(7, 0x0001, FormatKomorki::DA, "10001");
+    EXPECT_EQ(TekstHexKomorki(pao.Czytaj(7)), "0001");
 }
 
 TEST_F(Pao, KasowanieTabeli) {
