@@ -2,6 +2,8 @@
 // register updates, seen as the whole sequence of view calls.
 #include "test_procesor_wspolne.h"
 
+#include <algorithm>
+
 using namespace kantrix;
 using namespace kantrix::testy;
 using Linie_t = std::vector<std::string>;
@@ -184,6 +186,54 @@ TEST_F(Cykl, EdycjaMikroprogramuWTrakciePauzyNieZmieniaBiezacegoCyklu) {
     Ustaw({{rej::A, 7}});
     Mikro();
     EXPECT_EQ(Linie({"Pole"}), (Linie_t{"Pole S1 OLR", "Pole S2 OA"}));
+}
+
+// A view that notes, at each description row, whether the field's log line
+// is already written.
+class WidokZLogiem : public WidokNagrywajacy {
+public:
+    explicit WidokZLogiem(const LogPracy& log) : log_(log) {}
+    void PokazPole(int pole, int indeks) override {
+        WidokNagrywajacy::PokazPole(pole, indeks);
+        Zapis.push_back("log " + std::to_string(log_.Wypelnienie()));
+    }
+
+private:
+    const LogPracy& log_;
+};
+
+TEST_F(Cykl, WierszOpisuPrzedWierszemLogu) {
+    MagazynWPamieci magazyn;
+    log.RozpocznijLog(magazyn, 1);
+    WidokZLogiem zLogiem(log);
+    procesor.UstawWidok(zLogiem);
+    struct Przypadek {
+        std::vector<std::pair<int, const char*>> pola;
+        std::string pole;   // the description row
+        std::string wiersz; // the field's log line, Windows-1250
+    } przypadki[] = {
+        {{{pole::S1, "OLR"}}, "Pole S1 OLR", "\rS1\t___ OLR ___\tLR -> BUS\t"},
+        // The shift: view field 12, log kind 4 with the shift description.
+        {{{pole::C1, "SHT"}, {pole::D2, "LLA"}}, "Pole D2 LLA", "\rD2\t___ LLA ___\tlogiczne A w lewo\t"},
+    };
+    for (const auto& p : przypadki) {
+        pm.KasujWiersz(0);
+        for (auto [pole, tekst] : p.pola)
+            pm.UstawPole(0, pole, tekst);
+        stan[rej::RAPS] = 0;
+        zLogiem.Wyczysc();
+        const std::size_t przed = log.Wypelnienie();
+        Makro();
+        const auto wiersz = std::find(zLogiem.Zapis.begin(), zLogiem.Zapis.end(), p.pole);
+        ASSERT_NE(wiersz, zLogiem.Zapis.end()) << p.pole;
+        ASSERT_NE(wiersz + 1, zLogiem.Zapis.end());
+        const std::size_t wtedy = std::stoul((wiersz + 1)->substr(4));
+        const std::string_view tekst = log.Bufor();
+        const std::size_t gdzie = tekst.find(p.wiersz, przed);
+        ASSERT_NE(gdzie, std::string_view::npos) << p.pole;
+        EXPECT_LE(wtedy, gdzie) << p.pole; // shown first, then logged
+    }
+    procesor.UstawWidok(widok);
 }
 
 TEST_F(Cykl, LogJednegoMikrorozkazu) {

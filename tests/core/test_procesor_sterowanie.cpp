@@ -237,6 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Rozkaz{"IWC", pole::C1, {}, {{rej::MAV, 1}}},
                       Rozkaz{"DLK", pole::C2, {{rej::LK, 0}}, {{rej::LK, -1}}},
                       Rozkaz{"DLK", pole::C2, {{rej::LK, 16}}, {{rej::LK, 15}}},
+                      // The remainder by 127 shows only far below 0: -127 rem 127 is 0,
+                      // -128 rem 127 is -1 (by 128 they would stay -127 and become 0).
+                      Rozkaz{"DLK", pole::C2, {{rej::LK, -126}}, {{rej::LK, 0}}},
+                      Rozkaz{"DLK", pole::C2, {{rej::LK, -127}}, {{rej::LK, -1}}},
                       Rozkaz{"SOFF", pole::C2, {}, {{rej::OFF, 1}}},
                       Rozkaz{"ROFF", pole::C2, {{rej::OFF, 1}}, {{rej::OFF, 0}}},
                       Rozkaz{"SXRO", pole::C2, {}, {{rej::XRO, 1}}},
@@ -258,6 +262,28 @@ TEST_F(Sterowanie, C2FazySzostejISiodmejWypisujeSieOsobno) {
     // and the executor again in phase 7.
     EXPECT_EQ(Linie({"TAKT=6", "TAKT=7", "Pole"}),
               (Linie_t{"TAKT=6", "Pole C2 RINT", "TAKT=7", "Pole C2 RINT"}));
+}
+
+TEST_F(Sterowanie, OpcICeaPodShtWypisujaSieWFazieJedenISiedem) {
+    // Under SHT the phase-7 C2 runs for every C2, OPC and CEA included,
+    // after their own phase-1 step; OPC still decides the next address.
+    struct Przypadek {
+        const char* c2;
+        Linie_t linie;
+        int raps;
+    } przypadki[] = {
+        {"OPC", {"TAKT=1", "Pole C2 OPC", "TAKT=7", "Pole C2 OPC"}, 17},
+        {"CEA", {"TAKT=1", "Pole C2 CEA", "Sumator 1", "Sumator 0", "TAKT=7", "Pole C2 CEA"}, 1},
+    };
+    for (const auto& p : przypadki) {
+        pm.KasujWiersz(0);
+        Wiersz(0, {{pole::C1, "SHT"}, {pole::C2, p.c2}});
+        Ustaw({{rej::RAPS, 0}, {rej::RR, 0x8D05}});
+        widok.Wyczysc();
+        Makro();
+        EXPECT_EQ(Linie({"Pole", "Sumator", "TAKT=1", "TAKT=7"}), p.linie) << p.c2;
+        EXPECT_EQ(stan[rej::RAPS], p.raps) << p.c2;
+    }
 }
 
 TEST_F(Sterowanie, MulISzesnascieDlkDoZera) {
