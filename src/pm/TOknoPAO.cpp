@@ -213,10 +213,10 @@ TWstawiacz* TOknoPAO::Wstawiacz(int numerPola, bool przesuniecia) const {
 
 void TOknoPAO::PrzygotujDoOtwarcia() {
     if (!tabela_) return;
-    if (!tabelaUMnie()) {
-        UmiescTabelePM(tabela_, this, ParametryBiezacegoEkranu());
-        tabela_->lower();
-    }
+    // Placed anew at every opening, so column widths dragged by the user go
+    // back to the design ones as well.
+    UmiescTabelePM(tabela_, this, ParametryBiezacegoEkranu());
+    tabela_->lower();
     odswiez(-1); // in case the memory changed while nobody listened
     tabela_->clearSelection();
     naKursor(0, pole::S1);

@@ -583,11 +583,13 @@ TEST_F(OknoPM, TabelaWracaPrzyOtwarciu) {
     EXPECT_EQ(t->geometry(), QRect(155, 92, 629, 427));
 
     t->setCurrentCell(33, pole::C1);
+    t->setColumnWidth(pole::C1, 90); // dragged wider while the window was open
     okno.hide();
     okno.show();
     Przetworz();
     EXPECT_EQ(t->currentRow(), 0);
     EXPECT_EQ(t->currentColumn(), pole::S1);
+    EXPECT_EQ(t->columnWidth(pole::C1), 50);
 }
 
 } // namespace
