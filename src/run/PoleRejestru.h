@@ -39,6 +39,8 @@ public:
     // Opens the box (yellow, typing allowed, focusable); a question also
     // empties it and leaves it draggable. Fixed boxes stay closed.
     void Otworz(bool pytanie);
+    // Yellow without opening (a flag toggled by hand).
+    void Podswietl();
     // Back to the usual state: normal colour, closed, draggable.
     void Zamknij();
     // Replaces the text with its read-back form and returns the value.

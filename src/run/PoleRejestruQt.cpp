@@ -68,6 +68,11 @@ void PoleRejestru::Otworz(bool pytanie) {
     ustawKolor();
 }
 
+void PoleRejestru::Podswietl() {
+    podswietlone_ = true;
+    ustawKolor();
+}
+
 void PoleRejestru::Zamknij() {
     podswietlone_ = false;
     ustawKolor();

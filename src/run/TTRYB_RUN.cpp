@@ -7,6 +7,8 @@
 #include "run/EdycjaRejestrow.h"
 #include "run/Ocena.h"
 #include "run/OpisEtykiet.h"
+#include "run/TSciezkaDanych.h"
+#include "run/TStronaEdycji.h"
 #include "storage/LogPracy.h"
 
 #include <QApplication>
@@ -141,10 +143,20 @@ void TTRYB_RUN::zbuduj() {
     TabSet1->setFocusPolicy(Qt::StrongFocus);
     TabSet1->addTab(QStringLiteral("Praca Procesora"));
     TabSet1->addTab(QStringLiteral("Edycja"));
-    connect(TabSet1, &QTabBar::currentChanged, Notebook1, &QStackedWidget::setCurrentIndex);
 
     zbudujPola();
     zbudujPanelPracy();
+
+    Edycja = new TStronaEdycji(stan_, log_, StronaEdycja);
+    Edycja->Wybielanie_Edit = [this] { Wybielanie_Edit(); };
+    Edycja->OtworzDoEdycji = [this](int n) { OtworzPole(Pole(n), false); };
+    Edycja->PokazFlage = [this](int n, std::string_view tekst) {
+        if (PoleRejestru* p = Pole(n)) {
+            p->Podswietl();
+            p->setText(QString::fromUtf8(tekst.data(), int(tekst.size())));
+        }
+    };
+    PolaczStrony(TabSet1, Notebook1, StronaEdycjiNr, Edycja, BitBtn1, [this] { Wybielanie_Edit(); });
 
     CheckBox1 = new QCheckBox(QStringLiteral("Zezwolenie na przerwania"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -170,30 +182,18 @@ void TTRYB_RUN::zbuduj() {
 }
 
 void TTRYB_RUN::zbudujPola() {
-    // TODO(data path): the drawing widget of the data-path frame takes this frame's place.
-    auto* ramka = new QFrame(this);
-    ramka->setObjectName(QStringLiteral("Sciezka"));
-    ramka->setGeometry(SciezkaX, SciezkaY, SciezkaW, SciezkaH);
-    ramka->setFrameShape(QFrame::Panel);
-    ramka->setFrameShadow(QFrame::Sunken);
-    Sciezka = ramka;
-
-    PanelSumatora = new QFrame(Sciezka);
-    PanelSumatora->setObjectName(QStringLiteral("PanelSumatora"));
-    PanelSumatora->setGeometry(SumatorX - SciezkaX, SumatorY - SciezkaY, SumatorW, SumatorH);
-    PanelSumatora->setFrameShape(QFrame::Box);
-    PanelSumatora->setAutoFillBackground(true);
-    PanelSumatora->hide();
+    Sciezka = new TSciezkaDanych(this);
+    PanelSumatora = Sciezka->PanelSumatora();
 
     QFont maly = font();
     if (maly.pointSize() > 8) maly.setPointSize(8);
 
     for (const UkladPola& u : UkladPol()) {
         QWidget* rodzic = Sciezka;
-        QPoint poczatek(SciezkaX, SciezkaY);
+        QPoint poczatek = TSciezkaDanych::Projekt.topLeft();
         if (u.miejsce == MiejscePola::Sumator) {
             rodzic = PanelSumatora;
-            poczatek = {SumatorX, SumatorY};
+            poczatek = TSciezkaDanych::ProjektSumatora.topLeft();
         } else if (u.miejsce == MiejscePola::Status) {
             rodzic = RamkaStatusu;
             poczatek = {StatusX, StatusY};
@@ -226,6 +226,9 @@ void TTRYB_RUN::zbudujPola() {
         }
         podpisy_[std::size_t(u.edit)] = l;
     }
+
+    Sciezka->UstawPolaALU(Pole(rej::LALU), Pole(rej::RALU), Pole(rej::ALU));
+    Sciezka->UstawPolaSumatora(Pole(rej::l), Pole(rej::r), Pole(rej::aa));
 
     Label37 = Napis(RamkaStatusu, "Label37", "STOP", {6, 78, 60, 17});
     QFont f = Label37->font();
@@ -601,8 +604,7 @@ void TTRYB_RUN::PokazBiezaceWiersze(int lr, int raps) {
 }
 
 void TTRYB_RUN::PokazSumator(bool pokazany) {
-    PanelSumatora->setVisible(pokazany);
-    if (pokazany) PanelSumatora->raise();
+    Sciezka->PokazSumator(pokazany);
     if (PrzyPokazSumator) PrzyPokazSumator(pokazany);
 }
 

@@ -29,6 +29,8 @@ class PamiecMikroprogramu;
 class PamiecOperacyjna;
 class LogPracy;
 class Powiadomienia;
+class TSciezkaDanych;
+class TStronaEdycji;
 
 class TTRYB_RUN : public QDialog, public WidokProcesora {
     Q_OBJECT
@@ -143,12 +145,13 @@ public:
     std::array<QLabel*, 6> Opis{};       // Label3 … Label8
     QStackedWidget* Notebook1 = nullptr; // pages "Praca Procesora" and "Edycja"
     QWidget* StronaPraca = nullptr;
-    QWidget* StronaEdycja = nullptr; // the register buttons of editing go here
+    QWidget* StronaEdycja = nullptr; // the notebook page holding Edycja
+    TStronaEdycji* Edycja = nullptr; // the register buttons of editing
     QTabBar* TabSet1 = nullptr;
     QFrame* Panel4 = nullptr;           // the run panel
     std::array<QLabel*, 4> PolaNazwy{}; // Label33 … Label36 (red)
     std::array<QLabel*, 4> PolaOpisy{}; // Label41 … Label44 (black italic)
-    QWidget* Sciezka = nullptr;         // the data-path frame; boxes and lines lie in it
+    TSciezkaDanych* Sciezka = nullptr;  // the data-path frame; boxes and lines lie in it
     QFrame* PanelSumatora = nullptr;    // the address-adder panel with l, r and aa
 
     // Closing (Esc, the window's close command) is refused while a cycle runs.

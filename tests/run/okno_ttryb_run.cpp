@@ -512,7 +512,8 @@ TEST_F(OknoPracy, EnterNaStronieEdycjiZamykaPoleIZapisujeWartosc) {
     ASSERT_TRUE(CzekajAz([&] { return okno.isActiveWindow(); }));
     okno.TabSet1->setCurrentIndex(TTRYB_RUN::StronaEdycjiNr);
     PoleRejestru* lr = okno.Pole(rej::LR);
-    okno.OtworzPole(lr, false);
+    okno.OtworzPole(lr, false); // leaves the LK box the page opened
+    zapisane.clear();
     ASSERT_TRUE(lr->hasFocus());
     EXPECT_EQ(lr->text(), "0000h") << "an open box keeps its first five characters";
     lr->clear();
