@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -125,6 +126,28 @@ TEST(Skalowanie, SamaRozdzielczoscSkalujeTylkoPrzez96NaP) {
     SkalujOkno(o.okno.get(), Ekran(800, 120));
     EXPECT_EQ(o.przycisk->geometry(), QRect(12, 32, 79, 26));
     EXPECT_EQ(o.przycisk->font().pointSize(), 8);
+}
+
+TEST(Skalowanie, KontrolkiNaStronachZakladekSkalowaneRaz) {
+    // The pages of a notebook are placed by Qt; what lies on them is the program's.
+    QWidget okno;
+    okno.resize(800, 600);
+    auto* zakladki = new QTabWidget(&okno);
+    zakladki->setGeometry(10, 300, 200, 150);
+    auto* strona = new QWidget;
+    zakladki->addTab(strona, QStringLiteral("Edycja"));
+    auto* lk = new QPushButton(QStringLiteral("LK"), strona);
+    lk->setGeometry(5, 5, 50, 20);
+    SkalujOkno(&okno, Ekran(1024, 96));
+    EXPECT_EQ(zakladki->geometry(), QRect(13, 384, 256, 192));
+    EXPECT_EQ(lk->geometry(), QRect(6, 6, 64, 26));
+}
+
+TEST(Skalowanie, EkranTestowyJestProjektowy) {
+    // The offscreen platform of the tests reports the design screen.
+    const ParametryEkranu e = ParametryBiezacegoEkranu();
+    EXPECT_TRUE(e.projektowy()) << e.szerokosc << " " << e.dpi;
+    EXPECT_GT(e.suwak, 0);
 }
 
 TEST(Skalowanie, OknoOStalymRozmiarzeRosnieRazemZGranicami) {

@@ -41,10 +41,13 @@ void Kliknij(QWidget* w, QPoint gdzie, Qt::MouseButton przycisk, Qt::KeyboardMod
 
 void KliknijDwukrotnie(QWidget* w, QPoint gdzie) {
     ASSERT_NE(w, nullptr);
-    // A double click as the platform delivers it: press, release, then the double-click event.
+    // A double click as the platform delivers it: press, release, double click, release
+    // (QTest's own double click sends the double-click event alone).
     const QPoint p = Punkt(w, gdzie);
+    QPointer<QWidget> cel = w;
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
     QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
+    if (cel) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
 }
 
 void KliknijKomorke(QTableWidget* t, int wiersz, int kolumna, Qt::KeyboardModifiers modyfikatory) {
