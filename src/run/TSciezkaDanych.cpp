@@ -48,8 +48,10 @@ constexpr Odcinek Linie[] = {
     {10, 484, 295, 267, 3},
     {15, 484, 295, 3, 31},
     {14, 748, 231, 3, 65},
-    // ALU's output to the BUS line; the BUS line into RR, LR and RI.
-    {29, 396, 391, 3, 25},
+    // ALU's output to the BUS line: it starts one unit under the ALU box
+    // rather than at its edge, so that rounding at any scale leaves no gap.
+    {29, 396, 390, 3, 26},
+    // The BUS line into RR, LR and RI.
     {30, 308, 423, 3, 15},
     {33, 484, 423, 3, 15},
     {32, 660, 423, 3, 15},
@@ -108,6 +110,7 @@ QFrame* NowaLinia(QWidget* rodzic, const Odcinek& o, QPoint poczatek, const QCol
     // Lines are picture only: clicks and drops go to what lies beneath.
     f->setAttribute(Qt::WA_TransparentForMouseEvents);
     f->setFocusPolicy(Qt::NoFocus);
+    f->setProperty("linia", true);
     return f;
 }
 
@@ -186,7 +189,14 @@ void TSciezkaDanych::PokazSumator(bool pokazany) {
     for (int k : Zasloniete)
         linie_[std::size_t(k)]->setVisible(!pokazany);
     panel_->setVisible(pokazany);
-    if (pokazany) panel_->raise();
+    if (!pokazany) return;
+    panel_->raise();
+    const QRect obszar = panel_->geometry();
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == panel_ || w->property("linia").toBool()) continue;
+        if (w->geometry().intersects(obszar) && !obszar.contains(w->geometry())) w->raise();
+    }
 }
 
 bool TSciezkaDanych::SumatorPokazany() const {

@@ -20,8 +20,10 @@ class TSciezkaDanych : public QFrame {
     Q_OBJECT
 public:
     // Where the frame and the adder panel lie in the window (design units).
+    // The panel's top edge is the lower edge of RR, LR and RI, so that the
+    // adder's lines start right at those boxes.
     static constexpr QRect Projekt{16, 220, 767, 333};
-    static constexpr QRect ProjektSumatora{236, 454, 493, 95};
+    static constexpr QRect ProjektSumatora{236, 453, 493, 96};
 
     // The frame at its design place in `rodzic` (the window), lines built,
     // adder panel hidden.
@@ -44,9 +46,10 @@ public:
     void UstawPolaALU(QWidget* lalu, QWidget* ralu, QWidget* alu);
     void UstawPolaSumatora(QWidget* l, QWidget* r, QWidget* suma);
 
-    // Shown: the adder panel over the lower picture and the thirteen lines
-    // that would stick out around it hidden. Not shown: the panel hidden and
-    // those lines back.
+    // Shown: the adder panel over the lower picture (RBPS, RAPS, RAE) and
+    // the thirteen lines that would stick out around it hidden; a box only
+    // touching the panel's edge (RR, LR, RI after rounding) stays in front.
+    // Not shown: the panel hidden and those lines back.
     void PokazSumator(bool pokazany);
     bool SumatorPokazany() const;
 
