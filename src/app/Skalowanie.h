@@ -24,12 +24,22 @@ ParametryEkranu ParametryBiezacegoEkranu();
 // The window scaling rule, applied once when a work window is created.
 void SkalujOkno(QWidget* okno, const ParametryEkranu& e);
 // The table fitting rule: columns stretched to the width, n rows in view.
+// Works on the table's own columns and rows (a fixed address column is a real
+// column; a zero-width column is hidden and stays so). A shown horizontal
+// header stands for the fixed header row and gets the fitted row height too.
 void DopasujTabele(QTableWidget* tabela, int wierszeWidoczne, bool miejsceNaSuwak, const ParametryEkranu& e);
 
 // Moves the microprogram table into the microprogram memory window at its
-// design place and fits it (17 rows). Handlers are the window's to connect.
+// design place and fits it (17 rows): child of `okno`, shown, first in its tab
+// order, sunken frame, font "System" without bold.
+// Only the placing is done here: the signals of the table are not touched, so
+// each window connects its own slots (double click, keys) when it takes the
+// table, and drops them when the table leaves (e.g. by an event filter or
+// connections checked against tabela->window()).
 void UmiescTabelePM(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e);
-// Moves the main memory table into the main memory window and fits it (18 rows).
+// Moves the main memory table into the main memory window and fits it (18 rows):
+// no tab stop, design column widths 46, 170, 67 and a hidden fourth column.
+// Handlers as for UmiescTabelePM: the window's own to connect.
 void UmiescTabelePAO(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e);
 
 } // namespace kantrix
