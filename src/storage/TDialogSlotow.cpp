@@ -50,8 +50,8 @@ TDialogSlotow::TDialogSlotow(Powiadomienia& powiadomienia, QWidget* rodzic, cons
     zakladki_ = new QTabBar(this);
     zakladki_->setShape(QTabBar::RoundedSouth);
     zakladki_->setDrawBase(false);
-    for (const char* nazwa : {"PAO", "PM", "Logi"})
-        zakladki_->addTab(QString(8, ' ') + nazwa + QString(8, ' '));
+    for (const char* nazwa : {"        PAO        ", "        PM        ", "        Logi        "})
+        zakladki_->addTab(nazwa);
     zakladki_->setAttribute(Qt::WA_TransparentForMouseEvents);
     zakladki_->setFocusPolicy(Qt::NoFocus);
     zakladki_->setGeometry(4, Wysokosc - WysokoscZakladek, Szerokosc - 8, WysokoscZakladek);

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace kantrix::testy {
 namespace {
@@ -261,11 +262,39 @@ TEST_F(Podglad, WygladPoczatkowy) {
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    for (auto* b :
-         {podglad.PrzyciskDrukuj(), podglad.PrzyciskFont(), podglad.PrzyciskZapisz(), podglad.PrzyciskOK()})
-        EXPECT_EQ(b->width(), 112);
-    EXPECT_EQ(podglad.PrzyciskDrukuj()->text(), "Drukuj");
-    EXPECT_EQ(podglad.PrzyciskOK()->geometry().topLeft(), QPoint(6, 330));
+    // The buttons on the right-hand panel, top to bottom.
+    struct Przycisk {
+        QPushButton* b;
+        const char* napis;
+        int y;
+    } przyciski[] = {{podglad.PrzyciskDrukuj(), "Drukuj", 120},
+                     {podglad.PrzyciskFont(), "Font", 190},
+                     {podglad.PrzyciskZapisz(), "Zapisz", 260},
+                     {podglad.PrzyciskOK(), "OK", 330}};
+    for (const auto& p : przyciski) {
+        EXPECT_EQ(p.b->text(), p.napis);
+        EXPECT_EQ(p.b->geometry(), QRect(6, p.y, 112, 41)) << p.napis;
+        EXPECT_EQ(p.b->parentWidget()->geometry(), QRect(630 - 124, 0, 124, 446)) << p.napis;
+    }
+}
+
+// The font chooser answered with its initial choice, which is noted.
+class CzcionkaPoczatkowa : public PowiadomieniaSkryptowe {
+public:
+    std::optional<QFont> WybierzCzcionke(QWidget*, const QFont& poczatkowa) override {
+        podana = poczatkowa;
+        return std::nullopt;
+    }
+    QFont podana;
+};
+
+TEST_F(Podglad, FontProponujeSystem13Pikseli) {
+    CzcionkaPoczatkowa wybor;
+    TLog widok(log, stan, zegar, wybor);
+    widok.FontClick();
+    EXPECT_EQ(wybor.podana.family(), "System");
+    EXPECT_EQ(wybor.podana.pixelSize(), 13);
+    EXPECT_EQ(widok.Czcionka().pixelSize(), 17); // cancelled: the text keeps its font
 }
 
 TEST_F(Podglad, FontZmieniaCzcionkeTylkoPoPotwierdzeniu) {

@@ -52,6 +52,26 @@ TEST_F(ZapisDialogow, NowaNazwaTworzyPlikZapisowGdyDialogSiePokazuje) {
     EXPECT_TRUE(tytuly.empty());
 }
 
+// The names on the tab strip and the captions of each page's two buttons.
+TEST_F(ZapisDialogow, NapisyZakladekIPrzyciskowKazdejStrony) {
+    const QString zakladki[] = {"        PAO        ", "        PM        ", "        Logi        "};
+    struct Strony {
+        TDialogSlotow* dialog;
+        QString akcje[3];
+    } dialogi[] = {
+        {&zapis, {"Zapisz", "Zapisz", "Tak, tu zapisuj"}},
+        {&odczyt, {"Odczytaj", "Odczytaj", "Odczytaj"}},
+    };
+    for (const auto& d : dialogi) {
+        ASSERT_EQ(d.dialog->Zakladki()->count(), 3);
+        for (int s = 0; s < 3; ++s) {
+            EXPECT_EQ(d.dialog->Zakladki()->tabText(s), zakladki[s]) << s;
+            EXPECT_EQ(d.dialog->PrzyciskAkcji(Strona(s))->text(), d.akcje[s]) << s;
+            EXPECT_EQ(d.dialog->PrzyciskAnuluj(Strona(s))->text(), "Anuluj") << s;
+        }
+    }
+}
+
 // Every way into the dialogs refuses an existing file that is not a slot
 // file, without showing a dialog and without touching the file.
 struct WejscieDialogu {
