@@ -260,6 +260,8 @@ void UmiescTabelePAO(QTableWidget* tabela, QWidget* okno, const ParametryEkranu&
     tabela->verticalHeader()->setDefaultSectionSize(domyslna);
     for (int w = 0; w < tabela->rowCount(); ++w)
         if (!tabela->isRowHidden(w)) tabela->setRowHeight(w, domyslna);
+    // The header row is one of the rows of the default height.
+    if (!tabela->horizontalHeader()->isHidden()) tabela->horizontalHeader()->setFixedHeight(domyslna);
     // Tab stop off: the table takes the focus by a click only.
     tabela->setFocusPolicy(Qt::ClickFocus);
     PierwszyWKolejnosci(tabela, okno);

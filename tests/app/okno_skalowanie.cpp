@@ -329,6 +329,7 @@ TEST(UmiescTabele, TabelaPAONaEkranieProjektowym) {
     EXPECT_TRUE(p.tabela->isColumnHidden(3));
     EXPECT_EQ(p.tabela->rowHeight(0), 24);
     EXPECT_EQ(p.tabela->rowHeight(256), 24);
+    EXPECT_EQ(p.tabela->horizontalHeader()->height(), 24);
     EXPECT_FALSE(p.tabela->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(p.KolejnoscTab(), (std::vector<QWidget*>{p.pierwszy, p.drugi}));
     EXPECT_EQ(p.tabela->font().families().value(0), QStringLiteral("System"));
