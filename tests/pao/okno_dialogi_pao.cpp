@@ -1,5 +1,6 @@
 // The cell-kind, instruction and data dialogs driven as the user would,
 // each from inside its own modal loop.
+#include "app/Pomoc.h"
 #include "app/Powiadomienia.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pao/TRozkaz_rozszerzony.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +59,62 @@ TEST_F(DialogiPAO, TytulyINapisy) {
     ASSERT_EQ(zwykly.ComboBox1->count(), 32);
     EXPECT_EQ(zwykly.ComboBox1->itemText(0), QString(46, u'-'));
     EXPECT_EQ(rozszerzony.ComboBox1->count(), 16);
+}
+
+QStringList Etykiety(const QWidget& okno) {
+    QStringList t;
+    for (const QLabel* l : okno.findChildren<QLabel*>())
+        t << l->text();
+    return t;
+}
+
+// Button captions, field labels and help contexts of the three dialogs.
+TEST_F(DialogiPAO, NapisyIKontekstyPomocy) {
+    const struct {
+        QWidget* w;
+        const char* napis; // empty: not a button
+        int kontekst;      // 0: none of its own
+    } kontrolki[] = {
+        {typ.BitBtn1, "&DANA", 201},
+        {typ.BitBtn2, "ROZKAZ   &zwykły", 202},
+        {typ.BitBtn3, "ROZKAZ   &rozszerzony", 203},
+        {typ.BitBtn4, "&Anuluj", 0},
+        {zwykly.BitBtn1, "&Zatwierdź", 0},
+        {zwykly.BitBtn2, "&Anuluj", 0},
+        {zwykly.ComboBox1, "", 202},
+        {zwykly.SpinEdit1, "", 202},
+        {zwykly.CheckBoxI0, "0", 202},
+        {zwykly.CheckBoxX1, "1", 202},
+        {zwykly.SpinEdit5, "", 202},
+        {rozszerzony.BitBtn1, "&Zatwierdź", 0},
+        {rozszerzony.BitBtn2, "&Anuluj", 0},
+        {rozszerzony.ComboBox1, "", 203},
+        {rozszerzony.SpinEdit1, "", 203},
+        {rozszerzony.SpinEdit2, "", 203},
+        {wartosc.BitBtn1, "&Zatwierdź", 0},
+        {wartosc.BitBtn2, "&Anuluj", 0},
+    };
+    for (const auto& k : kontrolki) {
+        SCOPED_TRACE(k.w->objectName().toStdString() + " " + k.napis);
+        if (auto* b = qobject_cast<QAbstractButton*>(k.w)) {
+            EXPECT_EQ(b->text(), QString::fromUtf8(k.napis));
+        }
+        if (k.kontekst) {
+            EXPECT_EQ(KontekstPomocy(k.w), k.kontekst);
+        }
+    }
+    const QStringList zw = Etykiety(zwykly);
+    for (const char* e :
+         {"OP    kod operacji", "X      wskaźnik adr.  indeksowego", "S      wskaźnik adr.  względnej",
+          "I       wskaźnik adr.  pośredniej", "DA    8-bitowe pole adresu bezp."})
+        EXPECT_TRUE(zw.contains(QString::fromUtf8(e))) << e;
+    const QStringList rz = Etykiety(rozszerzony);
+    for (const char* e : {"AOP    rozszerzenie pola kodu operacji", "N        dodatnia  liczba"})
+        EXPECT_TRUE(rz.contains(QString::fromUtf8(e))) << e;
+    EXPECT_EQ(wartosc.RadioGroup1->title(), "Sposób zapisu");
+    EXPECT_EQ(wartosc.Tryby[0]->text(), "binarny");
+    EXPECT_EQ(wartosc.Tryby[1]->text(), "dziesiętny");
+    EXPECT_EQ(wartosc.Tryby[2]->text(), "szesnastkowy");
 }
 
 // "ROZKAZ   &zwykły" confirmed at once writes the defaults: NOP with no flags.

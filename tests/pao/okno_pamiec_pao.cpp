@@ -1,5 +1,6 @@
 // The main memory window: table, details panel, edit action, clearing, the
 // row clipboard, printing and undo, driven through its controls.
+#include "app/Pomoc.h"
 #include "app/Skalowanie.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pao/TPamiecPAO.h"
@@ -78,6 +79,28 @@ TEST_F(OknoPAO, TabelaIOtwarcie) {
     okno.PrzedOtwarciem();
     EXPECT_EQ(tabela->currentRow(), 0);
     EXPECT_EQ(tabela->currentColumn(), 1);
+}
+
+TEST_F(OknoPAO, NapisyIKontekstyPomocyPrzyciskow) {
+    const struct {
+        QPushButton* b;
+        const char* napis;
+        int kontekst; // 0: none of its own
+    } przyciski[] = {
+        {okno.BitBtn2, "&Edytuj", 211},      {okno.BitBtn3, "Kasuj WIERSZ", 212},
+        {okno.BitBtn4, "Kasuj TABELĘ", 213}, {okno.BitBtn5, "&Zapisz", 214},
+        {okno.BitBtn6, "&Odczytaj", 215},    {okno.BitBtn7, "&Drukuj", 216},
+        {okno.BitBtn1, "&Wyjście", 216},     {okno.Button1, "Kopiuj", 0},
+        {okno.Button2, "Wytnij", 0},         {okno.Button3, "Wklej", 0},
+        {okno.Button4, "Usuń", 0},
+    };
+    for (const auto& p : przyciski) {
+        EXPECT_EQ(p.b->text(), QString::fromUtf8(p.napis));
+        if (p.kontekst) {
+            EXPECT_EQ(KontekstPomocy(p.b), p.kontekst) << p.napis;
+        }
+    }
+    EXPECT_EQ(KontekstPomocy(tabela), 200);
 }
 
 // The table follows the model whoever writes it, the processor included.

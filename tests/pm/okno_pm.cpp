@@ -125,6 +125,36 @@ TEST_F(OknoPM, TabelaNadazaZaPamiecia) {
     EXPECT_EQ(komorka(7, pole::C2), "");
 }
 
+TEST_F(OknoPM, NapisyPrzyciskowINA) {
+    const std::pair<QPushButton*, const char*> przyciski[] = {
+        {okno.BitBtn2, "&Edytuj"},  {okno.BitBtn1, "&Kasuj wiersz"}, {okno.BitBtn6, "&Kasuj &TABELĘ"},
+        {okno.BitBtn3, "&Zapisz"},  {okno.BitBtn4, "&Odczytaj"},     {okno.BitBtn7, "&Drukuj"},
+        {okno.BitBtn5, "&Wyjście"}, {okno.Button1, "Kopiuj"},        {okno.Button2, "Wytnij"},
+        {okno.Button3, "Wklej"},    {okno.Button4, "Usuń"},
+    };
+    for (auto [b, napis] : przyciski)
+        EXPECT_EQ(b->text(), QString::fromUtf8(napis));
+    EXPECT_EQ(okno.BitBtn2->toolTip(), QStringLiteral("Wywołuje menu z komendami"));
+
+    TWstawiaczNA* na = okno.WstawiaczNA();
+    EXPECT_EQ(na->Label1->text(), QStringLiteral("Kolumna   NA"));
+    EXPECT_EQ(na->Label2->text(), QStringLiteral("Podaj wartość  NA   <=  255"));
+    const struct {
+        QPushButton* b;
+        const char *napis, *podpowiedz;
+    } przyciskiNA[] = {
+        {na->BitBtn1, "&Zatwierdź", "Zatwierdza wprowadzony adres"},
+        {na->BitBtn2, "&Kasuj", "Kasuje zawartość pola"},
+        {na->BitBtn3, "&Anuluj", "Anuluje zmiany"},
+    };
+    for (const auto& p : przyciskiNA) {
+        EXPECT_EQ(p.b->text(), QString::fromUtf8(p.napis));
+        EXPECT_EQ(p.b->toolTip(), QString::fromUtf8(p.podpowiedz));
+    }
+    EXPECT_EQ(na->SpinEdit1->minimum(), 0);
+    EXPECT_EQ(na->SpinEdit1->maximum(), 999);
+}
+
 TEST_F(OknoPM, KonteksyPomocy) {
     EXPECT_EQ(KontekstPomocy(t), 100);
     const std::pair<QPushButton*, int> przyciski[] = {
