@@ -330,10 +330,11 @@ void TTRYB_RUN::PokazWiersz(QTableWidget* tabela, int v) {
     if (!tabela || v < 0 || v >= 256) return;
     tabela->setFocus(Qt::OtherFocusReason);
     const int kolumna = tabela->currentColumn() >= 1 ? tabela->currentColumn() : 1;
-    // Stepping to the rows around the address first leaves its neighbours in view.
-    if (v > 0) tabela->setCurrentCell(v, kolumna);
-    if (v < 255) tabela->setCurrentCell(v + 2, kolumna);
-    tabela->setCurrentCell(v + 1, kolumna);
+    // Row r of both tables is address r. Stepping to the rows around the
+    // address first leaves its neighbours in view.
+    if (v > 0) tabela->setCurrentCell(v - 1, kolumna);
+    if (v < 255) tabela->setCurrentCell(v + 1, kolumna);
+    tabela->setCurrentCell(v, kolumna);
 }
 
 bool TTRYB_RUN::tabelaPAOKeyDown(QKeyEvent* e) {
@@ -354,7 +355,7 @@ void TTRYB_RUN::opiszWiersz() {
     if (!tabelaPAO_) return;
     const int w = tabelaPAO_->currentRow();
     auto tekst = [&](int k) {
-        const QTableWidgetItem* i = w >= 1 ? tabelaPAO_->item(w, k) : nullptr;
+        const QTableWidgetItem* i = w >= 0 ? tabelaPAO_->item(w, k) : nullptr;
         return i ? i->text().toStdString() : std::string();
     };
     const LinieOpisu linie = kantrix::Opisanie_etykiet(tekst(3), tekst(1));
@@ -364,9 +365,9 @@ void TTRYB_RUN::opiszWiersz() {
 
 void TTRYB_RUN::FormActivate() {
     for (QTableWidget* t : {tabelaPM_, tabelaPAO_}) {
-        if (!t || t->parentWidget() != this || t->rowCount() < 2) continue;
+        if (!t || t->parentWidget() != this || t->rowCount() < 1) continue;
         const int kolumna = t->currentColumn() >= 1 ? t->currentColumn() : 1;
-        t->setCurrentCell(1, kolumna);
+        t->setCurrentCell(0, kolumna);
     }
     StringGrid2Click();
 }

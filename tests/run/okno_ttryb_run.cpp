@@ -62,8 +62,8 @@ protected:
     LogPracy log{stan, pm, zegar};
     MagazynWPamieci magazyn;
     PowiadomieniaSkryptowe powiadomienia;
-    QTableWidget tabelaPM{257, 12};
-    QTableWidget tabelaPAO{257, 4};
+    QTableWidget tabelaPM{256, 12};
+    QTableWidget tabelaPAO{256, 4};
     TTRYB_RUN okno{stan, pm, pao, log, powiadomienia, ParametryEkranu{}};
 
     // What the script saw at each question and pause.
@@ -529,7 +529,7 @@ TEST_F(OknoPracy, PokazWierszZaznaczaAdresZSasiadami) {
     struct {
         int v;
         int wiersz;
-    } przypadki[] = {{0, 1}, {5, 6}, {254, 255}, {255, 256}};
+    } przypadki[] = {{0, 0}, {5, 5}, {254, 254}, {255, 255}};
     for (const auto& p : przypadki) {
         okno.PokazWiersz(&tabelaPAO, p.v);
         EXPECT_EQ(tabelaPAO.currentRow(), p.wiersz) << p.v;
@@ -572,8 +572,8 @@ TEST_F(OknoPracy, TabeleWOknie) {
     tabelaPM.setCurrentCell(40, 3);
     okno.hide();
     okno.show();
-    EXPECT_EQ(tabelaPM.currentRow(), 1);
-    EXPECT_EQ(tabelaPAO.currentRow(), 1);
+    EXPECT_EQ(tabelaPM.currentRow(), 0);
+    EXPECT_EQ(tabelaPAO.currentRow(), 0);
 }
 
 TEST_F(OknoPracy, PrzerwaniaIPokazLogu) {
