@@ -22,7 +22,10 @@ public:
     virtual bool Pytanie(QWidget* rodzic, const QString& tekst, const QString& tytul) = 0;
     // File choosers. `filtr` is in the form "(*.orx)|*.orx"; the default
     // extension ("orx") is added to a name typed without one. Empty on cancel.
-    virtual QString PlikDoZapisu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) = 0;
+    // The save chooser asks before an existing file is replaced only when
+    // `potwierdzNadpisanie` (a slot file is opened, not replaced).
+    virtual QString PlikDoZapisu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie,
+                                 const QString& tytul = {}, bool potwierdzNadpisanie = false) = 0;
     virtual QString PlikDoOdczytu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) = 0;
     virtual std::optional<QFont> WybierzCzcionke(QWidget* rodzic, const QFont& poczatkowa) = 0;
     // Print chooser; true when the user confirmed. Printing to a file is allowed.
@@ -45,7 +48,8 @@ class PowiadomieniaQt : public Powiadomienia {
 public:
     void Informacja(QWidget* rodzic, const QString& tekst, const QString& tytul = {}) override;
     bool Pytanie(QWidget* rodzic, const QString& tekst, const QString& tytul) override;
-    QString PlikDoZapisu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) override;
+    QString PlikDoZapisu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie,
+                         const QString& tytul = {}, bool potwierdzNadpisanie = false) override;
     QString PlikDoOdczytu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) override;
     std::optional<QFont> WybierzCzcionke(QWidget* rodzic, const QFont& poczatkowa) override;
     bool WybierzDrukarke(QWidget* rodzic, QPrinter& drukarka) override;

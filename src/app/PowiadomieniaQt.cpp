@@ -69,8 +69,11 @@ bool PowiadomieniaQt::Pytanie(QWidget* rodzic, const QString& tekst, const QStri
 
 namespace {
 
-QString WybierzPlik(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie, bool zapis) {
+QString WybierzPlik(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie, bool zapis,
+                    const QString& tytul = {}, bool potwierdzNadpisanie = false) {
     QFileDialog okno(rodzic);
+    if (!tytul.isEmpty()) okno.setWindowTitle(tytul);
+    if (zapis && !potwierdzNadpisanie) okno.setOption(QFileDialog::DontConfirmOverwrite, true);
     okno.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     okno.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filtry = FiltrQt(filtr);
@@ -86,8 +89,9 @@ QString WybierzPlik(QWidget* rodzic, const QString& filtr, const QString& rozsze
 
 } // namespace
 
-QString PowiadomieniaQt::PlikDoZapisu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) {
-    return WybierzPlik(rodzic, filtr, rozszerzenie, true);
+QString PowiadomieniaQt::PlikDoZapisu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie,
+                                      const QString& tytul, bool potwierdzNadpisanie) {
+    return WybierzPlik(rodzic, filtr, rozszerzenie, true, tytul, potwierdzNadpisanie);
 }
 
 QString PowiadomieniaQt::PlikDoOdczytu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) {

@@ -233,7 +233,8 @@ bool TLog::Drukuj(QPrinter& drukarka) const {
 
 void TLog::ZapiszClick() {
     // The chooser asks before an existing file is replaced.
-    const QString nazwa = pow_.PlikDoZapisu(this, "(*.txt)|*.txt", "txt");
+    const QString nazwa =
+        pow_.PlikDoZapisu(this, "(*.txt)|*.txt", "txt", QStringLiteral("Podaj nazwę pliku"), true);
     if (nazwa.isEmpty()) return;
     QByteArray bajty;
     for (const QString& linia : linie_) {

@@ -161,6 +161,28 @@ TEST(PowiadomieniaQt, ZapisDodajeRozszerzenieDoWpisanejNazwy) {
     EXPECT_EQ(filtry, QStringList{QStringLiteral("(*.orx)")});
 }
 
+TEST(PowiadomieniaQt, TytulIPytanieONadpisanieWyboruZapisu) {
+    struct {
+        QString tytul;
+        bool potwierdz;
+    } przypadki[] = {{QStringLiteral("Podaj nazwę pliku"), true}, {QString(), false}};
+    for (const auto& p : przypadki) {
+        QString tytul;
+        bool bezPytania = false;
+        PrzyNastepnymDialogu([&](QWidget* d) {
+            auto* okno = qobject_cast<QFileDialog*>(d);
+            ASSERT_NE(okno, nullptr);
+            tytul = okno->windowTitle();
+            bezPytania = okno->testOption(QFileDialog::DontConfirmOverwrite);
+            okno->reject();
+        });
+        PowiadomieniaQt().PlikDoZapisu(nullptr, QStringLiteral("(*.txt)|*.txt"), QStringLiteral("txt"),
+                                       p.tytul, p.potwierdz);
+        if (!p.tytul.isEmpty()) EXPECT_EQ(tytul, p.tytul);
+        EXPECT_EQ(bezPytania, !p.potwierdz);
+    }
+}
+
 TEST(PowiadomieniaQt, OdczytIstniejacegoPlikuIAnulowanie) {
     QTemporaryDir katalog;
     ASSERT_TRUE(katalog.isValid());

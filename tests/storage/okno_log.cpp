@@ -335,6 +335,8 @@ TEST_F(Podglad, ZapiszPiszeLinieCp1250ZCrLf) {
     EXPECT_EQ(pow.zdarzenia[0].rodzaj, Zdarzenie::PlikDoZapisu);
     EXPECT_EQ(pow.zdarzenia[0].tekst, "(*.txt)|*.txt");
     EXPECT_EQ(pow.zdarzenia[0].tytul, "txt");
+    EXPECT_EQ(pow.zdarzenia[0].naglowek, "Podaj nazwę pliku");
+    EXPECT_TRUE(pow.zdarzenia[0].potwierdzNadpisanie) << "an exported text file is replaced, so ask first";
     // Z a \xBF \xF3 \xB3 \xE6 | TAB g \xEA \x9C l \xB9 space j a \x9F \xF1 | empty line
     const std::string oczekiwane = "Za\xbf\xf3\xb3\xe6\r\n"
                                    "\tg\xea\x9cl\xb9 ja\x9f\xf1\r\n"

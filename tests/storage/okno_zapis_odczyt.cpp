@@ -45,6 +45,7 @@ TEST_F(ZapisDialogow, NowaNazwaTworzyPlikZapisowGdyDialogSiePokazuje) {
     EXPECT_EQ(opisPM, "Zapis PM nr1");
     ASSERT_EQ(pow.zdarzenia.size(), 1u);
     EXPECT_EQ(pow.zdarzenia[0].rodzaj, Zdarzenie::PlikDoZapisu);
+    EXPECT_FALSE(pow.zdarzenia[0].potwierdzNadpisanie) << "a slot file is opened, never replaced";
     EXPECT_EQ(pow.zdarzenia[0].tekst, "(*.orx)|*.orx");
     EXPECT_EQ(pow.zdarzenia[0].tytul, "orx");
     // Cancelling a memory save leaves logging alone.

@@ -14,17 +14,19 @@ namespace kantrix::testy {
 
 struct Zdarzenie {
     enum Rodzaj { Informacja, Pytanie, PlikDoZapisu, PlikDoOdczytu, Czcionka, Drukarka } rodzaj;
-    QString tekst;  // text of a notice or question; the filter of a chooser
-    QString tytul;  // caption; the default extension of a chooser
+    QString tekst;                    // text of a notice or question; the filter of a chooser
+    QString tytul;                    // caption; the default extension of a chooser
+    QString naglowek;                 // a chooser's window title
+    bool potwierdzNadpisanie = false; // a save chooser asks before replacing a file
 };
 
 class PowiadomieniaSkryptowe : public Powiadomienia {
 public:
     std::vector<Zdarzenie> zdarzenia;
-    std::deque<bool> odpowiedzi;           // answers to questions, in order (default: No)
-    std::deque<QString> pliki;             // chosen file names, in order (empty = cancel; default cancel)
+    std::deque<bool> odpowiedzi; // answers to questions, in order (default: No)
+    std::deque<QString> pliki;   // chosen file names, in order (empty = cancel; default cancel)
     std::deque<std::optional<QFont>> czcionki;
-    std::deque<bool> drukarki;             // print chooser answers (default: cancel)
+    std::deque<bool> drukarki; // print chooser answers (default: cancel)
     // Runs when a notice or question is shown (e.g. to check the state at that moment).
     std::function<void(const Zdarzenie&)> przyZdarzeniu;
     int liczbaBeepow = 0;
@@ -36,8 +38,9 @@ public:
         zapisz({Zdarzenie::Pytanie, tekst, tytul});
         return pobierz(odpowiedzi, false);
     }
-    QString PlikDoZapisu(QWidget*, const QString& filtr, const QString& rozszerzenie) override {
-        zapisz({Zdarzenie::PlikDoZapisu, filtr, rozszerzenie});
+    QString PlikDoZapisu(QWidget*, const QString& filtr, const QString& rozszerzenie,
+                         const QString& tytul = {}, bool potwierdzNadpisanie = false) override {
+        zapisz({Zdarzenie::PlikDoZapisu, filtr, rozszerzenie, tytul, potwierdzNadpisanie});
         return pobierz(pliki, QString());
     }
     QString PlikDoOdczytu(QWidget*, const QString& filtr, const QString& rozszerzenie) override {
