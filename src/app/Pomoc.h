@@ -7,6 +7,9 @@ class QObject;
 
 namespace kantrix {
 
+// The name of the program's help, as the help window's title shows it.
+inline constexpr const char* PlikPomocy = "kantrix.hlp";
+
 void UstawKontekstPomocy(QWidget* w, int kontekst);
 // The widget's context, or the nearest parent's; 0 when none has one.
 int KontekstPomocy(const QWidget* w);

@@ -2,6 +2,8 @@
 // layout: the page fills whatever size the user gives the window.
 #include "app/TPomoc.h"
 
+#include "app/Pomoc.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -60,7 +62,7 @@ QList<int> TPomoc::ZnaneKonteksty() {
 
 TPomoc::TPomoc(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     ZarejestrujStronyPomocy();
-    setWindowTitle(QStringLiteral("Pomoc"));
+    setWindowTitle(QStringLiteral("Pomoc - ") + QString::fromLatin1(PlikPomocy));
     setObjectName(QStringLiteral("TPomoc"));
     resize(640, 520);
 
