@@ -1,0 +1,219 @@
+#!/usr/bin/env bash
+# Checks that the Debian package installs and starts on a clean Debian 12.
+#
+#   sudo scripts/sprawdz_pakiet.sh [options]
+#
+#   --root DIR        use DIR as the Debian 12 root; it is made with debootstrap
+#                     if it holds no system yet, and it is kept afterwards
+#                     (by default a fresh root is made in a temporary folder
+#                     and removed at the end)
+#   --no-build        do not build; check the package already in build/deb
+#   --seconds N       how long the program must keep running (default 5)
+#   --screenshot FILE where to write the picture of the screen (default
+#                     build/deb/ekran.png, or .xwd when ImageMagick is absent)
+#   --mirror URL      Debian mirror for debootstrap (default: the one this
+#                     machine's apt sources use)
+#
+# Steps: build the package (Release, no tests) with cpack; debootstrap a
+# minbase bookworm root; install the package with apt, without recommended
+# packages, so the declared dependencies alone have to be enough; start the program under xvfb-run and check it is
+# still running after N seconds; then, with the X tools added, check that its
+# main window is on the screen and take a picture of it.  The last line is
+# "PASS: ..." or "FAIL: ...".  Needs root (debootstrap, chroot, mount).
+# Not part of the CI run.
+set -uo pipefail
+
+ZRODLA="$(cd "$(dirname "$0")/.." && pwd)"
+BUDOWA="$ZRODLA/build/deb"
+PAKIET="$BUDOWA/kantrix_1.0.0_amd64.deb"
+KORZEN=""
+WLASNY_KORZEN=0
+BUDUJ=1
+SEKUNDY=5
+OBRAZ=""
+LUSTRO=""
+
+wynik() { echo "$1: $2"; }
+# Cleans up first, so that the verdict is the last line printed.
+nie_udalo() { trap - EXIT; sprzatnij; wynik FAIL "$1"; exit 1; }
+
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --root) KORZEN="$2"; WLASNY_KORZEN=1; shift 2 ;;
+    --no-build) BUDUJ=0; shift ;;
+    --seconds) SEKUNDY="$2"; shift 2 ;;
+    --screenshot) OBRAZ="$2"; shift 2 ;;
+    --mirror) LUSTRO="$2"; shift 2 ;;
+    -h|--help) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "Unknown option: $1" >&2; exit 2 ;;
+  esac
+done
+
+[ "$(id -u)" -eq 0 ] || nie_udalo "must be run as root (debootstrap, chroot and mount need it)"
+case "$SEKUNDY" in ''|*[!0-9]*) nie_udalo "--seconds needs a whole number" ;; esac
+
+POCZATEK=$SECONDS
+export DEBIAN_FRONTEND=noninteractive
+
+# The mirror the machine's own apt sources use for the main Debian archive.
+lustro_z_apt() {
+  local plik uri
+  for plik in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -r "$plik" ] || continue
+    uri=$(grep -v '^[[:space:]]*#' "$plik" |
+          grep -oE '(^URIs:[[:space:]]*|^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?)[a-z]+://[^[:space:]]+' |
+          grep -oE '[a-z]+://[^[:space:]]+' |
+          grep -E '/debian/?$' | head -n 1)
+    if [ -n "$uri" ]; then echo "$uri"; return 0; fi
+  done
+  return 1
+}
+
+# --- cleaning up: whatever happens, nothing stays mounted or running --------
+ZAMONTOWANE=()
+sprzatnij() {
+  local pid i
+  if [ -n "$KORZEN" ] && [ -d "$KORZEN" ]; then
+    # Processes left inside the root (an X server, the program) are ours.
+    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+      if [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$KORZEN" ]; then
+        kill "$pid" 2>/dev/null
+      fi
+    done
+    sleep 0.5
+    for ((i = ${#ZAMONTOWANE[@]} - 1; i >= 0; i--)); do
+      umount "${ZAMONTOWANE[$i]}" 2>/dev/null || umount -l "${ZAMONTOWANE[$i]}"
+    done
+    ZAMONTOWANE=()
+    if [ "$WLASNY_KORZEN" -eq 0 ] && ! grep -q " $KORZEN/" /proc/mounts; then
+      rm -rf --one-file-system "$KORZEN"
+    fi
+  fi
+}
+trap sprzatnij EXIT
+trap 'nie_udalo "interrupted"' INT TERM
+
+zamontuj() {  # zamontuj <target inside the root> <mount arguments...>
+  local cel="$KORZEN$1"; shift
+  mkdir -p "$cel"
+  mount "$@" "$cel" || nie_udalo "could not mount $cel"
+  ZAMONTOWANE+=("$cel")
+}
+
+w_korzeniu() { chroot "$KORZEN" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+                 DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 /bin/bash -c "$1"; }
+
+# --- 1. the package ---------------------------------------------------------
+if [ "$BUDUJ" -eq 1 ]; then
+  echo "== Building the package in $BUDOWA"
+  for narzedzie in cmake ninja; do
+    command -v "$narzedzie" >/dev/null || nie_udalo "$narzedzie is missing (scripts/instaluj.sh installs it)"
+  done
+  rm -f "$PAKIET"
+  cmake -S "$ZRODLA" -B "$BUDOWA" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DKANTRIX_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null || nie_udalo "cmake configure failed"
+  cmake --build "$BUDOWA" -j "$(nproc)" || nie_udalo "the build failed"
+  (cd "$BUDOWA" && cpack >/dev/null) || nie_udalo "cpack failed"
+fi
+[ -f "$PAKIET" ] || nie_udalo "no package at $PAKIET"
+ZAWARTOSC=$(dpkg-deb -c "$PAKIET") || nie_udalo "$PAKIET is not a readable package"
+for plik in ./usr/bin/kantrix ./usr/share/applications/kantrix.desktop \
+            ./usr/share/icons/hicolor/scalable/apps/kantrix.svg \
+            ./usr/share/kantrix/examples/przyklady.orx; do
+  grep -q " $plik\$" <<<"$ZAWARTOSC" || nie_udalo "the package lacks $plik"
+done
+echo "   $(dpkg-deb -f "$PAKIET" Depends)"
+
+# --- 2. the clean root ------------------------------------------------------
+if [ -z "$KORZEN" ]; then
+  KORZEN=$(mktemp -d /tmp/sprawdz_pakiet.XXXXXX) || nie_udalo "no temporary folder"
+fi
+mkdir -p "$KORZEN"
+KORZEN=$(cd "$KORZEN" && pwd -P)
+if [ ! -x "$KORZEN/usr/bin/apt-get" ]; then
+  command -v debootstrap >/dev/null || { apt-get install -y debootstrap >/dev/null || nie_udalo "could not install debootstrap"; }
+  [ -n "$LUSTRO" ] || LUSTRO=$(lustro_z_apt) || nie_udalo "no Debian mirror in /etc/apt/sources.list*; give one with --mirror"
+  echo "== debootstrap (minbase, bookworm) into $KORZEN"
+  debootstrap --variant=minbase bookworm "$KORZEN" "$LUSTRO" > "$KORZEN.debootstrap.log" 2>&1 ||
+    { tail -n 20 "$KORZEN.debootstrap.log"; nie_udalo "debootstrap failed (log: $KORZEN.debootstrap.log)"; }
+  rm -f "$KORZEN.debootstrap.log"
+else
+  echo "== Using the existing root $KORZEN"
+fi
+grep -q 'VERSION_CODENAME=bookworm' "$KORZEN/etc/os-release" || nie_udalo "$KORZEN is not Debian 12"
+cp /etc/resolv.conf "$KORZEN/etc/resolv.conf" 2>/dev/null
+zamontuj /proc -t proc proc
+zamontuj /dev --bind /dev
+zamontuj /dev/pts --bind /dev/pts
+zamontuj /tmp -t tmpfs tmpfs
+cp "$PAKIET" "$KORZEN/tmp/"
+
+# --- 3. installing ----------------------------------------------------------
+echo "== Installing the package with its dependencies"
+# A root reused from an earlier run goes back to having no copy of the program.
+# The X tools of the last step go too, as they could supply a forgotten dependency.
+w_korzeniu 'apt-get purge -y -q kantrix xvfb xauth x11-utils x11-apps && apt-get autoremove -y -q --purge' >/dev/null 2>&1
+# Without the recommended packages, so that what the package declares has to
+# be enough by itself (libqt6gui6, for one, only recommends the X platform plugin).
+w_korzeniu 'apt-get update -q && apt-get install -y -q --no-install-recommends /tmp/kantrix_1.0.0_amd64.deb xvfb xauth' > "$KORZEN/tmp/apt.log" 2>&1 ||
+  { tail -n 20 "$KORZEN/tmp/apt.log"; nie_udalo "apt-get could not install the package"; }
+w_korzeniu 'dpkg -s kantrix | grep -q "^Status: install ok installed"' || nie_udalo "the package is not installed"
+BRAK=$(w_korzeniu 'ldd /usr/bin/kantrix | grep "not found"')
+[ -z "$BRAK" ] || { echo "$BRAK"; nie_udalo "libraries missing from the dependencies"; }
+
+# --- 4. starting ------------------------------------------------------------
+# Starts the program on a virtual screen; after SEKUNDY seconds it has to be
+# running still.  With a second argument it also looks for the main window and
+# writes a picture of the screen to /tmp/ekran.xwd.
+cat > "$KORZEN/tmp/start.sh" <<'KONIEC'
+#!/bin/bash
+SEKUNDY=$1 OKNO=${2:-}
+kantrix > /tmp/kantrix.log 2>&1 &
+P=$!
+sleep "$SEKUNDY"
+if ! kill -0 "$P" 2>/dev/null; then
+  wait "$P"; echo "the program ended by itself (exit code $?)"; exit 1
+fi
+STAN=0
+if [ -n "$OKNO" ]; then
+  if ! xwininfo -root -tree | grep -q '"Kantrix"'; then
+    echo "the program runs but its main window is not on the screen"; STAN=1
+  fi
+  xwd -root -silent > /tmp/ekran.xwd
+fi
+kill "$P"; wait "$P" 2>/dev/null
+exit $STAN
+KONIEC
+chmod +x "$KORZEN/tmp/start.sh"
+XVFB='xvfb-run -a -s "-screen 0 1280x1024x24"'
+
+echo "== Starting the program for $SEKUNDY s"
+if ! w_korzeniu "$XVFB /tmp/start.sh $SEKUNDY"; then
+  echo "-- what the program printed:"; cat "$KORZEN/tmp/kantrix.log"
+  nie_udalo "the program does not start on a clean Debian 12"
+fi
+if grep -qiE 'could not (load|find).*plugin|cannot open shared object|no fonts|QFontDatabase' "$KORZEN/tmp/kantrix.log"; then
+  cat "$KORZEN/tmp/kantrix.log"; nie_udalo "the program complains about something the package should bring"
+fi
+
+# The tools for looking at the screen come only now, so that they cannot
+# supply anything the package itself forgot.
+echo "== Looking at the main window"
+w_korzeniu 'apt-get install -y -q --no-install-recommends x11-utils x11-apps' >> "$KORZEN/tmp/apt.log" 2>&1 ||
+  nie_udalo "could not install the X tools for the picture"
+if ! w_korzeniu "$XVFB /tmp/start.sh $SEKUNDY okno"; then
+  echo "-- what the program printed:"; cat "$KORZEN/tmp/kantrix.log"
+  nie_udalo "the main window does not appear"
+fi
+[ -n "$OBRAZ" ] || OBRAZ="$BUDOWA/ekran.png"
+mkdir -p "$(dirname "$OBRAZ")"
+if command -v convert >/dev/null && convert "$KORZEN/tmp/ekran.xwd" "$OBRAZ" 2>/dev/null; then
+  :
+else
+  OBRAZ="${OBRAZ%.*}.xwd"; cp "$KORZEN/tmp/ekran.xwd" "$OBRAZ"
+fi
+echo "   picture of the screen: $OBRAZ"
+
+sprzatnij
+trap - EXIT
+wynik PASS "the package installs and starts on a clean Debian 12 ($((SECONDS - POCZATEK)) s)"
