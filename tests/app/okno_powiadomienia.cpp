@@ -178,7 +178,9 @@ TEST(PowiadomieniaQt, TytulIPytanieONadpisanieWyboruZapisu) {
         });
         PowiadomieniaQt().PlikDoZapisu(nullptr, QStringLiteral("(*.txt)|*.txt"), QStringLiteral("txt"),
                                        p.tytul, p.potwierdz);
-        if (!p.tytul.isEmpty()) EXPECT_EQ(tytul, p.tytul);
+        if (!p.tytul.isEmpty()) {
+            EXPECT_EQ(tytul, p.tytul);
+        }
         EXPECT_EQ(bezPytania, !p.potwierdz);
     }
 }

@@ -18,6 +18,10 @@ struct Zdarzenie {
     QString tytul;                    // caption; the default extension of a chooser
     QString naglowek;                 // a chooser's window title
     bool potwierdzNadpisanie = false; // a save chooser asks before replacing a file
+
+    Zdarzenie(Rodzaj r, QString t = {}, QString ty = {}, QString n = {}, bool p = false)
+        : rodzaj(r), tekst(std::move(t)), tytul(std::move(ty)), naglowek(std::move(n)),
+          potwierdzNadpisanie(p) {}
 };
 
 class PowiadomieniaSkryptowe : public Powiadomienia {
