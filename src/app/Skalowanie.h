@@ -21,6 +21,13 @@ struct ParametryEkranu {
 // Read from the primary screen and the style.
 ParametryEkranu ParametryBiezacegoEkranu();
 
+// The width the scaling works from for a screen of w × h pixels. The work
+// windows are laid out for a 4:3 screen of 800 × 600; on a wider screen
+// (16:9, 16:10) scaling by the full width would push the lower part of the
+// run window below the screen's edge, so the width of the 4:3 part of the
+// screen that the height allows is taken instead.
+int SzerokoscDoSkalowania(int w, int h);
+
 // The window scaling rule, applied once when a work window is created.
 void SkalujOkno(QWidget* okno, const ParametryEkranu& e);
 // The table fitting rule: columns stretched to the width, n rows in view.

@@ -117,10 +117,15 @@ QRect ParametryEkranu::px(int x, int y, int w, int h) const {
     return {px(x), px(y), px(w), px(h)};
 }
 
+int SzerokoscDoSkalowania(int w, int h) {
+    if (h <= 0) return w;
+    return std::min(w, h * 4 / 3);
+}
+
 ParametryEkranu ParametryBiezacegoEkranu() {
     ParametryEkranu e;
     if (QScreen* ekran = QGuiApplication::primaryScreen()) {
-        e.szerokosc = ekran->geometry().width();
+        e.szerokosc = SzerokoscDoSkalowania(ekran->geometry().width(), ekran->geometry().height());
         e.dpi = qRound(ekran->logicalDotsPerInchX());
     }
     // A vertical scroll bar's arrow button is as tall as the bar is wide.

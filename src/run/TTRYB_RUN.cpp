@@ -622,7 +622,7 @@ void TTRYB_RUN::pokazPanelPol() {
     for (int i = 0; i < PanelPol::LiczbaWierszy; ++i) {
         const auto k = std::size_t(i);
         PolaNazwy[k]->setText(QString::fromStdString(panelPol_[i].nazwa));
-        PolaOpisy[k]->setText(QString::fromStdString(panelPol_[i].tekst).trimmed());
+        PolaOpisy[k]->setText(QString::fromStdString(panelPol_[i].tekst));
     }
 }
 

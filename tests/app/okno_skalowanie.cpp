@@ -150,6 +150,20 @@ TEST(Skalowanie, EkranTestowyJestProjektowy) {
     EXPECT_GT(e.suwak, 0);
 }
 
+TEST(Skalowanie, SzerokiEkranSkalowanyDoCzesci4Na3) {
+    struct {
+        int w, h, oczekiwana;
+    } przypadki[] = {
+        {800, 600, 800},    {1024, 768, 1024}, {1280, 1024, 1280}, // 4:3 and 5:4 use the full width
+        {1920, 1080, 1440}, {1366, 768, 1024}, {1920, 1200, 1600}, // wide screens: the height limits
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(SzerokoscDoSkalowania(p.w, p.h), p.oczekiwana) << p.w << "x" << p.h;
+    // So the run window, 572 design units high, fits a 1920 × 1080 screen.
+    const ParametryEkranu e{SzerokoscDoSkalowania(1920, 1080), 96, 16};
+    EXPECT_LE(e.px(572), 1080);
+}
+
 TEST(Skalowanie, OknoOStalymRozmiarzeRosnieRazemZGranicami) {
     QWidget okno;
     okno.setFixedSize(400, 300);

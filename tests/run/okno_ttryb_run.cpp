@@ -599,4 +599,14 @@ TEST_F(OknoPracy, PrzerwaniaIPokazLogu) {
 }
 
 } // namespace
+TEST_F(OknoPracy, PanelPolPokazujeTekstyWstawiaczyZOdstepami) {
+    okno.PokazPole(pole::S1, 2);
+    okno.PokazPole(pole::Przesuniecie, 1);
+    EXPECT_EQ(okno.PolaNazwy[0]->text(), "S1");
+    EXPECT_EQ(okno.PolaOpisy[0]->text(), " OLR        LR -> BUS") << "leading blank of the item text kept";
+    EXPECT_EQ(okno.PolaNazwy[1]->text(), "D2");
+    okno.KoniecMikrorozkazu();
+    EXPECT_EQ(okno.PolaOpisy[0]->text(), "");
+}
+
 } // namespace kantrix::testy
