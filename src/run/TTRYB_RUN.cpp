@@ -51,6 +51,18 @@ QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, const char* tekst, QRe
     return b;
 }
 
+// The caption label of a box: the status frame's four have names of their
+// own, the others are named after their box.
+QByteArray NazwaPodpisu(const UkladPola& u) {
+    switch (u.rejestr) {
+    case rej::OCENA: return "Label9";
+    case pole_statusu::Bledy: return "Label46";
+    case rej::TAKT: return "Label10";
+    case pole_statusu::Cykl: return "Label45";
+    default: return "Podpis" + QByteArray::number(u.edit);
+    }
+}
+
 // Keeps the "cycle running" mark exactly as long as the handler runs.
 struct ZnacznikCyklu {
     bool& znacznik;
@@ -122,7 +134,7 @@ void TTRYB_RUN::zbuduj() {
     // Control area: the notebook and its tab strip.
     Notebook1 = new QStackedWidget(this);
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    Notebook1->setGeometry(16, 134, 425, 62);
+    Notebook1->setGeometry(16, 134, 425, 65);
     StronaPraca = new QWidget;
     StronaPraca->setObjectName(QStringLiteral("StronaPraca"));
     StronaEdycja = new QWidget;
@@ -131,7 +143,7 @@ void TTRYB_RUN::zbuduj() {
     Notebook1->addWidget(StronaEdycja);
     // The pages' own controls are placed by the program, not by the stack.
     for (QWidget* s : {StronaPraca, StronaEdycja})
-        s->setGeometry(0, 0, 425, 62);
+        s->setGeometry(0, 0, 425, 65);
     BitBtn1 = Przycisk(StronaPraca, "BitBtn1", "&MAKRO", {8, 14, 100, 36});
     BitBtn3 = Przycisk(StronaPraca, "BitBtn3", "M&IKRO", {116, 14, 100, 36});
     BitBtn4 = Przycisk(StronaPraca, "BitBtn4", "&Wyzerowanie REJESTRÓW", {224, 14, 192, 36});
@@ -215,7 +227,7 @@ void TTRYB_RUN::zbudujPola() {
         connect(p, &PoleRejestru::Upuszczono, this, &TTRYB_RUN::Edit1DragDrop);
         edit_[std::size_t(u.edit)] = p;
 
-        const QByteArray nazwa = "Podpis" + QByteArray::number(u.edit);
+        const QByteArray nazwa = NazwaPodpisu(u);
         QLabel* l = nullptr;
         if (u.miejsce == MiejscePola::Status) {
             l = Napis(rodzic, nazwa.constData(), u.podpis.data(), {x + u.szerokosc + 4, y + 1, 44, 15});

@@ -14,6 +14,7 @@
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDragEnterEvent>
@@ -189,9 +190,16 @@ TEST_F(OknoPracy, MikroStajePoKazdejAktywnejFazieAEnterDzialaJakPrzycisk) {
     Wiersz(0, {{pole::S1, "OLR"}, {pole::S2, "ORR"}, {pole::D2, "IA"}});
     stan[rej::LR] = 5;
     stan[rej::RR] = 7;
-    // The second pause is ended by Enter, typed on the focused button.
-    naTakt = {[this] { Kliknij(okno.Button1); }, [this] { Nacisnij(okno.Button1, Qt::Key_Return); }};
+    // The second pause is ended by Enter, typed on the focused button; the
+    // focus then moves on to MIKRO.
+    QWidget* poEnterze = nullptr;
+    naTakt = {[this] { Kliknij(okno.Button1); },
+              [&] {
+                  Nacisnij(okno.Button1, Qt::Key_Return);
+                  poEnterze = okno.focusWidget();
+              }};
     Mikro();
+    EXPECT_EQ(poEnterze, okno.BitBtn3);
     EXPECT_EQ(takty, (std::vector<QString>{"1", "2", "6"}));
     EXPECT_EQ(Pytani(), (std::vector<std::string>{"BUS", "BUS", "A", "RAPS"}));
     EXPECT_EQ(stan[rej::A], 7);
@@ -275,6 +283,7 @@ TEST_F(OknoPracy, EnterZatwierdzaOdpowiedzJakPrzycisk) {
             Nacisnij(p, Qt::Key_Return);
             poOdczycie = p->text();
             EXPECT_TRUE(okno.Zatwierdzono());
+            EXPECT_EQ(okno.focusWidget(), okno.BitBtn1) << "in MAKRO Enter moves the focus to MAKRO";
         };
     };
     odpowiedzi = {enter("10010b"), enter("13h")};
@@ -361,6 +370,28 @@ TEST_F(OknoPracy, BledyOcenyIKoniecSymulacji) {
     EXPECT_EQ(okno.Pole(pole_statusu::Bledy)->text(), "1");
     EXPECT_EQ(okno.Pole(rej::OCENA)->text(), "5");
     EXPECT_EQ(powiadomienia.liczbaBeepow, beepyPrzed + 1);
+}
+
+TEST_F(OknoPracy, PlikLoguPytanyWMikroZawszeAWMakroTylkoPrzyWlaczonymLogu) {
+    okno.WybierzPlikLogu = [this] { ++pytaniaOLog; }; // the flags stay as they are
+    struct {
+        bool mikro, wybrany, wlaczony, pyta;
+    } przypadki[] = {
+        {false, false, true, true}, {false, false, false, false}, {false, true, true, false},
+        {true, false, true, true},  {true, false, false, true},   {true, true, false, false},
+        {true, true, true, false},  {false, true, false, false},
+    };
+    for (const auto& p : przypadki) {
+        log.PlikLoguWybrany = p.wybrany;
+        log.LogWlaczony = p.wlaczony;
+        pytaniaOLog = 0;
+        if (p.mikro)
+            Mikro();
+        else
+            Makro();
+        EXPECT_EQ(pytaniaOLog, p.pyta ? 1 : 0)
+            << (p.mikro ? "MIKRO" : "MAKRO") << " chosen " << p.wybrany << " on " << p.wlaczony;
+    }
 }
 
 TEST_F(OknoPracy, OdmowaLoguTrwaDoKoncaSymulacji) {
@@ -543,6 +574,158 @@ TEST_F(OknoPracy, PokazWierszZaznaczaAdresZSasiadami) {
     okno.Opisanie_etykiet = [&] { ++opisy; };
     okno.PokazWiersz(&tabelaPAO, 0);
     EXPECT_EQ(opisy, 2) << "address 0 has no row above: two changes of row";
+}
+
+// Where a widget lies in the window's own coordinates.
+QRect WOknie(const QWidget* w, const QWidget* okno) {
+    return {w->mapTo(okno, QPoint(0, 0)), w->size()};
+}
+
+TEST_F(OknoPracy, PolaRejestrowNaSwoichMiejscach) {
+    enum Rodzaj { Wartosc, Flaga, Kod, Status };
+    struct {
+        int edit, rejestr;
+        const char* podpis;
+        Rodzaj rodzaj;
+        int x, y, w;
+    } pola[] = {
+        {1, rej::LK, "LK", Wartosc, 60, 247, 149},
+        {2, rej::A, "A", Wartosc, 240, 247, 147},
+        {3, rej::MQ, "MQ", Wartosc, 416, 247, 146},
+        {4, rej::X, "X", Wartosc, 592, 247, 145},
+        {5, rej::RAP, "RAP", Wartosc, 60, 311, 148},
+        {6, rej::LALU, "LALU", Wartosc, 240, 311, 146},
+        {7, rej::RALU, "RALU", Wartosc, 416, 311, 146},
+        {14, rej::ALU, "ALU", Wartosc, 328, 369, 143},
+        {11, rej::RBP, "RBP", Wartosc, 60, 369, 147},
+        {8, rej::ZNAK, "ZNAK", Flaga, 592, 311, 13},
+        {9, rej::XRO, "XRO", Flaga, 652, 311, 13},
+        {10, rej::OFF, "OFF", Flaga, 712, 311, 13},
+        {12, rej::MAV, "MAV", Flaga, 240, 369, 13},
+        {15, rej::INT, "INT", Flaga, 507, 369, 13},
+        {13, rej::IA, "IA", Flaga, 284, 369, 13},
+        {16, rej::BUS, "BUS", Wartosc, 61, 408, 146},
+        {17, rej::RR, "RR", Wartosc, 234, 431, 142},
+        {18, rej::LR, "LR", Wartosc, 410, 431, 141},
+        {19, rej::RI, "RI", Wartosc, 586, 431, 141},
+        {22, rej::RBPS, "RBPS", Kod, 240, 495, 133},
+        {23, rej::RAPS, "RAPS", Wartosc, 416, 495, 133},
+        {24, rej::RAE, "RAE", Wartosc, 592, 495, 133},
+        {20, rej::OCENA, "Ocena", Status, 452, 124, 13},
+        {21, rej::TAKT, "Takt", Status, 452, 163, 13},
+        {25, rej::l, "L", Wartosc, 332, 469, 128},
+        {26, rej::r, "R", Wartosc, 512, 469, 126},
+        {27, rej::aa, "SUM", Wartosc, 420, 508, 134},
+        {28, pole_statusu::Cykl, "Cykl", Status, 452, 180, 21},
+        {29, pole_statusu::Bledy, "Błędy", Status, 452, 141, 13},
+    };
+    for (const auto& p : pola) {
+        PoleRejestru* pole = okno.Edit(p.edit);
+        ASSERT_NE(pole, nullptr) << p.edit;
+        EXPECT_EQ(pole->objectName(), QStringLiteral("Edit%1").arg(p.edit));
+        EXPECT_EQ(okno.Pole(p.rejestr), pole) << p.edit;
+        EXPECT_EQ(WOknie(pole, &okno), QRect(p.x, p.y, p.w, p.rodzaj == Status ? 17 : 22)) << p.edit;
+        EXPECT_EQ(okno.Podpis(p.edit)->text(), QString::fromUtf8(p.podpis)) << p.edit;
+        // Only value boxes open, take the focus, are dragged and take drops.
+        const bool wartosc = p.rodzaj == Wartosc;
+        EXPECT_EQ(pole->Stale(), !wartosc) << p.edit;
+        EXPECT_EQ(pole->Przeciagalne(), wartosc) << p.edit;
+        EXPECT_EQ(pole->acceptDrops(), wartosc) << p.edit;
+        EXPECT_EQ(pole->focusPolicy(), Qt::NoFocus) << p.edit;
+    }
+    for (int n : {rej::RR_X, rej::RR_S, rej::RR_I, rej::TrybMakro, rej::TrybMikro})
+        EXPECT_EQ(okno.Pole(n), nullptr) << n;
+}
+
+TEST_F(OknoPracy, UkladNapisyIKolory) {
+    struct {
+        const char* nazwa;
+        const char* tekst; // nullptr: a frame or a strip without text
+        QRect miejsce;     // window coordinates; a size of 0: only the position; QRect(): neither
+    } kontrolki[] = {
+        {"Label1", "Pamięć Mikroprogramu", {44, 0, 0, 0}},
+        {"Label2", "Pamięć Operacyjna", {556, -1, 0, 0}},
+        {"RamkaStatusu", nullptr, {446, 120, 73, 99}},
+        {"RamkaOpisu", nullptr, {534, 120, 249, 99}},
+        {"Notebook1", nullptr, {16, 134, 425, 65}},
+        {"TabSet1", nullptr, {16, 196, 425, 21}},
+        {"Panel4", nullptr, {16, 120, 426, 99}},
+        {"Button1", "Następny Takt", {320, 132, 117, 29}},
+        {"Button3", "Zatwierdź", {320, 180, 117, 29}},
+        {"CheckBox1", "Zezwolenie na przerwania", {532, 359, 0, 0}},
+        {"BitBtn2", "&Wyjście", {66, 461, 97, 33}},
+        {"BitBtn5", "Pokaż Log", {66, 509, 97, 33}},
+        {"BitBtn1", "&MAKRO", {}},
+        {"BitBtn3", "M&IKRO", {}},
+        {"BitBtn4", "&Wyzerowanie REJESTRÓW", {}},
+        {"Label9", "Ocena", {}},
+        {"Label46", "Błędy", {}},
+        {"Label10", "Takt", {}},
+        {"Label45", "Cykl", {}},
+        {"Label37", "STOP", {}},
+    };
+    for (const auto& k : kontrolki) {
+        const QWidget* w = okno.findChild<QWidget*>(QString::fromLatin1(k.nazwa));
+        ASSERT_NE(w, nullptr) << k.nazwa;
+        if (k.tekst) {
+            const QString tekst = QString::fromUtf8(k.tekst);
+            if (auto* l = qobject_cast<const QLabel*>(w))
+                EXPECT_EQ(l->text(), tekst) << k.nazwa;
+            else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+                EXPECT_EQ(b->text(), tekst) << k.nazwa;
+            else
+                ADD_FAILURE() << k.nazwa << " has no text";
+        }
+        if (k.miejsce == QRect()) continue;
+        const QRect w_oknie = WOknie(w, &okno);
+        if (k.miejsce.size().isEmpty())
+            EXPECT_EQ(w_oknie.topLeft(), k.miejsce.topLeft()) << k.nazwa;
+        else
+            EXPECT_EQ(w_oknie, k.miejsce) << k.nazwa;
+    }
+    for (int i = 0; i < 6; ++i) {
+        const QLabel* l = okno.Opis[std::size_t(i)];
+        EXPECT_EQ(l->objectName(), QStringLiteral("Label%1").arg(3 + i));
+        EXPECT_EQ(WOknie(l, &okno).topLeft(), QPoint(538, 123 + 15 * i)) << i;
+        EXPECT_EQ(l->text(), "");
+    }
+    for (int i = 0; i < 4; ++i) {
+        const auto k = std::size_t(i);
+        EXPECT_EQ(okno.PolaNazwy[k]->objectName(), QStringLiteral("Label%1").arg(33 + i));
+        EXPECT_EQ(okno.PolaOpisy[k]->objectName(), QStringLiteral("Label%1").arg(41 + i));
+        EXPECT_EQ(WOknie(okno.PolaNazwy[k], &okno).y(), 128 + 20 * i);
+        EXPECT_EQ(WOknie(okno.PolaOpisy[k], &okno).y(), 128 + 20 * i);
+        EXPECT_EQ(okno.PolaNazwy[k]->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_EQ(okno.PolaOpisy[k]->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_TRUE(okno.PolaOpisy[k]->font().italic());
+    }
+
+    auto kolor = [this](const char* nazwa) {
+        return okno.findChild<QLabel*>(QString::fromLatin1(nazwa))->palette().color(QPalette::WindowText);
+    };
+    const QColor morski(0, 128, 128);
+    EXPECT_EQ(kolor("Label9"), morski);
+    EXPECT_EQ(kolor("Label46"), morski);
+    EXPECT_EQ(kolor("Label10"), QColor(Qt::yellow));
+    EXPECT_EQ(kolor("Label45"), QColor(Qt::yellow));
+    EXPECT_EQ(kolor("Label37"), QColor(Qt::blue));
+    EXPECT_TRUE(okno.Label37->font().bold());
+    EXPECT_TRUE(okno.Label37->font().italic());
+    EXPECT_TRUE(okno.Label1->font().bold());
+    EXPECT_TRUE(okno.Label2->font().bold());
+
+    ASSERT_EQ(okno.TabSet1->count(), 2);
+    EXPECT_EQ(okno.TabSet1->tabText(0), "Praca Procesora");
+    EXPECT_EQ(okno.TabSet1->tabText(1), "Edycja");
+    EXPECT_EQ(okno.TabSet1->currentIndex(), 0);
+    EXPECT_TRUE(okno.isMaximized());
+
+    // The sign turns red while a cycle runs and blue again at its end.
+    QColor wCzasie;
+    odpowiedzi = {[&](PoleRejestru*) { wCzasie = kolor("Label37"); }};
+    Makro();
+    EXPECT_EQ(wCzasie, QColor(Qt::red));
+    EXPECT_EQ(kolor("Label37"), QColor(Qt::blue));
 }
 
 TEST_F(OknoPracy, TabeleWOknie) {
