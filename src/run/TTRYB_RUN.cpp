@@ -126,9 +126,15 @@ void TTRYB_RUN::zbuduj() {
     RamkaOpisu->setGeometry(534, 120, 249, 99);
     RamkaOpisu->setFrameShape(QFrame::Panel);
     RamkaOpisu->setFrameShadow(QFrame::Sunken);
+    QFont opisowa(QStringLiteral("Times New Roman"));
+    opisowa.setStyleHint(QFont::Serif);
+    opisowa.setBold(true);
     for (int i = 0; i < 6; ++i) {
         const QByteArray nazwa = "Label" + QByteArray::number(3 + i);
-        Opis[std::size_t(i)] = Napis(RamkaOpisu, nazwa.constData(), "", {4, 3 + 15 * i, 241, 15});
+        QLabel* l = Napis(RamkaOpisu, nazwa.constData(), "", {4, 3 + 15 * i, 241, 15});
+        l->setFont(opisowa);
+        Kolor(l, QPalette::WindowText, Qt::black);
+        Opis[std::size_t(i)] = l;
     }
 
     // Control area: the notebook and its tab strip.
@@ -262,9 +268,11 @@ void TTRYB_RUN::zbudujPanelPracy() {
         const QByteArray n1 = "Label" + QByteArray::number(33 + i);
         const QByteArray n2 = "Label" + QByteArray::number(41 + i);
         QLabel* nazwa = Napis(Panel4, n1.constData(), "", {8, y, 40, 17});
+        QFont f = nazwa->font();
+        f.setBold(true);
+        nazwa->setFont(f);
         Kolor(nazwa, QPalette::WindowText, Qt::red);
         QLabel* opis = Napis(Panel4, n2.constData(), "", {48, y, 252, 17});
-        QFont f = opis->font();
         f.setItalic(true);
         opis->setFont(f);
         Kolor(opis, QPalette::WindowText, Qt::black);

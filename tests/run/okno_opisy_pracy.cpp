@@ -1,0 +1,88 @@
+// The run window's description box and executed-field panel as shown: the
+// six lines follow the selected main-memory row, and both keep the fonts
+// and colours they are read by.
+#include "core/Pola.h"
+#include "core/StanProcesora.h"
+#include "pao/PamiecOperacyjna.h"
+#include "pm/PamiecMikroprogramu.h"
+#include "run/TTRYB_RUN.h"
+#include "storage/LogPracy.h"
+#include "wspolne/ZegarStaly.h"
+#include "wspolne_okna/Gui.h"
+#include "wspolne_okna/PowiadomieniaSkryptowe.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace kantrix::testy {
+namespace {
+
+class OpisyPracy : public ::testing::Test {
+protected:
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    PamiecOperacyjna pao;
+    ZegarStaly zegar;
+    LogPracy log{stan, pm, zegar};
+    PowiadomieniaSkryptowe powiadomienia;
+    QTableWidget tabelaPM{257, 12};
+    QTableWidget tabelaPAO{257, 4};
+    TTRYB_RUN okno{stan, pm, pao, log, powiadomienia, ParametryEkranu{}};
+
+    OpisyPracy() {
+        log.LogWlaczony = false;
+        okno.UmiescTabele(&tabelaPM, &tabelaPAO);
+    }
+    // Row `w` of the main-memory table with its binary text and format tag.
+    void Wiersz(int w, const char* binarny, const char* znacznik) {
+        tabelaPAO.setItem(w, 1, new QTableWidgetItem(QString::fromLatin1(binarny)));
+        tabelaPAO.setItem(w, 3, new QTableWidgetItem(QString::fromLatin1(znacznik)));
+    }
+    QStringList Linie() const {
+        QStringList l;
+        for (const QLabel* o : okno.Opis)
+            l << o->text();
+        return l;
+    }
+};
+
+TEST_F(OpisyPracy, OpisIdzieZaWybranymWierszemPamieci) {
+    Wiersz(3, "0000110100000111", "RZ");
+    Wiersz(4, "0000000010000011", "RR");
+    Wiersz(5, "1111111111111111", "DA");
+    struct {
+        int wiersz;
+        QStringList linie;
+    } przypadki[] = {
+        {3, {"ROZKAZ ZWYKŁY", "OP = 0001h", "X   = 0001h", "S   = 0000h", "I    = 0001h", "DA = 0007h"}},
+        {4, {"ROZKAZ ROZSZERZONY", "AOP = 0001h", "N     = 0003h", "", "", ""}},
+        {5, {"DANA", "-1d", "", "", "", ""}},
+        {6, {"", "", "", "", "", ""}},
+    };
+    for (const auto& p : przypadki) {
+        tabelaPAO.setCurrentCell(p.wiersz, 1);
+        EXPECT_EQ(Linie(), p.linie) << "row " << p.wiersz;
+    }
+}
+
+TEST_F(OpisyPracy, CzcionkiIKoloryLinii) {
+    for (const QLabel* l : okno.Opis) {
+        EXPECT_EQ(l->font().family(), "Times New Roman") << l->objectName().toStdString();
+        EXPECT_TRUE(l->font().bold()) << l->objectName().toStdString();
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+    for (std::size_t i = 0; i < okno.PolaNazwy.size(); ++i) {
+        const QLabel* nazwa = okno.PolaNazwy[i];
+        const QLabel* opis = okno.PolaOpisy[i];
+        EXPECT_TRUE(nazwa->font().bold()) << i;
+        EXPECT_FALSE(nazwa->font().italic()) << i;
+        EXPECT_EQ(nazwa->palette().color(QPalette::WindowText), QColor(Qt::red)) << i;
+        EXPECT_TRUE(opis->font().bold()) << i;
+        EXPECT_TRUE(opis->font().italic()) << i;
+        EXPECT_EQ(opis->palette().color(QPalette::WindowText), QColor(Qt::black)) << i;
+    }
+}
+
+} // namespace
+} // namespace kantrix::testy
