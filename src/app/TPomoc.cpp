@@ -65,6 +65,9 @@ TPomoc::TPomoc(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     setWindowTitle(QStringLiteral("Pomoc - ") + QString::fromLatin1(PlikPomocy));
     setObjectName(QStringLiteral("TPomoc"));
     resize(640, 520);
+    // Help left open must not keep the program running once the main window
+    // has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     przegladarka_ = new QTextBrowser(this);
     przegladarka_->setOpenLinks(true);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 #include <memory>
@@ -108,6 +109,24 @@ TEST_F(OknoZPomoca, PomocZOknaModalnegoNieJestZablokowana) {
     ASSERT_NE(OknoPomocy(), nullptr);
     EXPECT_EQ(OknoPomocy()->parentWidget(), nullptr);
     EXPECT_EQ(OknoPomocy()->Kontekst(), 122);
+}
+
+TEST_F(OknoZPomoca, OtwartaPomocNieTrzymaProgramuPoZamknieciuOkna) {
+    // Help opened from the main window stays open on its own; closing the
+    // main window must still end the program's event loop.
+    Nacisnij(kasuj, Qt::Key_F1);
+    ASSERT_TRUE(OknoPomocy() && OknoPomocy()->isVisible());
+    bool bezpiecznik = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+        bezpiecznik = true;
+        QCoreApplication::quit();
+    });
+    limit.start(3000);
+    QTimer::singleShot(0, &okno, [this] { okno.close(); });
+    QCoreApplication::exec();
+    EXPECT_FALSE(bezpiecznik) << "the program kept running with only the help window open";
 }
 
 TEST(StronyPomocy, KazdyKontekstMaSwojaStroneZKotwica) {
