@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QTextBrowser>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
