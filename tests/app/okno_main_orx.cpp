@@ -1,5 +1,6 @@
 // The main window and the single-instance guard.
 #include "app/JednaInstancja.h"
+#include "app/Pomoc.h"
 #include "app/TMain_Orx.h"
 #include "core/StanProcesora.h"
 #include "pm/PamiecMikroprogramu.h"
@@ -70,6 +71,46 @@ TEST(TMain_Orx, TworzenieZerujeStanProgramu) {
     EXPECT_EQ(okno.BitBtn3->text(), "Uruchom");
     EXPECT_EQ(okno.BitBtn4->text(), "&Wyjście");
     EXPECT_EQ(okno.BitBtn5->text(), "O autorach");
+}
+
+TEST(TMain_Orx, PrzyciskiWMiejscachZKontekstamiPomocy) {
+    Program p;
+    TMain_Orx okno(p.stan, p.log, p.pow);
+    struct {
+        QPushButton* przycisk;
+        const char* nazwa;
+        QRect miejsce;
+        int pomoc; // 0: none of its own
+    } przypadki[] = {
+        {okno.BitBtn1, "BitBtn1", {23, 26, 199, 33}, 100},  {okno.BitBtn2, "BitBtn2", {23, 74, 199, 33}, 200},
+        {okno.BitBtn3, "BitBtn3", {23, 122, 199, 33}, 300}, {okno.BitBtn5, "BitBtn5", {23, 215, 199, 33}, 0},
+        {okno.BitBtn4, "BitBtn4", {23, 303, 199, 33}, 0},
+    };
+    for (const auto& c : przypadki) {
+        EXPECT_EQ(c.przycisk->objectName(), c.nazwa);
+        EXPECT_EQ(c.przycisk->geometry(), c.miejsce) << c.nazwa;
+        EXPECT_EQ(KontekstPomocy(c.przycisk), c.pomoc) << c.nazwa;
+    }
+    EXPECT_EQ(okno.minimumSize(), okno.maximumSize()) << "the frame cannot be resized";
+    EXPECT_EQ(okno.palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_TRUE(okno.font().bold());
+    EXPECT_EQ(okno.font().family(), "System");
+    EXPECT_EQ(okno.Panel1->geometry(), QRect(248, 15, 225, 330));
+    EXPECT_EQ(okno.BitBtn6->geometry(), QRect(32, 279, 161, 33));
+    EXPECT_EQ(okno.BitBtn6->text(), "OK");
+}
+
+TEST(TMain_Orx, EscZamykaPanelOAutorach) {
+    Program p;
+    TMain_Orx okno(p.stan, p.log, p.pow);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(CzekajAz([&] { return okno.isActiveWindow(); }));
+    Kliknij(okno.BitBtn5);
+    ASSERT_TRUE(okno.Panel1->isVisible());
+    Nacisnij(okno.BitBtn6, Qt::Key_Escape);
+    EXPECT_FALSE(okno.Panel1->isVisible());
+    EXPECT_TRUE(okno.BitBtn5->hasFocus());
 }
 
 TEST(TMain_Orx, OtwarcieOknaRoboczegoUkrywaGlowneIPrzywracaJePoZamknieciu) {
