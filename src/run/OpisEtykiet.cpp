@@ -22,6 +22,9 @@ bool SzesnascieBitow(std::string_view b) {
 } // namespace
 
 LinieOpisu Opisanie_etykiet(std::string_view znacznik, std::string_view b) {
+    // A row given a kind before its value shows no binary text; the processor
+    // reads such a cell as the word 0, and so it is described.
+    if (b.empty()) b = "0000000000000000";
     LinieOpisu l;
     if (znacznik == "DA") {
         l[0] = "DANA";

@@ -51,6 +51,7 @@ TEST_F(OpisyPracy, OpisIdzieZaWybranymWierszemPamieci) {
     Wiersz(3, "0000110100000111", "RZ");
     Wiersz(4, "0000000010000011", "RR");
     Wiersz(5, "1111111111111111", "DA");
+    Wiersz(7, "", "DA"); // a kind chosen, no value yet
     struct {
         int wiersz;
         QStringList linie;
@@ -59,6 +60,7 @@ TEST_F(OpisyPracy, OpisIdzieZaWybranymWierszemPamieci) {
         {4, {"ROZKAZ ROZSZERZONY", "AOP = 0001h", "N     = 0003h", "", "", ""}},
         {5, {"DANA", "-1d", "", "", "", ""}},
         {6, {"", "", "", "", "", ""}},
+        {7, {"DANA", "0d", "", "", "", ""}},
     };
     for (const auto& p : przypadki) {
         tabelaPAO.setCurrentCell(p.wiersz, 1);

@@ -59,8 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
                        {"ROZKAZ ROZSZERZONY", "AOP = 000Fh", "N     = 007Fh", "", "", ""}},
         PrzypadekOpisu{"wiersz_pusty", "", "", {"", "", "", "", "", ""}},
         PrzypadekOpisu{"znacznik_nieznany", "XX", "0000000000000001", {"", "", "", "", "", ""}},
-        // A row given a kind before its value: the kind alone.
-        PrzypadekOpisu{"rozkaz_bez_wartosci", "RZ", "", {"ROZKAZ ZWYKŁY", "", "", "", "", ""}},
+        // A row given a kind before its value: described as the word 0.
+        PrzypadekOpisu{
+            "rozkaz_bez_wartosci",
+            "RZ",
+            "",
+            {"ROZKAZ ZWYKŁY", "OP = 0000h", "X   = 0000h", "S   = 0000h", "I    = 0000h", "DA = 0000h"}},
+        PrzypadekOpisu{"dana_bez_wartosci", "DA", "", {"DANA", "0d", "", "", "", ""}},
+        PrzypadekOpisu{"rozszerzony_bez_wartosci",
+                       "RR",
+                       "",
+                       {"ROZKAZ ROZSZERZONY", "AOP = 0000h", "N     = 0000h", "", "", ""}},
         PrzypadekOpisu{"dana_krotka", "DA", "101", {"DANA", "", "", "", "", ""}},
         PrzypadekOpisu{"dana_nie_binarna", "DA", "00000000000000x1", {"DANA", "", "", "", "", ""}}),
     [](const auto& info) { return std::string(info.param.nazwa); });
