@@ -733,9 +733,15 @@ TEST_F(OknoPracy, TabeleWOknie) {
     EXPECT_EQ(tabelaPAO.parentWidget(), &okno);
     EXPECT_EQ(tabelaPM.geometry(), QRect(18, 16, 498, 99));
     EXPECT_EQ(tabelaPAO.geometry(), QRect(536, 16, 243, 99));
-    EXPECT_EQ(tabelaPM.columnWidth(0), 39);
-    EXPECT_EQ(tabelaPM.columnWidth(11), 40);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(tabelaPM.columnWidth(k), k < 10 ? 39 : 40) << k;
+    EXPECT_EQ(tabelaPAO.columnWidth(0), 40);
     EXPECT_EQ(tabelaPAO.columnWidth(1), 132);
+    EXPECT_EQ(tabelaPAO.columnWidth(2), 52);
+    for (const QTableWidget* t : {&tabelaPM, &tabelaPAO}) {
+        EXPECT_EQ(t->font().family(), "System");
+        EXPECT_TRUE(t->font().bold());
+    }
     EXPECT_TRUE(tabelaPAO.isColumnHidden(3));
     EXPECT_EQ(tabelaPAO.rowHeight(5), 24);
     EXPECT_FALSE(tabelaPM.focusPolicy() & Qt::TabFocus);
