@@ -46,7 +46,7 @@ constexpr std::string_view OdstepLogu = "    ";       // 4 spaces in the log
 
 } // namespace
 
-TekstRejestru::TekstRejestru(std::string_view kod) : rodzaj_(Rodzaj::Kod), wartosc_(0) {
+void TekstRejestru::KopiujKod(std::string_view kod) {
     const std::size_t ile = kod.size() < sizeof(bufor_) - 2 ? kod.size() : sizeof(bufor_) - 2;
     std::memcpy(bufor_, kod.data(), ile);
     bufor_[ile] = 'h';
@@ -73,7 +73,7 @@ std::string_view TekstRejestru::Tekst() const {
 
 Procesor::Procesor(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log,
                    WidokProcesora& widok)
-    : stan_(stan), pm_(pm), pao_(pao), log_(log), widok_(&widok) {}
+    : stan_(stan), pm_(pm), pao_(pao), log_(log), widok_(&widok), logWlaczony_(log.LogWlaczony) {}
 
 void Procesor::Loguj(int rodzaj, std::string_view tekst) {
     // A log that is off ignores every item, so the call is not even made.
@@ -83,47 +83,8 @@ void Procesor::Loguj(int rodzaj, std::string_view tekst) {
 // ---------------------------------------------------------------------------
 // The register update.
 
-void Procesor::AktualizujRejestr(int n) {
-    // Locals, so that the byte stores into the state (which may alias
-    // anything) do not force the references to be read again.
-    StanProcesora& s = stan_;
-    if (static_cast<unsigned>(n) < static_cast<unsigned>(rej::Liczba)) {
-        const OpisRejestru opis = TabelaRejestrow[static_cast<std::size_t>(n)];
-        if (opis.forma == FormaRejestru::D) {
-            s.BiezacyRejestr = opis.indeksNazwy;
-            const TekstRejestru t = TekstRejestru::Dziesietny(s[n]);
-            widok_->PokazRejestr(n, t);
-            if (s.LogujWartosci && n != rej::INT && log_.LogWlaczony)
-                log_.DodajDoLogu(wiersz::Wartosc, n == rej::TAKT ? std::string_view("TAKT") : t.Tekst());
-        } else if (opis.forma == FormaRejestru::H) {
-            PokazHex(n, opis.indeksNazwy);
-        } else if (opis.forma == FormaRejestru::K) {
-            PokazKod(opis.indeksNazwy);
-        }
-    }
-    if (s.PrzerwaniaUzbrojone) LiczPrzerwania();
-}
-
-void Procesor::PokazHex(int n, std::uint8_t indeksNazwy) {
-    StanProcesora& s = stan_;
-    WidokProcesora& widok = *widok_;
-    s.BiezacyRejestr = indeksNazwy;
-    std::int16_t& r = s[n];
-    if (n == rej::LK)
-        r = static_cast<std::int16_t>(r % 128);
-    else if (n == rej::RAP && (r > 255 || r < 0))
-        r = 255;
-    else if (n == rej::LR)
-        r = static_cast<std::int16_t>(r % 256);
-    const std::int16_t wartosc = r;
-    if (s.SprawdzanieWlaczone) {
-        widok.Sprawdz_wiedze_uzytkownika(n, wartosc);
-        // The check may nest the grade's update; the name index of this
-        // register must survive it.
-        s.BiezacyRejestr = indeksNazwy;
-    }
-    if (s.LogujWartosci && log_.LogWlaczony) LogujPrzypisanie(indeksNazwy, wartosc);
-    widok.PokazRejestr(n, TekstRejestru::Hex(wartosc));
+void Procesor::LogujWartosc(int n, const TekstRejestru& tekst) {
+    log_.DodajDoLogu(wiersz::Wartosc, n == rej::TAKT ? std::string_view("TAKT") : tekst.Tekst());
 }
 
 void Procesor::PokazKod(std::uint8_t indeksNazwy) {
@@ -156,7 +117,7 @@ void Procesor::UstawKodRBPS() {
     const int adres = stan_[rej::RAPS] & 255;
     const Mikrorozkaz& m = pm_.Zdekodowany(adres);
     KodWiersza& k = kody_[static_cast<std::size_t>(adres)];
-    if (!k.wazny || !(k.m == m)) {
+    if (!k.wazny || std::memcmp(k.m.pola.data(), m.pola.data(), sizeof(m.pola)) != 0) {
         const std::string kod = KodMikrorozkazu(m);
         k.m = m;
         k.wazny = kod.size() == sizeof(k.kod);
@@ -188,13 +149,8 @@ void Procesor::UzbrojPrzerwania() {
 // ---------------------------------------------------------------------------
 // The cycle.
 
-void Procesor::Protokol(int pole, int indeks, int rodzajLogu) {
-    LogPracy& log = log_;
-    stan_.AktywnoscFazy = true;
-    if (indeks != 0) {
-        widok_->PokazPole(pole, indeks);
-        if (log.LogWlaczony) log.DodajDoLogu(rodzajLogu, "");
-    }
+void Procesor::LogujPole(int rodzajLogu) {
+    log_.DodajDoLogu(rodzajLogu, "");
 }
 
 void Procesor::PauzaGdyAktywna() {

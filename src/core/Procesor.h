@@ -4,6 +4,7 @@
 // register change reaches the view and the work log.
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
+#include "core/WidokProcesora.h"
 
 #include <array>
 #include <cstdint>
@@ -33,7 +34,8 @@ public:
     // registers, while SprawdzanieWlaczone), log item (while LogujWartosci),
     // box text, then one count of the armed interrupt generator. Any n is
     // accepted; a number without a box only counts. Safe to call from inside
-    // the knowledge check (the grade update), which nests.
+    // the knowledge check (the grade update), which nests. Defined below, so
+    // that a call naming a constant register keeps only that register's path.
     void AktualizujRejestr(int n);
 
     // The same without the knowledge check and without log items; both
@@ -49,6 +51,7 @@ private:
     };
 
     void Protokol(int pole, int indeks, int rodzajLogu);
+    void LogujPole(int rodzajLogu);
     void PauzaGdyAktywna();
     void CzyscZatrzaski();
     void Loguj(int rodzaj, std::string_view tekst);
@@ -73,6 +76,8 @@ private:
     void UzbrojPrzerwania();
     void LiczPrzerwania();
     void PokazHex(int n, std::uint8_t indeksNazwy);
+    void PokazDziesietny(int n, std::uint8_t indeksNazwy);
+    void LogujWartosc(int n, const TekstRejestru& tekst);
     void PokazKod(std::uint8_t indeksNazwy);
     void LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc);
     void UstawKodRBPS();
@@ -82,6 +87,8 @@ private:
     PamiecOperacyjna& pao_;
     LogPracy& log_;
     WidokProcesora* widok_;
+    // LogPracy::LogWlaczony, read on every update without the log's header.
+    const bool& logWlaczony_;
 
     // RBPS codes by address, so that an unchanged row is not coded again
     // on every cycle; an entry is valid while its row decodes the same.
@@ -92,5 +99,59 @@ private:
     };
     std::array<KodWiersza, 256> kody_{};
 };
+
+// The register update runs some twenty times per microinstruction: its
+// dispatch and the common paths are inline, the log items are not.
+
+inline void Procesor::AktualizujRejestr(int n) {
+    if (static_cast<unsigned>(n) < static_cast<unsigned>(rej::Liczba)) {
+        const OpisRejestru opis = TabelaRejestrow[static_cast<std::size_t>(n)];
+        if (opis.forma == FormaRejestru::D)
+            PokazDziesietny(n, opis.indeksNazwy);
+        else if (opis.forma == FormaRejestru::H)
+            PokazHex(n, opis.indeksNazwy);
+        else if (opis.forma == FormaRejestru::K)
+            PokazKod(opis.indeksNazwy);
+    }
+    if (stan_.PrzerwaniaUzbrojone) LiczPrzerwania();
+}
+
+inline void Procesor::PokazDziesietny(int n, std::uint8_t indeksNazwy) {
+    StanProcesora& s = stan_;
+    s.BiezacyRejestr = indeksNazwy;
+    const TekstRejestru t = TekstRejestru::Dziesietny(s[n]);
+    widok_->PokazRejestr(n, t);
+    if (s.LogujWartosci && n != rej::INT && logWlaczony_) LogujWartosc(n, t);
+}
+
+inline void Procesor::PokazHex(int n, std::uint8_t indeksNazwy) {
+    StanProcesora& s = stan_;
+    WidokProcesora& widok = *widok_;
+    s.BiezacyRejestr = indeksNazwy;
+    std::int16_t& r = s[n];
+    if (n == rej::LK)
+        r = static_cast<std::int16_t>(r % 128);
+    else if (n == rej::RAP && (r > 255 || r < 0))
+        r = 255;
+    else if (n == rej::LR)
+        r = static_cast<std::int16_t>(r % 256);
+    const std::int16_t wartosc = r;
+    if (s.SprawdzanieWlaczone) {
+        widok.Sprawdz_wiedze_uzytkownika(n, wartosc);
+        // The check may nest the grade's update; the name index of this
+        // register must survive it.
+        s.BiezacyRejestr = indeksNazwy;
+    }
+    if (s.LogujWartosci && logWlaczony_) LogujPrzypisanie(indeksNazwy, wartosc);
+    widok.PokazRejestr(n, TekstRejestru::Hex(wartosc));
+}
+
+inline void Procesor::Protokol(int pole, int indeks, int rodzajLogu) {
+    stan_.AktywnoscFazy = true;
+    if (indeks != 0) {
+        widok_->PokazPole(pole, indeks);
+        if (logWlaczony_) LogujPole(rodzajLogu);
+    }
+}
 
 } // namespace kantrix

@@ -2,15 +2,6 @@
 
 namespace kantrix {
 
-using F = FormaRejestru;
-
-const std::array<OpisRejestru, rej::Liczba> TabelaRejestrow = {{
-    {1, F::H},  {2, F::H},  {3, F::H},  {4, F::H},  {5, F::H},  {6, F::H},  {7, F::H},  {8, F::H},
-    {9, F::H},  {20, F::D}, {21, F::D}, {22, F::D}, {26, F::D}, {23, F::D}, {27, F::D}, {10, F::H},
-    {11, F::H}, {12, F::H}, {13, F::H}, {14, F::K}, {15, F::H}, {16, F::H}, {0, F::Brak}, {0, F::Brak},
-    {0, F::Brak}, {25, F::D}, {24, F::D}, {0, F::Brak}, {0, F::Brak}, {17, F::H}, {18, F::H}, {19, F::H},
-}};
-
 namespace {
 constexpr std::array<std::string_view, 28> NazwyRejestrow = {
     "",    "LK",   "A",    "MQ",  "X",    "RAP",  "LALU", "RALU", "ALU", "RBP",

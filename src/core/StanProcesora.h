@@ -26,8 +26,18 @@ struct OpisRejestru {
     FormaRejestru forma;
 };
 
-// Register table, indexed by register number.
-extern const std::array<OpisRejestru, rej::Liczba> TabelaRejestrow;
+// Register table, indexed by register number. Visible here so that an
+// update of a register named by a constant compiles down to its own form.
+inline constexpr std::array<OpisRejestru, rej::Liczba> TabelaRejestrow = {{
+    {1, FormaRejestru::H},    {2, FormaRejestru::H},  {3, FormaRejestru::H},    {4, FormaRejestru::H},
+    {5, FormaRejestru::H},    {6, FormaRejestru::H},  {7, FormaRejestru::H},    {8, FormaRejestru::H},
+    {9, FormaRejestru::H},    {20, FormaRejestru::D}, {21, FormaRejestru::D},   {22, FormaRejestru::D},
+    {26, FormaRejestru::D},   {23, FormaRejestru::D}, {27, FormaRejestru::D},   {10, FormaRejestru::H},
+    {11, FormaRejestru::H},   {12, FormaRejestru::H}, {13, FormaRejestru::H},   {14, FormaRejestru::K},
+    {15, FormaRejestru::H},   {16, FormaRejestru::H}, {0, FormaRejestru::Brak}, {0, FormaRejestru::Brak},
+    {0, FormaRejestru::Brak}, {25, FormaRejestru::D}, {24, FormaRejestru::D},   {0, FormaRejestru::Brak},
+    {0, FormaRejestru::Brak}, {17, FormaRejestru::H}, {18, FormaRejestru::H},   {19, FormaRejestru::H},
+}};
 
 // Register-name table, index 1 to 27 (index 0 gives the empty text).
 std::string_view NazwaRejestruWgIndeksu(int indeksNazwy);

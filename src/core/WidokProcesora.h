@@ -2,6 +2,7 @@
 // The view operations the processor calls while it runs a microinstruction.
 // The run window implements them; tests implement them with a recording view.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace kantrix {
@@ -29,7 +30,18 @@ public:
 private:
     enum class Rodzaj : std::uint8_t { Hex, Dziesietny, Kod };
     TekstRejestru(Rodzaj r, std::int16_t w) : rodzaj_(r), wartosc_(w) {}
-    explicit TekstRejestru(std::string_view kod);
+    explicit TekstRejestru(std::string_view kod) : rodzaj_(Rodzaj::Kod), wartosc_(0) {
+        // The 12-digit code is the one the cycle shows: copied without a call.
+        if (kod.size() == 12) {
+            std::memcpy(bufor_, kod.data(), 12);
+            bufor_[12] = 'h';
+            bufor_[13] = '\\';
+            dlugosc_ = 14;
+        } else {
+            KopiujKod(kod);
+        }
+    }
+    void KopiujKod(std::string_view kod);
 
     Rodzaj rodzaj_;
     mutable std::uint8_t dlugosc_ = 0; // 0 until composed

@@ -40,19 +40,15 @@ void PamiecMikroprogramu::KasujTabele() {
     if (PoZmianie) PoZmianie(-1);
 }
 
-const Mikrorozkaz& PamiecMikroprogramu::Zdekodowany(int adres) const {
-    const std::size_t w = Wiersz(adres);
-    if (!aktualne_[w]) {
-        const auto& wiersz = komorki_[w];
-        const std::string& c1 = wiersz[Kolumna(pole::C1)];
-        Mikrorozkaz m;
-        // The D2 lookup depends on the row's C1 text (the shift vocabulary under SHT).
-        for (int p = 1; p <= pole::Liczba; ++p)
-            m[p] = static_cast<std::uint16_t>(IndeksPola(p, wiersz[Kolumna(p)], c1));
-        zdekodowane_[w] = m;
-        aktualne_[w] = true;
-    }
-    return zdekodowane_[w];
+void PamiecMikroprogramu::Dekoduj(std::size_t w) const {
+    const auto& wiersz = komorki_[w];
+    const std::string& c1 = wiersz[Kolumna(pole::C1)];
+    Mikrorozkaz m;
+    // The D2 lookup depends on the row's C1 text (the shift vocabulary under SHT).
+    for (int p = 1; p <= pole::Liczba; ++p)
+        m[p] = static_cast<std::uint16_t>(IndeksPola(p, wiersz[Kolumna(p)], c1));
+    zdekodowane_[w] = m;
+    aktualne_[w] = true;
 }
 
 } // namespace kantrix

@@ -21,12 +21,18 @@ public:
 
     // Decoded row, kept until the row changes so that the cycle does not
     // look its texts up again on every run.
-    const Mikrorozkaz& Zdekodowany(int adres) const;
+    const Mikrorozkaz& Zdekodowany(int adres) const {
+        const auto w = static_cast<std::size_t>(adres);
+        if (!aktualne_[w]) Dekoduj(w);
+        return zdekodowane_[w];
+    }
 
     // Called after any change: the address, or -1 for the whole table.
     std::function<void(int adres)> PoZmianie;
 
 private:
+    void Dekoduj(std::size_t wiersz) const;
+
     std::array<std::array<std::string, pole::Liczba>, LiczbaWierszy> komorki_{};
     mutable std::array<Mikrorozkaz, LiczbaWierszy> zdekodowane_{};
     mutable std::array<bool, LiczbaWierszy> aktualne_{};

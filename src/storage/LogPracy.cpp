@@ -145,7 +145,8 @@ void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
         DopiszDoBloku(" ___\t");
         if (!mnemonik.empty()) {
             const std::string& c1 = pm_.CzytajPole(adres, pole::C1);
-            const int indeks = IndeksPola(rodzaj, mnemonik, c1);
+            // The decoded row holds IndeksPola of this very text under this C1.
+            const int indeks = pm_.Zdekodowany(adres)[rodzaj];
             const auto& opisy = opisyCp1250_[static_cast<std::size_t>(
                 rodzaj == pole::D2 && c1 == "SHT" ? pole::Przesuniecie : rodzaj)];
             if (indeks > 0 && indeks <= static_cast<int>(opisy.size()))
@@ -155,7 +156,7 @@ void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
     }
 }
 
-void LogPracy::DopiszDoBloku(std::string_view bajty) {
+void LogPracy::dopiszPrzezGranice(std::string_view bajty) {
     for (;;) {
         const std::size_t wolne = RozmiarBloku - wypelnienie_;
         if (bajty.size() <= wolne) {

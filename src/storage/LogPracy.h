@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -73,7 +74,15 @@ public:
     void DodajDoLogu(int rodzaj, std::string_view tekst);
 
     // Appends raw Windows-1250 bytes, writing every block that fills up.
-    void DopiszDoBloku(std::string_view bajty);
+    void DopiszDoBloku(std::string_view bajty) {
+        // Nearly every text fits in the free part of the block.
+        if (bajty.size() <= RozmiarBloku - wypelnienie_) {
+            if (!bajty.empty()) std::memcpy(bufor_.data() + wypelnienie_, bajty.data(), bajty.size());
+            wypelnienie_ += bajty.size();
+        } else {
+            dopiszPrzezGranice(bajty);
+        }
+    }
     // Writes the partly filled block; the text stays and continues the block.
     void DomknijLog();
     // The end-of-simulation summary: time, grade and error count.
@@ -101,6 +110,7 @@ public:
     std::function<void(const BladPliku&)> PoBledzie;
 
 private:
+    void dopiszPrzezGranice(std::string_view bajty);
     void dopiszTekst(std::string_view utf8);
     void dopiszLiczbe(int wartosc);
     bool zapiszBufor(std::uint16_t wypelnienie);
