@@ -15,6 +15,13 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKANTRIX_WERR
 cmake --build build/ci -j "$JOBS"
 ctest --test-dir build/ci --output-on-failure -j "$JOBS"
 
+echo "=== Benchmarks, one short pass each (they must run; figures are not judged here) ==="
+for b in build/ci/bench/bench_*; do
+  [ -f "$b" ] && [ -x "$b" ] || continue
+  "$b" --benchmark_min_time=0.01 >/dev/null 2>&1
+  echo "$(basename "$b"): ran"
+done
+
 echo "=== Build with AddressSanitizer and UndefinedBehaviorSanitizer ==="
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKANTRIX_WERROR=ON -DKANTRIX_SANITIZE=ON \
       -DKANTRIX_BENCH=OFF
