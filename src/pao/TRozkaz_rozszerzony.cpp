@@ -1,6 +1,6 @@
 #include "pao/TRozkaz_rozszerzony.h"
 
-#include "app/Pomoc.h"
+#include "pao/ElementyOkienPAO.h"
 #include "pao/TRozkaz_zwykly.h"
 
 #include <QComboBox>
@@ -11,23 +11,13 @@ namespace kantrix {
 
 namespace {
 
-// Design layout of the dialog (pixels): control, x, y, width, height.
-struct Miejsce {
-    int x, y, w, h;
-};
+// Design layout of the dialog (pixels).
 constexpr Miejsce kLabel3{20, 12, 420, 26};
 constexpr Miejsce kCombo{20, 50, 420, 24};
-constexpr Miejsce kEtykietaAOP{20, 92, 290, 24};
-constexpr Miejsce kAOP{320, 92, 120, 24};
-constexpr Miejsce kEtykietaN{20, 126, 290, 24};
-constexpr Miejsce kN{320, 126, 120, 24};
+constexpr UkladWierszy kWiersze{92, 34, 20, 290, 320, 120}; // AOP, N
 constexpr Miejsce kZatwierdz{70, 170, 140, 34};
 constexpr Miejsce kAnuluj{250, 170, 140, 34};
 constexpr int kSzerokosc = 460, kWysokosc = 220;
-
-void Umiesc(QWidget* w, const Miejsce& m) {
-    w->setGeometry(m.x, m.y, m.w, m.h);
-}
 
 } // namespace
 
@@ -38,40 +28,16 @@ TRozkaz_rozszerzony::TRozkaz_rozszerzony(PamiecOperacyjna& pamiec, QWidget* rodz
     setFixedSize(kSzerokosc, kWysokosc);
     setModal(true);
 
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Umiesc(Label3, kLabel3);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFrameShape(QFrame::Box);
-    Label3->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    Label3 = CzerwonyNaglowek(this, QStringLiteral("Label3"), kLabel3, true);
+    ComboBox1 = ListaMnemonikow(this, RozkazyRozszerzone, kCombo, 203);
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Umiesc(ComboBox1, kCombo);
-    for (auto t : RozkazyRozszerzone)
-        ComboBox1->addItem(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
-    UstawKontekstPomocy(ComboBox1, 203);
+    Etykieta(this, QStringLiteral("AOP    rozszerzenie pola kodu operacji"), kWiersze.Etykieta(0));
+    SpinEdit1 = PoleWiersza(this, QStringLiteral("SpinEdit1"), 0, 15, kWiersze.Pole(0), 203);
 
-    Umiesc(new QLabel(QStringLiteral("AOP    rozszerzenie pola kodu operacji"), this), kEtykietaAOP);
-    SpinEdit1 = new PoleLiczbowe(this);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(0, 15);
-    Umiesc(SpinEdit1, kAOP);
-    UstawKontekstPomocy(SpinEdit1, 203);
+    Etykieta(this, QStringLiteral("N        dodatnia  liczba"), kWiersze.Etykieta(1));
+    SpinEdit2 = PoleWiersza(this, QStringLiteral("SpinEdit2"), 0, 127, kWiersze.Pole(1), 203);
 
-    Umiesc(new QLabel(QStringLiteral("N        dodatnia  liczba"), this), kEtykietaN);
-    SpinEdit2 = new PoleLiczbowe(this);
-    SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
-    SpinEdit2->setRange(0, 127);
-    Umiesc(SpinEdit2, kN);
-    UstawKontekstPomocy(SpinEdit2, 203);
-
-    BitBtn1 = new QPushButton(QStringLiteral("&Zatwierdź"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    Umiesc(BitBtn1, kZatwierdz);
-    BitBtn2 = new QPushButton(QStringLiteral("&Anuluj"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    Umiesc(BitBtn2, kAnuluj);
+    PrzyciskiDialogu(this, BitBtn1, BitBtn2, kZatwierdz, kAnuluj);
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int k) {
         if (k >= 0 && SpinEdit1->value() != k) SpinEdit1->setValue(k);
@@ -79,10 +45,8 @@ TRozkaz_rozszerzony::TRozkaz_rozszerzony(PamiecOperacyjna& pamiec, QWidget* rodz
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int aop) {
         if (ComboBox1->currentIndex() != aop) ComboBox1->setCurrentIndex(aop);
     });
-    connect(SpinEdit1, &QAbstractSpinBox::editingFinished, SpinEdit1, [this] { SpinEdit1->Uzgodnij(); });
-    connect(SpinEdit2, &QAbstractSpinBox::editingFinished, SpinEdit2, [this] { SpinEdit2->Uzgodnij(); });
-    SpinEdit1->PrzyEnter = [this] { BitBtn1Click(); };
-    SpinEdit2->PrzyEnter = [this] { BitBtn1Click(); };
+    PodlaczPole(SpinEdit1, [this] { BitBtn1Click(); });
+    PodlaczPole(SpinEdit2, [this] { BitBtn1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &TRozkaz_rozszerzony::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 

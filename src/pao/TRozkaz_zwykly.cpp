@@ -1,6 +1,7 @@
 #include "pao/TRozkaz_zwykly.h"
 
 #include "app/Pomoc.h"
+#include "pao/ElementyOkienPAO.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,28 +67,12 @@ void PolaczPare(QCheckBox* jeden, QCheckBox* zero) {
 namespace {
 
 // Design layout of the dialog (pixels).
-struct Miejsce {
-    int x, y, w, h;
-};
 constexpr Miejsce kLabel6{20, 12, 400, 26};
 constexpr Miejsce kCombo{20, 50, 400, 24};
-constexpr int kWierszPola = 90; // first field row
-constexpr int kOdstep = 34;
-constexpr int kXEtykiety = 20, kWEtykiety = 270;
-constexpr int kXPola = 300, kWPola = 120;
+constexpr UkladWierszy kWiersze{90, 34, 20, 270, 300, 120}; // OP, X, S, I, DA
 constexpr Miejsce kZatwierdz{60, 268, 140, 34};
 constexpr Miejsce kAnuluj{240, 268, 140, 34};
 constexpr int kSzerokosc = 440, kWysokosc = 320;
-
-void Umiesc(QWidget* w, const Miejsce& m) {
-    w->setGeometry(m.x, m.y, m.w, m.h);
-}
-
-QLabel* Etykieta(QWidget* rodzic, const QString& tekst, int wiersz) {
-    auto* l = new QLabel(tekst, rodzic);
-    l->setGeometry(kXEtykiety, kWierszPola + wiersz * kOdstep, kWEtykiety, 24);
-    return l;
-}
 
 } // namespace
 
@@ -97,26 +82,11 @@ TRozkaz_zwykly::TRozkaz_zwykly(PamiecOperacyjna& pamiec, QWidget* rodzic) : QDia
     setFixedSize(kSzerokosc, kWysokosc);
     setModal(true);
 
-    Label6 = new QLabel(this);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    Umiesc(Label6, kLabel6);
-    Label6->setAlignment(Qt::AlignCenter);
-    Label6->setFrameShape(QFrame::Box);
-    Label6->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    Label6 = CzerwonyNaglowek(this, QStringLiteral("Label6"), kLabel6, true);
+    ComboBox1 = ListaMnemonikow(this, RozkazyZwykle, kCombo, 202);
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Umiesc(ComboBox1, kCombo);
-    for (auto t : RozkazyZwykle)
-        ComboBox1->addItem(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
-    UstawKontekstPomocy(ComboBox1, 202);
-
-    Etykieta(this, QStringLiteral("OP    kod operacji"), 0);
-    SpinEdit1 = new PoleLiczbowe(this);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(1, 31);
-    SpinEdit1->setGeometry(kXPola, kWierszPola, kWPola, 24);
-    UstawKontekstPomocy(SpinEdit1, 202);
+    Etykieta(this, QStringLiteral("OP    kod operacji"), kWiersze.Etykieta(0));
+    SpinEdit1 = PoleWiersza(this, QStringLiteral("SpinEdit1"), 1, 31, kWiersze.Pole(0), 202);
 
     struct Para {
         const char* etykieta;
@@ -130,12 +100,12 @@ TRozkaz_zwykly::TRozkaz_zwykly(PamiecOperacyjna& pamiec, QWidget* rodzic) : QDia
     };
     int wiersz = 1;
     for (const auto& p : pary) {
-        Etykieta(this, QString::fromUtf8(p.etykieta), wiersz);
-        const int y = kWierszPola + wiersz * kOdstep;
+        Etykieta(this, QString::fromUtf8(p.etykieta), kWiersze.Etykieta(wiersz));
+        const int y = kWiersze.y(wiersz);
         *p.jeden = new QCheckBox(QStringLiteral("1"), this);
-        (*p.jeden)->setGeometry(kXPola, y, 50, 24);
+        (*p.jeden)->setGeometry(kWiersze.xPola, y, 50, 24);
         *p.zero = new QCheckBox(QStringLiteral("0"), this);
-        (*p.zero)->setGeometry(kXPola + 60, y, 50, 24);
+        (*p.zero)->setGeometry(kWiersze.xPola + 60, y, 50, 24);
         (*p.zero)->setChecked(true);
         UstawKontekstPomocy(*p.jeden, 202);
         UstawKontekstPomocy(*p.zero, 202);
@@ -143,26 +113,15 @@ TRozkaz_zwykly::TRozkaz_zwykly(PamiecOperacyjna& pamiec, QWidget* rodzic) : QDia
         ++wiersz;
     }
 
-    Etykieta(this, QStringLiteral("DA    8-bitowe pole adresu bezp."), 4);
-    SpinEdit5 = new PoleLiczbowe(this);
-    SpinEdit5->setObjectName(QStringLiteral("SpinEdit5"));
-    SpinEdit5->setRange(0, 255);
-    SpinEdit5->setGeometry(kXPola, kWierszPola + 4 * kOdstep, kWPola, 24);
-    UstawKontekstPomocy(SpinEdit5, 202);
+    Etykieta(this, QStringLiteral("DA    8-bitowe pole adresu bezp."), kWiersze.Etykieta(4));
+    SpinEdit5 = PoleWiersza(this, QStringLiteral("SpinEdit5"), 0, 255, kWiersze.Pole(4), 202);
 
-    BitBtn1 = new QPushButton(QStringLiteral("&Zatwierdź"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    Umiesc(BitBtn1, kZatwierdz);
-    BitBtn2 = new QPushButton(QStringLiteral("&Anuluj"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    Umiesc(BitBtn2, kAnuluj);
+    PrzyciskiDialogu(this, BitBtn1, BitBtn2, kZatwierdz, kAnuluj);
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TRozkaz_zwykly::ComboBox1Change);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, &TRozkaz_zwykly::SpinEdit1Change);
-    connect(SpinEdit1, &QAbstractSpinBox::editingFinished, SpinEdit1, [this] { SpinEdit1->Uzgodnij(); });
-    connect(SpinEdit5, &QAbstractSpinBox::editingFinished, SpinEdit5, [this] { SpinEdit5->Uzgodnij(); });
-    SpinEdit1->PrzyEnter = [this] { BitBtn1Click(); };
-    SpinEdit5->PrzyEnter = [this] { BitBtn1Click(); };
+    PodlaczPole(SpinEdit1, [this] { BitBtn1Click(); });
+    PodlaczPole(SpinEdit5, [this] { BitBtn1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &TRozkaz_zwykly::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     BitBtn1->installEventFilter(this);

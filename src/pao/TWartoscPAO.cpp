@@ -1,6 +1,7 @@
 #include "pao/TWartoscPAO.h"
 
 #include "app/Powiadomienia.h"
+#include "pao/ElementyOkienPAO.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -16,9 +17,6 @@ namespace kantrix {
 
 namespace {
 
-struct Miejsce {
-    int x, y, w, h;
-};
 // Design layout of the dialog (pixels).
 constexpr Miejsce kLabel1{20, 12, 300, 24};
 constexpr Miejsce kEdit1{20, 48, 300, 26};
@@ -27,10 +25,6 @@ constexpr Miejsce kZatwierdz{20, 212, 140, 34};
 constexpr Miejsce kAnuluj{180, 212, 140, 34};
 constexpr int kSzerokosc = 340, kWysokosc = 262;
 const char* const kTryby[3] = {"binarny", "dziesiętny", "szesnastkowy"};
-
-void Umiesc(QWidget* w, const Miejsce& m) {
-    w->setGeometry(m.x, m.y, m.w, m.h);
-}
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -45,10 +39,7 @@ TWartoscPAO::TWartoscPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia,
     setFixedSize(kSzerokosc, kWysokosc);
     setModal(true);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Umiesc(Label1, kLabel1);
-    Label1->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    Label1 = CzerwonyNaglowek(this, QStringLiteral("Label1"), kLabel1, false);
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -69,12 +60,7 @@ TWartoscPAO::TWartoscPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia,
     }
     Tryby[2]->setChecked(true);
 
-    BitBtn1 = new QPushButton(QStringLiteral("&Zatwierdź"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    Umiesc(BitBtn1, kZatwierdz);
-    BitBtn2 = new QPushButton(QStringLiteral("&Anuluj"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    Umiesc(BitBtn2, kAnuluj);
+    PrzyciskiDialogu(this, BitBtn1, BitBtn2, kZatwierdz, kAnuluj);
 
     connect(grupa_, &QButtonGroup::idClicked, this, &TWartoscPAO::RadioGroup1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TWartoscPAO::BitBtn1Click);
