@@ -1,11 +1,10 @@
 // Microinstructions per second of a small looping microprogram: transfers,
 // the ALU, a test and a jump, with a view that shows nothing and answers
 // every question right.
+#include "Zaslepki.h"
 #include "core/Pola.h"
 #include "core/Procesor.h"
 #include "core/StanProcesora.h"
-#include "core/WidokProcesora.h"
-#include "core/Zegar.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "storage/LogPracy.h"
@@ -18,18 +17,7 @@ using namespace kantrix;
 
 namespace {
 
-class WidokPusty : public WidokProcesora {
-public:
-    void PokazBiezaceWiersze(int, int) override {}
-    void CzekajNaTakt() override {}
-    void PokazSumator(bool) override {}
-    void PokazPole(int, int) override {}
-    void PokazRejestr(int, const TekstRejestru&) override {}
-    void Sprawdz_wiedze_uzytkownika(int, std::int16_t) override {}
-    bool PrzerwaniaDozwolone() override { return false; }
-    void Sygnal(int) override {}
-    void KoniecMikrorozkazu() override {}
-};
+using pomiary::WidokPusty;
 
 // A view that reads every box text, as a window would.
 class WidokCzytajacy : public WidokPusty {
@@ -38,18 +26,11 @@ public:
     void PokazRejestr(int, const TekstRejestru& t) override { znaki += t.Tekst().size(); }
 };
 
-class ZegarStaly : public Zegar {
-public:
-    std::string KrotkaData() override { return "2024-01-01"; }
-    std::string DlugiCzas() override { return "12:00:00"; }
-    int DzienTygodnia() override { return 1; }
-};
-
 struct Maszyna {
     StanProcesora stan;
     PamiecMikroprogramu pm;
     PamiecOperacyjna pao;
-    ZegarStaly zegar;
+    pomiary::ZegarStaly zegar{"2024-01-01", "12:00:00", 1};
     LogPracy log{stan, pm, zegar};
     Procesor procesor;
 

@@ -1,9 +1,8 @@
 // The array-sum example run from reset to STP, again and again: the cost of
 // a whole program through the cycle, the register updates and the log.
+#include "Zaslepki.h"
 #include "core/Procesor.h"
 #include "core/StanProcesora.h"
-#include "core/WidokProcesora.h"
-#include "core/Zegar.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pao/PrzykladoweProgramy.h"
 #include "pm/PamiecMikroprogramu.h"
@@ -18,34 +17,20 @@ namespace {
 
 using namespace kantrix;
 
-// A view that answers every question right and shows nothing.
-class WidokPusty : public WidokProcesora {
+// A view that answers every question right and shows nothing, but reads
+// every box text.
+class WidokCzytajacy : public pomiary::WidokPusty {
 public:
-    void PokazBiezaceWiersze(int, int) override {}
-    void CzekajNaTakt() override {}
-    void PokazSumator(bool) override {}
-    void PokazPole(int, int) override {}
     void PokazRejestr(int, const TekstRejestru& t) override { benchmark::DoNotOptimize(t.Tekst().size()); }
-    void Sprawdz_wiedze_uzytkownika(int, std::int16_t) override {}
-    bool PrzerwaniaDozwolone() override { return false; }
-    void Sygnal(int) override {}
-    void KoniecMikrorozkazu() override {}
-};
-
-class ZegarStaly : public Zegar {
-public:
-    std::string KrotkaData() override { return "2024-03-12"; }
-    std::string DlugiCzas() override { return "14:05:09"; }
-    int DzienTygodnia() override { return 2; }
 };
 
 struct Maszyna {
     StanProcesora stan;
     PamiecMikroprogramu pm;
     PamiecOperacyjna pao;
-    ZegarStaly zegar;
+    pomiary::ZegarStaly zegar{"2024-03-12", "14:05:09", 2};
     LogPracy log{stan, pm, zegar};
-    WidokPusty widok;
+    WidokCzytajacy widok;
     Procesor procesor{stan, pm, pao, log, widok};
     MagazynWPamieci magazyn;
     PlikZapisow::Katalog nowyKatalog = magazyn.katalog;
