@@ -2,13 +2,7 @@
 // A small machine for the processor's tests: state, both memories, a work
 // log with a fixed clock, the recording view and the processor.
 #include "core/Pola.h"
-#include "core/Procesor.h"
-#include "core/StanProcesora.h"
-#include "core/Zegar.h"
-#include "pao/PamiecOperacyjna.h"
-#include "pm/PamiecMikroprogramu.h"
-#include "storage/LogPracy.h"
-#include "wspolne/WidokNagrywajacy.h"
+#include "wspolne/MaszynaNagrywajaca.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +13,6 @@
 #include <vector>
 
 namespace kantrix::testy {
-
-class ZegarStaly : public Zegar {
-public:
-    std::string KrotkaData() override { return "2024-03-05"; }
-    std::string DlugiCzas() override { return "12:00:00"; }
-    int DzienTygodnia() override { return 2; }
-};
 
 using Pola = std::initializer_list<std::pair<int, const char*>>;
 using Rejestry = std::initializer_list<std::pair<int, int>>;
@@ -42,19 +29,12 @@ inline std::string D(const char* nazwa, int wartosc) {
     return std::string(nazwa) + "=" + std::to_string(wartosc);
 }
 
-class MaszynaTestowa : public ::testing::Test {
+class MaszynaTestowa : public ::testing::Test, protected MaszynaNagrywajaca {
 protected:
-    StanProcesora stan;
-    PamiecMikroprogramu pm;
-    PamiecOperacyjna pao;
-    ZegarStaly zegar;
-    LogPracy log{stan, pm, zegar};
-    WidokNagrywajacy widok;
-    Procesor procesor{stan, pm, pao, log, widok};
-
     MaszynaTestowa() {
-        stan.Zerowanie_rejestrow();
-        stan.LogujWartosci = true;
+        // The day and time these tests log under.
+        zegar.data = "2024-03-05";
+        zegar.czas = "12:00:00";
     }
 
     void Wiersz(int adres, Pola pola) {

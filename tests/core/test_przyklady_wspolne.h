@@ -3,15 +3,9 @@
 // the recording view (every knowledge-check answer right) until the program
 // reaches STP.
 #include "core/Pola.h"
-#include "core/Procesor.h"
-#include "core/StanProcesora.h"
-#include "pao/PamiecOperacyjna.h"
 #include "pao/PrzykladoweProgramy.h"
-#include "pm/PamiecMikroprogramu.h"
 #include "pm/PrzykladowyMikroprogram.h"
-#include "storage/LogPracy.h"
-#include "wspolne/WidokNagrywajacy.h"
-#include "wspolne/ZegarStaly.h"
+#include "wspolne/MaszynaNagrywajaca.h"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +14,13 @@
 
 namespace kantrix::testy {
 
-class MaszynaPrzykladow : public ::testing::Test {
+class MaszynaPrzykladow : public ::testing::Test, protected MaszynaNagrywajaca {
 protected:
-    StanProcesora stan;
-    PamiecMikroprogramu pm;
-    PamiecOperacyjna pao;
-    ZegarStaly zegar;
-    LogPracy log{stan, pm, zegar};
-    WidokNagrywajacy widok;
-    Procesor procesor{stan, pm, pao, log, widok};
-
     // Memory accesses that started while the memory was still busy, as
     // "address of the row" texts.
     std::vector<std::string> dostepyPrzyZajetejPamieci;
 
     MaszynaPrzykladow() {
-        stan.Zerowanie_rejestrow();
-        stan.LogujWartosci = true;
         log.LogWlaczony = false;
         widok.Nagrywaj = false;
     }
