@@ -4,7 +4,7 @@
 #include "pm/TOknoPAO.h"
 #include "pm/TWstawiacz.h"
 #include "pm/TWstawiaczNA.h"
-#include "storage/WidokListingu.h"
+#include "wspolne/WidokListinguNagrywajacy.h"
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
@@ -58,14 +58,6 @@ private:
     QTimer zegar_;
     QPointer<QWidget> obecny_;
     QElapsedTimer czas_;
-};
-
-struct WidokNagrywajacy : WidokListingu {
-    std::vector<std::string> wywolania;
-    void Wyczysc() override { wywolania.push_back("Wyczysc"); }
-    void DodajLinie(std::string_view l) override { wywolania.push_back("+" + std::string(l)); }
-    void UstawCzcionke(std::string_view n) override { wywolania.push_back("font " + std::string(n)); }
-    void Pokaz() override { wywolania.push_back("Pokaz"); }
 };
 
 class OknoPM : public ::testing::Test {
@@ -565,7 +557,7 @@ TEST_F(OknoPM, UsunZaznaczenieKlawiszemDelete) {
 }
 
 TEST_F(OknoPM, DrukujIEsc) {
-    WidokNagrywajacy widok;
+    WidokListinguNagrywajacy widok;
     okno.UstawWidokListingu(&widok);
     pm.UstawPole(4, pole::C2, "RA");
     Kliknij(okno.BitBtn7);

@@ -1,6 +1,6 @@
 #include "pm/ListingPM.h"
 #include "pm/PamiecMikroprogramu.h"
-#include "storage/WidokListingu.h"
+#include "wspolne/WidokListinguNagrywajacy.h"
 
 #include <gtest/gtest.h>
 
@@ -65,18 +65,10 @@ TEST(ListingPM, OpisD2WedlugC1Wiersza) {
     EXPECT_EQ(linie[3], " 1\tD2  \t___  ILR \t\t___  BUS -> RL");
 }
 
-struct WidokNagrywajacy : WidokListingu {
-    std::vector<std::string> wywolania;
-    void Wyczysc() override { wywolania.push_back("Wyczysc"); }
-    void DodajLinie(std::string_view l) override { wywolania.push_back("+" + std::string(l)); }
-    void UstawCzcionke(std::string_view n) override { wywolania.push_back("font " + std::string(n)); }
-    void Pokaz() override { wywolania.push_back("Pokaz"); }
-};
-
 TEST(ListingPM, DrukujWysylaLinieDoPodgladu) {
     PamiecMikroprogramu pm;
     pm.UstawPole(4, pole::C2, "RA");
-    WidokNagrywajacy w;
+    WidokListinguNagrywajacy w;
     DrukujPM(pm, w);
     EXPECT_EQ(w.wywolania, (Linie{"Wyczysc", "+ 4\tC2  \t___  RA  \t\t___  A = 0", "font MS LineDraw",
                                   "Pokaz", "font SYSTEM"}));
