@@ -49,12 +49,7 @@ std::vector<std::string> LiniePAO(const PamiecOperacyjna& pamiec) {
 }
 
 void DrukujPAO(const PamiecOperacyjna& pamiec, WidokListingu& widok) {
-    widok.Wyczysc();
-    for (const auto& l : LiniePAO(pamiec))
-        widok.DodajLinie(l);
-    widok.UstawCzcionke("MS LineDraw");
-    widok.Pokaz();
-    widok.UstawCzcionke("SYSTEM");
+    DrukujListing(widok, LiniePAO(pamiec));
 }
 
 } // namespace kantrix

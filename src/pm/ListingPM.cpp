@@ -44,12 +44,7 @@ std::vector<std::string> LiniePM(const PamiecMikroprogramu& pm) {
 }
 
 void DrukujPM(const PamiecMikroprogramu& pm, WidokListingu& widok) {
-    widok.Wyczysc();
-    for (const auto& l : LiniePM(pm))
-        widok.DodajLinie(l);
-    widok.UstawCzcionke("MS LineDraw");
-    widok.Pokaz();
-    widok.UstawCzcionke("SYSTEM");
+    DrukujListing(widok, LiniePM(pm));
 }
 
 } // namespace kantrix

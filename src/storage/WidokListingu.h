@@ -1,7 +1,9 @@
 #pragma once
 // Where the memory editors send their printable listings: the log viewer
 // implements it (clear, add lines, set the font, show).
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kantrix {
 
@@ -15,5 +17,16 @@ public:
     // Shows the viewer modally; returns when the user closes it.
     virtual void Pokaz() = 0;
 };
+
+// A printable listing: the viewer cleared, the lines in "MS LineDraw", shown,
+// and left in "SYSTEM" once closed.
+inline void DrukujListing(WidokListingu& widok, const std::vector<std::string>& linie) {
+    widok.Wyczysc();
+    for (const auto& l : linie)
+        widok.DodajLinie(l);
+    widok.UstawCzcionke("MS LineDraw");
+    widok.Pokaz();
+    widok.UstawCzcionke("SYSTEM");
+}
 
 } // namespace kantrix
