@@ -16,6 +16,9 @@ struct ParametryEkranu {
     // A design number in pixels: × W/800, rounded half to even.
     int px(int projekt) const;
     QRect px(int x, int y, int w, int h) const;
+    // A design font size in points as the window scaling gives it to a
+    // control: × W/800, then × 96/P, each time the fraction dropped, at least 1.
+    int pt(int punkty) const;
 };
 
 // Read from the primary screen and the style.
@@ -38,14 +41,17 @@ void DopasujTabele(QTableWidget* tabela, int wierszeWidoczne, bool miejsceNaSuwa
 
 // Moves the microprogram table into the microprogram memory window at its
 // design place and fits it (17 rows): child of `okno`, shown, first in its tab
-// order, sunken frame, font "System" without bold.
+// order, sunken frame, font "System" without bold, in the size of `okno`'s
+// font scaled like the window's controls (whatever size another window gave
+// the table, it gets its own window's back).
 // Only the placing is done here: the signals of the table are not touched, so
 // each window connects its own slots (double click, keys) when it takes the
 // table, and drops them when the table leaves (e.g. by an event filter or
 // connections checked against tabela->window()).
 void UmiescTabelePM(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e);
 // Moves the main memory table into the main memory window and fits it (18 rows):
-// no tab stop, design column widths 46, 170, 67 and a hidden fourth column.
+// no tab stop, design column widths 46, 170, 67 and a hidden fourth column;
+// font "System" in the scaled size of `okno`'s font, as for UmiescTabelePM.
 // Handlers as for UmiescTabelePM: the window's own to connect.
 void UmiescTabelePAO(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e);
 

@@ -117,6 +117,13 @@ QRect ParametryEkranu::px(int x, int y, int w, int h) const {
     return {px(x), px(y), px(w), px(h)};
 }
 
+int ParametryEkranu::pt(int punkty) const {
+    // The same two steps as SkalujOkno takes with the fonts of the controls.
+    if (szerokosc != 800 && szerokosc > 0) punkty = std::max(1, punkty * szerokosc / 800);
+    if (dpi != 96 && dpi > 0) punkty = std::max(1, punkty * 96 / dpi);
+    return punkty;
+}
+
 int SzerokoscDoSkalowania(int w, int h) {
     if (h <= 0) return w;
     return std::min(w, h * 4 / 3);
@@ -206,8 +213,12 @@ void Przenies(QTableWidget* tabela, QWidget* okno, const QRect& miejsce) {
     tabela->show();
 }
 
-void CzcionkaSystem(QTableWidget* tabela, bool bezPogrubienia) {
+// The table's font in its window: "System" in the size the window's scaling
+// gives its controls (the run window shows the tables in a smaller size).
+void CzcionkaSystem(QTableWidget* tabela, const QWidget* okno, const ParametryEkranu& e,
+                    bool bezPogrubienia) {
     QFont f = tabela->font();
+    if (okno->font().pointSize() > 0) f.setPointSize(e.pt(okno->font().pointSize()));
     f.setFamilies({QStringLiteral("System")});
     f.setStyleHint(QFont::SansSerif);
     if (bezPogrubienia) f.setBold(false);
@@ -253,7 +264,7 @@ void UmiescTabelePM(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& 
         if (!tabela->isColumnHidden(k)) tabela->setColumnWidth(k, domyslna);
     tabela->setFocusPolicy(Qt::StrongFocus);
     PierwszyWKolejnosci(tabela, okno);
-    CzcionkaSystem(tabela, true);
+    CzcionkaSystem(tabela, okno, e, true);
     DopasujTabele(tabela, 17, true, e);
 }
 
@@ -270,7 +281,7 @@ void UmiescTabelePAO(QTableWidget* tabela, QWidget* okno, const ParametryEkranu&
     // Tab stop off: the table takes the focus by a click only.
     tabela->setFocusPolicy(Qt::ClickFocus);
     PierwszyWKolejnosci(tabela, okno);
-    CzcionkaSystem(tabela, false);
+    CzcionkaSystem(tabela, okno, e, false);
     static constexpr int szerokosci[] = {46, 170, 67, 0};
     for (int k = 0; k < tabela->columnCount() && k < 4; ++k) {
         if (szerokosci[k] == 0)

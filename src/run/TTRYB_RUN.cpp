@@ -20,8 +20,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kantrix {
 
@@ -61,6 +66,48 @@ QByteArray NazwaPodpisu(const UkladPola& u) {
     case pole_statusu::Cykl: return "Label45";
     default: return "Podpis" + QByteArray::number(u.edit);
     }
+}
+
+// The texts each column of a memory table must show whole: its header
+// and, in the microprogram table, every mnemonic of its field; addresses and
+// NA have at most three digits, a main-memory word 16 binary or 4 hex digits.
+std::vector<QStringList> TekstyKolumn(const QTableWidget* t, bool pm) {
+    std::vector<QStringList> teksty(std::size_t(t->columnCount()));
+    for (int k = 0; k < t->columnCount(); ++k) {
+        QStringList& s = teksty[std::size_t(k)];
+        if (const QTableWidgetItem* n = t->horizontalHeaderItem(k)) s << n->text();
+        if (k == 0) s << QStringLiteral("255");
+        if (!pm) {
+            if (k == 1) s << QStringLiteral("0000000000000000");
+            if (k == 2) s << QStringLiteral("FFFF");
+            continue;
+        }
+        if (k == pole::NA) s << QStringLiteral("255");
+        if (k < pole::S1 || k > pole::ALU) continue;
+        for (bool przesuniecia : {false, true}) {
+            if (przesuniecia && k != pole::D2) continue;
+            for (const HasloSlownika& h : Slownik(k, przesuniecia))
+                s << QString::fromLatin1(h.mnemonik.data(), int(h.mnemonik.size()));
+        }
+    }
+    return teksty;
+}
+
+// True when every text of `teksty` fits its column of `t` in font `f`, with
+// the margins the style leaves around a cell's and a header's text and the
+// cell's grid line.
+bool Miesci(const QTableWidget* t, const QFont& f, const std::vector<QStringList>& teksty) {
+    const QFontMetrics m(f);
+    const QStyle* styl = t->style();
+    const int komorka = 2 * (styl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 1;
+    const int naglowek = 2 * styl->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t);
+    const int margines = std::max(komorka, naglowek);
+    for (int k = 0; k < t->columnCount() && k < int(teksty.size()); ++k) {
+        if (t->isColumnHidden(k)) continue;
+        for (const QString& s : teksty[std::size_t(k)])
+            if (m.horizontalAdvance(s) + margines > t->columnWidth(k)) return false;
+    }
+    return true;
 }
 
 // Keeps the "cycle running" mark exactly as long as the handler runs.
@@ -108,8 +155,11 @@ void TTRYB_RUN::zbuduj() {
     Label1 = Napis(this, "Label1", "Pamięć Mikroprogramu", {44, 0, 200, 16});
     Label2 = Napis(this, "Label2", "Pamięć Operacyjna", {556, -1, 200, 16});
     for (QLabel* l : {Label1, Label2}) {
+        // Labels on the window keep their font in the scaling; these two grow
+        // with the tables they name.
         QFont f = l->font();
         f.setBold(true);
+        if (f.pointSize() > 0) f.setPointSize(ekran_.pt(f.pointSize()));
         l->setFont(f);
     }
 
@@ -126,7 +176,8 @@ void TTRYB_RUN::zbuduj() {
     RamkaOpisu->setGeometry(534, 120, 249, 99);
     RamkaOpisu->setFrameShape(QFrame::Panel);
     RamkaOpisu->setFrameShadow(QFrame::Sunken);
-    QFont opisowa(QStringLiteral("Times New Roman"));
+    // Six lines of 15 units: a 10-point face fills one without being cut.
+    QFont opisowa(QStringLiteral("Times New Roman"), ekran_.pt(10));
     opisowa.setStyleHint(QFont::Serif);
     opisowa.setBold(true);
     for (int i = 0; i < 6; ++i) {
@@ -203,8 +254,13 @@ void TTRYB_RUN::zbudujPola() {
     Sciezka = new TSciezkaDanych(this);
     PanelSumatora = Sciezka->PanelSumatora();
 
+    // The narrow boxes and the captions lie inside frames, out of reach of
+    // the window's font scaling; their sizes are scaled here alike.
     QFont maly = font();
     if (maly.pointSize() > 8) maly.setPointSize(8);
+    if (maly.pointSize() > 0) maly.setPointSize(ekran_.pt(maly.pointSize()));
+    QFont podpisowa = font();
+    podpisowa.setPointSize(ekran_.pt(PunktyPodpisu));
 
     for (const UkladPola& u : UkladPol()) {
         QWidget* rodzic = Sciezka;
@@ -234,14 +290,16 @@ void TTRYB_RUN::zbudujPola() {
         edit_[std::size_t(u.edit)] = p;
 
         const QByteArray nazwa = NazwaPodpisu(u);
-        QLabel* l = nullptr;
+        const QRect podpis(u.podpisX - poczatek.x(), u.podpisY - poczatek.y(), u.podpisW,
+                           u.miejsce == MiejscePola::Status ? WysokoscPodpisuStatusu : WysokoscPodpisu);
+        QLabel* l = Napis(rodzic, nazwa.constData(), u.podpis.data(), podpis);
         if (u.miejsce == MiejscePola::Status) {
-            l = Napis(rodzic, nazwa.constData(), u.podpis.data(), {x + u.szerokosc + 4, y + 1, 44, 15});
             const bool zolty = u.rejestr == rej::TAKT || u.rejestr == pole_statusu::Cykl;
             Kolor(l, QPalette::WindowText, zolty ? QColor(Qt::yellow) : QColor(0, 128, 128));
         } else {
-            l = Napis(rodzic, nazwa.constData(), u.podpis.data(), {x, y - 14, 44, 14});
+            l->setFont(podpisowa);
         }
+        if (u.podpisDoPrawej) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         podpisy_[std::size_t(u.edit)] = l;
     }
 
@@ -295,11 +353,6 @@ void TTRYB_RUN::UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO) {
         t->setParent(this);
         t->setGeometry(miejsce);
         t->setFocusPolicy(Qt::ClickFocus); // not in the tab order
-        QFont f = t->font();
-        f.setFamilies({QStringLiteral("System")});
-        f.setStyleHint(QFont::SansSerif);
-        f.setBold(true);
-        t->setFont(f);
         t->show();
     };
     auto szerokosc = [this](QTableWidget* t, int k, int w) {
@@ -344,6 +397,34 @@ void TTRYB_RUN::UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO) {
         }
         DopasujTabele(tabelaPAO, 4, true, ekran_);
     }
+    ustawCzcionkeTabel();
+}
+
+void TTRYB_RUN::ustawCzcionkeTabel() {
+    // Bold "System" in the largest size, up to the scaled size of the window's
+    // font and in steps of a quarter point, at which the columns narrowed to
+    // four rows of view show every mnemonic, address and word whole; both
+    // tables in the same size. The editors give the tables their own font
+    // back when they take them.
+    QFont f = font();
+    f.setFamilies({QStringLiteral("System")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setBold(true);
+    std::vector<std::pair<QTableWidget*, std::vector<QStringList>>> tabele;
+    for (QTableWidget* t : {tabelaPM_.data(), tabelaPAO_.data()})
+        if (t && t->parentWidget() == this) tabele.emplace_back(t, TekstyKolumn(t, t == tabelaPM_));
+    constexpr double Krok = 0.25, Najmniejszy = 5;
+    double rozmiar = ekran_.pt(f.pointSize() > 0 ? f.pointSize() : 9);
+    for (; rozmiar > Najmniejszy; rozmiar -= Krok) {
+        f.setPointSizeF(rozmiar);
+        bool wszystkie = true;
+        for (const auto& [t, teksty] : tabele)
+            wszystkie = wszystkie && Miesci(t, f, teksty);
+        if (wszystkie) break;
+    }
+    f.setPointSizeF(rozmiar);
+    for (const auto& para : tabele)
+        para.first->setFont(f);
 }
 
 void TTRYB_RUN::PokazWiersz(QTableWidget* tabela, int v) {

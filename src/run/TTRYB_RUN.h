@@ -46,7 +46,8 @@ public:
 
     // Moves both memory tables into this window (the main window calls it
     // before showing the window): the microprogram table (12 columns) and
-    // the main memory table (4 columns, the last hidden).
+    // the main memory table (4 columns, the last hidden), in bold "System"
+    // small enough for every mnemonic to fit its column.
     void UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO);
     QTableWidget* TabelaPM() const { return tabelaPM_; }
     QTableWidget* TabelaPAO() const { return tabelaPAO_; }
@@ -169,6 +170,7 @@ protected:
 private:
     void zbuduj();
     void zbudujPola();
+    void ustawCzcionkeTabel();
     void zbudujPanelPracy();
     void startCyklu(bool mikro);
     void FormKeyDown();

@@ -28,6 +28,11 @@ struct UkladPola {
     RodzajPola rodzaj;
     MiejscePola miejsce;
     int x, y, szerokosc;
+    // The caption's rectangle (window coordinates, height WysokoscPodpisu or,
+    // in the status frame, WysokoscPodpisuStatusu) and its alignment: a
+    // caption left of its box is set flush right, against the box.
+    int podpisX, podpisY, podpisW;
+    bool podpisDoPrawej = false;
 };
 
 // Every box of the window, in register order, the status boxes last.
@@ -36,6 +41,9 @@ std::span<const UkladPola> UkladPol();
 const UkladPola* UkladRejestru(int n);
 
 inline constexpr int WysokoscPola = 22, WysokoscStatusu = 17;
+// The captions of the data path and of the adder are set in 8 points, those
+// of the status frame in the window's font.
+inline constexpr int WysokoscPodpisu = 13, WysokoscPodpisuStatusu = 15, PunktyPodpisu = 8;
 // The frames the boxes lie in (window coordinates).
 inline constexpr int SciezkaX = 16, SciezkaY = 220, SciezkaW = 767, SciezkaH = 333;
 inline constexpr int StatusX = 446, StatusY = 120, StatusW = 73, StatusH = 99;

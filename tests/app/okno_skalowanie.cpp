@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 using namespace kantrix;
 
@@ -119,6 +120,26 @@ TEST(Skalowanie, WiekszaRozdzielczoscPoSzerokosciDzieliPrzez120) {
     EXPECT_EQ(o.przycisk->font().pointSize(), 9); // 12 × 96 / 120 = 9.6
     EXPECT_EQ(o.grupa->font().pointSize(), 8);    // 11 × 96 / 120 = 8.8
     EXPECT_EQ(o.etykieta->font().pointSize(), 8);
+}
+
+TEST(Skalowanie, PunktyJakCzcionkiKontrolek) {
+    struct {
+        int szerokosc, dpi, punkty, wynik;
+    } przypadki[] = {
+        {800, 96, 8, 8},    {1024, 96, 10, 12}, {1024, 96, 9, 11}, {1440, 96, 8, 14}, {1280, 96, 8, 12},
+        {1024, 120, 10, 9}, {800, 120, 10, 8},  {800, 192, 1, 1},  {400, 96, 1, 1},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(Ekran(p.szerokosc, p.dpi).pt(p.punkty), p.wynik)
+            << p.szerokosc << " " << p.dpi << " " << p.punkty;
+    // The same numbers as the scaling gives the window's controls.
+    for (const auto& [w, dpi] :
+         {std::pair{1024, 96}, std::pair{1024, 120}, std::pair{1440, 96}, std::pair{800, 120}}) {
+        OknoProjektowe o;
+        SkalujOkno(o.okno.get(), Ekran(w, dpi));
+        EXPECT_EQ(o.przycisk->font().pointSize(), Ekran(w, dpi).pt(10)) << w << " " << dpi;
+        EXPECT_EQ(o.grupa->font().pointSize(), Ekran(w, dpi).pt(9)) << w << " " << dpi;
+    }
 }
 
 TEST(Skalowanie, SamaRozdzielczoscSkalujeTylkoPrzez96NaP) {
@@ -349,6 +370,26 @@ TEST(UmiescTabele, TabelaPAONaEkranieProjektowym) {
     EXPECT_EQ(p.tabela->font().families().value(0), QStringLiteral("System"));
     EXPECT_TRUE(p.tabela->font().bold()); // the style it has
     EXPECT_EQ(p.tabela->frameShadow(), QFrame::Sunken);
+}
+
+// Another window (the run window) may have shown the table in a size of its
+// own; placed into its editor, the table has its window's font again, scaled
+// as the window's controls are.
+TEST(UmiescTabele, RozmiarCzcionkiWracaZOknem) {
+    using Umiesc = void (*)(QTableWidget*, QWidget*, const ParametryEkranu&);
+    for (Umiesc umiesc : {Umiesc(UmiescTabelePM), Umiesc(UmiescTabelePAO)}) {
+        for (const auto& [w, dpi] :
+             {std::pair{800, 96}, std::pair{1024, 96}, std::pair{1440, 96}, std::pair{1024, 120}}) {
+            Przeniesienie p(257, 4);
+            p.okno.setFont(Punkty(10));
+            QFont obca = p.tabela->font();
+            obca.setPointSizeF(6.5);
+            p.tabela->setFont(obca);
+            umiesc(p.tabela, &p.okno, Ekran(w, dpi));
+            EXPECT_EQ(p.tabela->font().pointSize(), Ekran(w, dpi).pt(10)) << w << " " << dpi;
+            EXPECT_EQ(p.tabela->font().families().value(0), QStringLiteral("System"));
+        }
+    }
 }
 
 TEST(UmiescTabele, TabelaPAONaSzerszymEkranie) {
