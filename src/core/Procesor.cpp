@@ -162,11 +162,18 @@ void Procesor::CzyscZatrzaski() {
     stan_.LogujWartosci = false;
     stan_[rej::l] = 0;
     stan_[rej::r] = 0;
-    for (int n : {rej::RALU, rej::LALU, rej::BUS}) {
-        if (stan_[n] != 0) {
-            stan_[n] = 0;
-            AktualizujRejestr(n);
-        }
+    // Spelled out, so that each update keeps only its register's path.
+    if (stan_[rej::RALU] != 0) {
+        Ustaw(rej::RALU, 0);
+        AktualizujRejestr(rej::RALU);
+    }
+    if (stan_[rej::LALU] != 0) {
+        Ustaw(rej::LALU, 0);
+        AktualizujRejestr(rej::LALU);
+    }
+    if (stan_[rej::BUS] != 0) {
+        Ustaw(rej::BUS, 0);
+        AktualizujRejestr(rej::BUS);
     }
     stan_.LogujWartosci = true;
     stan_.SprawdzanieWlaczone = true;
