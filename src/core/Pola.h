@@ -13,7 +13,8 @@ class PamiecMikroprogramu;
 
 // Field numbers 1 to 11.
 namespace pole {
-inline constexpr int S1 = 1, D1 = 2, S2 = 3, D2 = 4, S3 = 5, D3 = 6, C1 = 7, C2 = 8, TEST = 9, ALU = 10, NA = 11;
+inline constexpr int S1 = 1, D1 = 2, S2 = 3, D2 = 4, S3 = 5, D3 = 6, C1 = 7, C2 = 8, TEST = 9, ALU = 10,
+                     NA = 11;
 inline constexpr int Liczba = 11;
 // View field of the shift executor (the description panel's D2 row under SHT).
 inline constexpr int Przesuniecie = 12;

@@ -4,9 +4,8 @@ namespace kantrix {
 
 namespace {
 constexpr std::array<std::string_view, 28> NazwyRejestrow = {
-    "",    "LK",   "A",    "MQ",  "X",    "RAP",  "LALU", "RALU", "ALU", "RBP",
-    "BUS", "RR",   "LR",   "RI",  "RBPS", "RAPS", "RAE",  "l",    "r",   "aa",
-    "ZNAK", "XRO", "OFF",  "INT", "TAKT", "OCENA", "MAV", "IA",
+    "",     "LK",   "A",   "MQ", "X", "RAP", "LALU", "RALU", "ALU", "RBP", "BUS",  "RR",    "LR",  "RI",
+    "RBPS", "RAPS", "RAE", "l",  "r", "aa",  "ZNAK", "XRO",  "OFF", "INT", "TAKT", "OCENA", "MAV", "IA",
 };
 } // namespace
 
