@@ -26,8 +26,8 @@ protected:
     ZegarStaly zegar;
     LogPracy log{stan, pm, zegar};
     PowiadomieniaSkryptowe powiadomienia;
-    QTableWidget tabelaPM{257, 12};
-    QTableWidget tabelaPAO{257, 4};
+    QTableWidget tabelaPM{256, 12};
+    QTableWidget tabelaPAO{256, 4};
     TTRYB_RUN okno{stan, pm, pao, log, powiadomienia, ParametryEkranu{}};
 
     OpisyPracy() {

@@ -42,8 +42,8 @@ protected:
     LogPracy log{stan, pm, zegar};
     MagazynWPamieci magazyn;
     PowiadomieniaSkryptowe powiadomienia;
-    QTableWidget tabelaPM{257, 12};
-    QTableWidget tabelaPAO{257, 4};
+    QTableWidget tabelaPM{256, 12};
+    QTableWidget tabelaPAO{256, 4};
     TTRYB_RUN okno{stan, pm, pao, log, powiadomienia, ParametryEkranu{}};
     std::size_t znacznik = 0;
 
