@@ -81,6 +81,11 @@ TEST(Program, OknaRoboczeWracajaDoGlownegoIZachowujaStan) {
             EXPECT_EQ(p.oknoPM.TabelaPAO()->window(), &p.praca);
             EXPECT_EQ(p.oknoPAO.Tabela_true_PAO()->window(), &p.praca);
             EXPECT_TRUE(p.stan.LogujWartosci);
+            // The processor's current rows are the rows of those addresses in the editors' tables.
+            p.praca.PokazBiezaceWiersze(5, 7);
+            EXPECT_EQ(p.oknoPAO.Tabela_true_PAO()->item(p.oknoPAO.Tabela_true_PAO()->currentRow(), 0)->text(),
+                      "5");
+            EXPECT_EQ(p.oknoPM.TabelaPAO()->item(p.oknoPM.TabelaPAO()->currentRow(), 0)->text(), "7");
         },
         p.praca.BitBtn2);
 
