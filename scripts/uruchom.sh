@@ -5,8 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/instaluj.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKANTRIX_BENCH=OFF
 cmake --build build/release -j "$(nproc)"
-if [ -x build/release/kantrix ]; then
-  exec build/release/kantrix
-else
-  echo "The model and windows built, but the program has no main window yet."
+if [ ! -x build/release/kantrix ]; then
+  echo "The build did not produce build/release/kantrix." >&2
+  exit 1
 fi
+exec build/release/kantrix
