@@ -6,11 +6,11 @@
 //
 // Writes glowne.png, pamiec_mikroprogramu.png, pamiec_operacyjna.png,
 // praca.png and log.png (8-bit palette) into the folder.
-#include "app/Powiadomienia.h"
 #include "app/Program.h"
 #include "core/StanProcesora.h"
 #include "core/TekstyWartosci.h"
 #include "core/Zegar.h"
+#include "okna/PowiadomieniaQt.h"
 #include "pao/PrzykladoweProgramy.h"
 #include "pm/PrzykladowyMikroprogram.h"
 #include "storage/PlikZapisow.h"

@@ -1,4 +1,4 @@
-#include "app/JednaInstancja.h"
+#include "app/JednaInstancjaQt.h"
 
 #include <QApplication>
 #include <QLocalServer>

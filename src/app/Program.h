@@ -2,9 +2,9 @@
 // The whole program: the program-wide state and every window, created once
 // in their order and wired together. main() makes one; tests make their own
 // with scripted notices.
-#include "app/Skalowanie.h"
 #include "app/TMain_Orx.h"
 #include "core/StanProcesora.h"
+#include "okna/SkalowanieQt.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pao/TPamiecPAO.h"
 #include "pm/PamiecMikroprogramu.h"

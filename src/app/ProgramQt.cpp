@@ -1,6 +1,6 @@
 #include "app/Program.h"
 
-#include "app/Powiadomienia.h"
+#include "okna/PowiadomieniaQt.h"
 #include "storage/PlikZapisow.h"
 #include "storage/TDialogSlotow.h"
 

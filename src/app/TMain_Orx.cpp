@@ -1,8 +1,8 @@
 #include "app/TMain_Orx.h"
 
-#include "app/Pomoc.h"
-#include "app/Powiadomienia.h"
 #include "core/StanProcesora.h"
+#include "okna/PomocQt.h"
+#include "okna/PowiadomieniaQt.h"
 #include "storage/LogPracy.h"
 
 #include <QCloseEvent>

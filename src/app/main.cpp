@@ -1,10 +1,10 @@
 // The program: one copy at a time; every window created once and kept until
 // the main window closes.
-#include "app/JednaInstancja.h"
-#include "app/Pomoc.h"
-#include "app/Powiadomienia.h"
+#include "app/JednaInstancjaQt.h"
 #include "app/Program.h"
 #include "core/Zegar.h"
+#include "okna/PomocQt.h"
+#include "okna/PowiadomieniaQt.h"
 
 #include <QApplication>
 

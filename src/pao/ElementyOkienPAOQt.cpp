@@ -1,6 +1,6 @@
-#include "pao/ElementyOkienPAO.h"
+#include "pao/ElementyOkienPAOQt.h"
 
-#include "app/Pomoc.h"
+#include "okna/PomocQt.h"
 #include "pao/TRozkaz_zwykly.h"
 
 #include <QComboBox>

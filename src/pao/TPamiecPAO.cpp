@@ -1,7 +1,7 @@
 #include "pao/TPamiecPAO.h"
 
-#include "app/Pomoc.h"
-#include "app/Powiadomienia.h"
+#include "okna/PomocQt.h"
+#include "okna/PowiadomieniaQt.h"
 #include "pao/ListingPAO.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pao/TRozkaz_rozszerzony.h"

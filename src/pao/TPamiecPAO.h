@@ -2,7 +2,7 @@
 // The main memory window "Pamięć Operacyjna": the 256 cells as a table, the
 // description of the cell under the cursor, the edit dialogs, clearing, the
 // row clipboard, saving, reading and printing.
-#include "app/Skalowanie.h"
+#include "okna/SkalowanieQt.h"
 #include "pao/HistoriaPAO.h"
 #include "pao/SchowekPAO.h"
 

@@ -1,6 +1,6 @@
 #include "pao/TRozkaz_rozszerzony.h"
 
-#include "pao/ElementyOkienPAO.h"
+#include "pao/ElementyOkienPAOQt.h"
 #include "pao/TRozkaz_zwykly.h"
 
 #include <QComboBox>

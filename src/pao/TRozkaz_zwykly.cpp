@@ -1,7 +1,7 @@
 #include "pao/TRozkaz_zwykly.h"
 
-#include "app/Pomoc.h"
-#include "pao/ElementyOkienPAO.h"
+#include "okna/PomocQt.h"
+#include "pao/ElementyOkienPAOQt.h"
 
 #include <QCheckBox>
 #include <QComboBox>

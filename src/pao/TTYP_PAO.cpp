@@ -1,6 +1,6 @@
 #include "pao/TTYP_PAO.h"
 
-#include "app/Pomoc.h"
+#include "okna/PomocQt.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pao/TRozkaz_rozszerzony.h"
 #include "pao/TRozkaz_zwykly.h"

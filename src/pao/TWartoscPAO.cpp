@@ -1,7 +1,7 @@
 #include "pao/TWartoscPAO.h"
 
-#include "app/Powiadomienia.h"
-#include "pao/ElementyOkienPAO.h"
+#include "okna/PowiadomieniaQt.h"
+#include "pao/ElementyOkienPAOQt.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,9 +1,9 @@
 #include "pm/TOknoPAO.h"
 
-#include "app/Pomoc.h"
-#include "app/Powiadomienia.h"
-#include "app/Skalowanie.h"
 #include "core/Pola.h"
+#include "okna/PomocQt.h"
+#include "okna/PowiadomieniaQt.h"
+#include "okna/SkalowanieQt.h"
 #include "pm/ElementyWstawiaczy.h"
 #include "pm/ListingPM.h"
 #include "pm/PamiecMikroprogramu.h"

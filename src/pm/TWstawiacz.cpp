@@ -1,6 +1,6 @@
 #include "pm/TWstawiacz.h"
 
-#include "app/Pomoc.h"
+#include "okna/PomocQt.h"
 #include "pm/ElementyWstawiaczy.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "pm/TWstawiaczNA.h"
 
-#include "app/Pomoc.h"
+#include "okna/PomocQt.h"
 #include "pm/TWstawiacz.h"
 
 #include <QEvent>

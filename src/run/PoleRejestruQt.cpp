@@ -1,4 +1,4 @@
-#include "run/PoleRejestru.h"
+#include "run/PoleRejestruQt.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -1,9 +1,9 @@
 #include "run/TTRYB_RUN.h"
 
-#include "app/Pomoc.h"
-#include "app/Powiadomienia.h"
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
+#include "okna/PomocQt.h"
+#include "okna/PowiadomieniaQt.h"
 #include "run/EdycjaRejestrow.h"
 #include "run/Ocena.h"
 #include "run/OpisEtykiet.h"

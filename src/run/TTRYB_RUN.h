@@ -2,11 +2,11 @@
 // The run window "Praca procesora": the data path as register boxes over
 // the drawn lines, both memory tables, the status frame, the stepping
 // controls and the knowledge check. It is the processor's view.
-#include "app/Skalowanie.h"
 #include "core/Procesor.h"
 #include "core/WidokProcesora.h"
+#include "okna/SkalowanieQt.h"
 #include "run/PanelPol.h"
-#include "run/PoleRejestru.h"
+#include "run/PoleRejestruQt.h"
 
 #include <QDialog>
 #include <QPointer>

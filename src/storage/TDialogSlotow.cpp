@@ -1,6 +1,6 @@
 #include "storage/TDialogSlotow.h"
 
-#include "app/Powiadomienia.h"
+#include "okna/PowiadomieniaQt.h"
 #include "storage/PlikZapisow.h"
 
 #include <QButtonGroup>

@@ -1,9 +1,9 @@
 #include "storage/TLog.h"
 
-#include "app/Powiadomienia.h"
 #include "core/Kodowanie.h"
 #include "core/StanProcesora.h"
 #include "core/Zegar.h"
+#include "okna/PowiadomieniaQt.h"
 #include "storage/LinieLogu.h"
 #include "storage/LogPracy.h"
 #include "storage/PlikZapisow.h"

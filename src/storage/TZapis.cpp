@@ -1,7 +1,7 @@
 #include "storage/TZapis.h"
 
-#include "app/Powiadomienia.h"
 #include "core/Kodowanie.h"
+#include "okna/PowiadomieniaQt.h"
 #include "storage/LogPracy.h"
 #include "storage/PlikZapisow.h"
 

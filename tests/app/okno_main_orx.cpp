@@ -1,8 +1,8 @@
 // The main window and the single-instance guard.
-#include "app/JednaInstancja.h"
-#include "app/Pomoc.h"
+#include "app/JednaInstancjaQt.h"
 #include "app/TMain_Orx.h"
 #include "core/StanProcesora.h"
+#include "okna/PomocQt.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "storage/LogPracy.h"
 #include "wspolne/ZegarStaly.h"

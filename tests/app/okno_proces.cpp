@@ -1,5 +1,5 @@
 // The real program started twice: the second copy wakes the first and ends.
-#include "app/JednaInstancja.h"
+#include "app/JednaInstancjaQt.h"
 #include "wspolne_okna/Gui.h"
 
 #include <QLocalSocket>

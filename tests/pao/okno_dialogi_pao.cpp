@@ -1,7 +1,7 @@
 // The cell-kind, instruction and data dialogs driven as the user would,
 // each from inside its own modal loop.
-#include "app/Pomoc.h"
-#include "app/Powiadomienia.h"
+#include "okna/PomocQt.h"
+#include "okna/PowiadomieniaQt.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pao/TRozkaz_rozszerzony.h"
 #include "pao/TRozkaz_zwykly.h"

@@ -1,7 +1,7 @@
 // The main memory window: table, details panel, edit action, clearing, the
 // row clipboard, printing and undo, driven through its controls.
-#include "app/Pomoc.h"
-#include "app/Skalowanie.h"
+#include "okna/PomocQt.h"
+#include "okna/SkalowanieQt.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pao/TPamiecPAO.h"
 #include "pao/TRozkaz_zwykly.h"

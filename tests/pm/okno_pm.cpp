@@ -1,4 +1,4 @@
-#include "app/Pomoc.h"
+#include "okna/PomocQt.h"
 #include "pm/ElementyWstawiaczy.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "pm/TOknoPAO.h"

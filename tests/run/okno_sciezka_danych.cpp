@@ -2,8 +2,8 @@
 // the adder panel and the thirteen lines it hides; the painted ALUs.
 #include "run/TSciezkaDanych.h"
 
-#include "app/Skalowanie.h"
 #include "core/StanProcesora.h"
+#include "okna/SkalowanieQt.h"
 #include "run/UkladTTRYB_RUN.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 // Scripted notices for window tests: records every notice, question and
 // chooser with its text and caption, and answers from queues set by the test.
-#include "app/Powiadomienia.h"
+#include "okna/PowiadomieniaQt.h"
 
 #include <QFont>
 #include <QString>

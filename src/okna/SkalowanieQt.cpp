@@ -3,7 +3,7 @@
 // scaling the geometry of the window and of every control the program placed
 // in it; widgets that Qt places itself (the parts of a table, a spin box, a
 // tab widget, anything under a layout) follow their owner and are left alone.
-#include "app/Skalowanie.h"
+#include "okna/SkalowanieQt.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>

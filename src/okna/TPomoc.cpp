@@ -1,8 +1,8 @@
 // The help window. It is not one of the scaled work windows, so it uses a
 // layout: the page fills whatever size the user gives the window.
-#include "app/TPomoc.h"
+#include "okna/TPomoc.h"
 
-#include "app/Pomoc.h"
+#include "okna/PomocQt.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

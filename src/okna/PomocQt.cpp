@@ -4,8 +4,8 @@
 // application, so there is no global: PokazPomoc finds the handler among the
 // application's children. The handler and its window are removed when the
 // application shuts down, while the toolkit is still whole.
-#include "app/Pomoc.h"
-#include "app/TPomoc.h"
+#include "okna/PomocQt.h"
+#include "okna/TPomoc.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // Notices, questions and choosers: the Qt dialogs, the scripted stand-in the
 // window tests use, and the beep patterns.
-#include "app/Powiadomienia.h"
+#include "okna/PowiadomieniaQt.h"
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 

@@ -1,5 +1,5 @@
 // The real notices and choosers: Qt's message box, file, font and print dialogs.
-#include "app/Powiadomienia.h"
+#include "okna/PowiadomieniaQt.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 // Context help numbers, the F1 key and the help window's pages.
-#include "app/Pomoc.h"
-#include "app/TPomoc.h"
+#include "okna/PomocQt.h"
+#include "okna/TPomoc.h"
 #include "wspolne_okna/Gui.h"
 
 #include <QApplication>

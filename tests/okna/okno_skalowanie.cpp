@@ -1,5 +1,5 @@
 // Window scaling, table fitting and the placing of the two memory tables.
-#include "app/Skalowanie.h"
+#include "okna/SkalowanieQt.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
