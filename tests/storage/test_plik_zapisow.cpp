@@ -211,8 +211,13 @@ TEST_F(PlikZapisowTest, PMZapisanyIOdczytanyIdentycznie) {
         ASSERT_EQ(b[i], 0) << i;
 }
 
+// The bytes of a PM slot are fixed for every file and every build: a slot
+// saved by an earlier build must read back to the same mnemonics. Each field
+// byte is the vocabulary index plus 0x30; the expected bytes are written out
+// so that a changed offset or a reordered vocabulary shows here.
 TEST_F(PlikZapisowTest, WierszPMBajtPoBajcie) {
     PamiecMikroprogramu pm;
+    pm.UstawPole(0, pole::S1, "OLR");
     const char* wiersz[11] = {"OLR", "IRAP", "OA", "LCA", "OMQ", "SRBP", "SHT", "ENI", "TAZ", "ZERO", "255"};
     for (int p = 1; p <= 11; ++p)
         pm.UstawPole(12, p, wiersz[p - 1]);
@@ -226,31 +231,71 @@ TEST_F(PlikZapisowTest, WierszPMBajtPoBajcie) {
     auto bajtyWiersza = [&](int r) {
         return Bajty(b.begin() + 1105 + 11 * r, b.begin() + 1105 + 11 * r + 11);
     };
-    const std::uint8_t o = pz::PrzesuniecieIndeksuPM;
+    // Slot 1 starts at byte 1105; row 0 is its first 11 bytes.
+    const Bajty oczekiwany0 = {
+        0x32, // S1 OLR, index 2
+        0x30, // D1 empty
+        0x30, // S2 empty
+        0x30, // D2 empty
+        0x30, // S3 empty
+        0x30, // D3 empty
+        0x30, // C1 empty
+        0x30, // C2 empty
+        0x30, // TEST empty
+        0x30, // ALU empty
+        0x00, // NA empty
+    };
+    EXPECT_EQ(Bajty(b.begin() + 1105, b.begin() + 1116), oczekiwany0);
     const Bajty oczekiwany12 = {
-        std::uint8_t(o + 2),  // S1 OLR
-        std::uint8_t(o + 2),  // D1 IRAP
-        std::uint8_t(o + 5),  // S2 OA
-        std::uint8_t(o + 7),  // D2 LCA, shift vocabulary under SHT
-        std::uint8_t(o + 5),  // S3 OMQ
-        std::uint8_t(o + 14), // D3 SRBP
-        std::uint8_t(o + 5),  // C1 SHT
-        std::uint8_t(o + 13), // C2 ENI
-        std::uint8_t(o + 14), // TEST TAZ
-        std::uint8_t(o + 17), // ALU ZERO
-        255,                  // NA
+        0x32, // S1 OLR, index 2
+        0x32, // D1 IRAP, index 2
+        0x35, // S2 OA, index 5
+        0x37, // D2 LCA, index 7 of the shift vocabulary under SHT
+        0x35, // S3 OMQ, index 5
+        0x3E, // D3 SRBP, index 14
+        0x35, // C1 SHT, index 5
+        0x3D, // C2 ENI, index 13
+        0x3E, // TEST TAZ, index 14
+        0x41, // ALU ZERO, index 17
+        0xFF, // NA 255
     };
     EXPECT_EQ(bajtyWiersza(12), oczekiwany12);
-    EXPECT_EQ(bajtyWiersza(11), Bajty({o, o, o, o, o, o, o, o, o, o, 0})); // empty row
-    EXPECT_EQ(bajtyWiersza(13), Bajty({o, o, o, o, o, o, o, o, o, o, 0}));
-    EXPECT_EQ(bajtyWiersza(14)[10], 0);
-    EXPECT_EQ(bajtyWiersza(15)[10], 300 & 0xFF);
+    const Bajty pusty = {0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x00};
+    EXPECT_EQ(bajtyWiersza(11), pusty);
+    EXPECT_EQ(bajtyWiersza(13), pusty); // LCA is no D2 mnemonic without SHT; NA "0"
+    EXPECT_EQ(bajtyWiersza(14)[10], 0x00); // NA "x7"
+    EXPECT_EQ(bajtyWiersza(15)[10], 0x2C); // NA "300", low 8 bits
 
     PamiecMikroprogramu odczyt;
     pz::CzytajPM(plik, 1, odczyt);
+    EXPECT_EQ(odczyt.CzytajPole(0, pole::S1), "OLR");
     EXPECT_EQ(odczyt.CzytajPole(12, pole::D2), "LCA");
     EXPECT_EQ(odczyt.CzytajPole(13, pole::NA), ""); // NA 0 reads as empty
     EXPECT_EQ(odczyt.CzytajPole(15, pole::NA), "44");
+}
+
+// A slot file written by an earlier build (cut after PM slot 1, the only
+// part read here): rows 0 to 24 hold every mnemonic of every field, the
+// shifts under SHT in rows 20 to 24, and NA r in every row r not divisible
+// by 3. It must read back to exactly those texts.
+TEST_F(PlikZapisowTest, SlotPMZapisanyWczesniejWracaTakiSam) {
+    const auto stary = std::filesystem::path(KANTRIX_DANE_TESTOW) / "zapisy" / "slot_pm_1.orx";
+    ASSERT_TRUE(pz::SprawdzSygnature(stary));
+    ASSERT_EQ(pz::CzytajZnacznikPM(stary, 1), 1);
+    PamiecMikroprogramu oczekiwane;
+    WypelnijKazdymMnemonikiem(oczekiwane);
+    PamiecMikroprogramu odczyt;
+    pz::CzytajPM(stary, 1, odczyt);
+    for (int r = 0; r < 256; ++r)
+        for (int p = 1; p <= pole::Liczba; ++p)
+            ASSERT_EQ(odczyt.CzytajPole(r, p), oczekiwane.CzytajPole(r, p)) << "wiersz " << r << " pole " << p;
+    // Spot checks written out, independent of the vocabulary tables.
+    EXPECT_EQ(odczyt.CzytajPole(1, pole::S1), "OLR");
+    EXPECT_EQ(odczyt.CzytajPole(9, pole::ALU), "L");
+    EXPECT_EQ(odczyt.CzytajPole(20, pole::C1), "SHT");
+    EXPECT_EQ(odczyt.CzytajPole(20, pole::D2), "ALA");
+    EXPECT_EQ(odczyt.CzytajPole(20, pole::NA), "20");
+    EXPECT_EQ(odczyt.CzytajPole(21, pole::NA), "");
 }
 
 TEST_F(PlikZapisowTest, BajtPMPozaSlownikiemDajePustePole) {
