@@ -3,6 +3,7 @@
 // description of the cell under the cursor, the edit dialogs, clearing, the
 // row clipboard, saving, reading and printing.
 #include "app/Skalowanie.h"
+#include "core/Subskrypcje.h"
 #include "pao/HistoriaPAO.h"
 #include "pao/SchowekPAO.h"
 
@@ -112,7 +113,7 @@ private:
     SchowekPAO schowek_;
     HistoriaPAO historia_;
     std::function<void()> zapisz_, odczytaj_;
-    std::function<void(int)> poprzedniaZmiana_;
+    Subskrypcja zmianyPAO_;
     std::vector<QMetaObject::Connection> polaczenia_;
 };
 

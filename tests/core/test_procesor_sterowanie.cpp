@@ -292,7 +292,8 @@ TEST_F(Sterowanie, C2FazySiodmejOpisLogIPauza) {
         ASSERT_NE(faza7, std::string_view::npos) << p.c2;
         EXPECT_NE(tekst.find(p.wiersz, faza7), std::string_view::npos) << p.c2 << ": " << tekst;
         int razy = 0;
-        for (std::size_t i = tekst.find(p.wiersz); i != std::string_view::npos; i = tekst.find(p.wiersz, i + 1))
+        for (std::size_t i = tekst.find(p.wiersz); i != std::string_view::npos;
+             i = tekst.find(p.wiersz, i + 1))
             ++razy;
         EXPECT_EQ(razy, p.razy) << p.c2;
     }

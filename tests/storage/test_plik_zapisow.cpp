@@ -262,7 +262,7 @@ TEST_F(PlikZapisowTest, WierszPMBajtPoBajcie) {
     EXPECT_EQ(bajtyWiersza(12), oczekiwany12);
     const Bajty pusty = {0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x00};
     EXPECT_EQ(bajtyWiersza(11), pusty);
-    EXPECT_EQ(bajtyWiersza(13), pusty); // LCA is no D2 mnemonic without SHT; NA "0"
+    EXPECT_EQ(bajtyWiersza(13), pusty);    // LCA is no D2 mnemonic without SHT; NA "0"
     EXPECT_EQ(bajtyWiersza(14)[10], 0x00); // NA "x7"
     EXPECT_EQ(bajtyWiersza(15)[10], 0x2C); // NA "300", low 8 bits
 
@@ -288,7 +288,8 @@ TEST_F(PlikZapisowTest, SlotPMZapisanyWczesniejWracaTakiSam) {
     pz::CzytajPM(stary, 1, odczyt);
     for (int r = 0; r < 256; ++r)
         for (int p = 1; p <= pole::Liczba; ++p)
-            ASSERT_EQ(odczyt.CzytajPole(r, p), oczekiwane.CzytajPole(r, p)) << "wiersz " << r << " pole " << p;
+            ASSERT_EQ(odczyt.CzytajPole(r, p), oczekiwane.CzytajPole(r, p))
+                << "wiersz " << r << " pole " << p;
     // Spot checks written out, independent of the vocabulary tables.
     EXPECT_EQ(odczyt.CzytajPole(1, pole::S1), "OLR");
     EXPECT_EQ(odczyt.CzytajPole(9, pole::ALU), "L");
@@ -326,13 +327,22 @@ TEST_F(PlikZapisowTest, BajtPMPozaSlownikiemDajePustePole) {
     EXPECT_EQ(pm.CzytajPole(7, pole::D2), "SGN");
 }
 
-TEST_F(PlikZapisowTest, OdczytPMPowiadamiaRazDlaCalejTabeli) {
+// Reading a slot replaces the whole table with one notice for all of it,
+// and the memory's subscribers stay subscribed.
+TEST_F(PlikZapisowTest, OdczytSlotuPowiadamiaRazDlaCalejTabeli) {
     PamiecMikroprogramu pm;
-    std::vector<int> zmiany;
-    pm.PoZmianie = [&](int a) { zmiany.push_back(a); };
+    PamiecOperacyjna pao;
+    std::vector<int> zmianyPM, zmianyPAO;
+    const Subskrypcja s1 = pm.SubskrybujZmiany([&](int a) { zmianyPM.push_back(a); });
+    const Subskrypcja s2 = pao.SubskrybujZmiany([&](int a) { zmianyPAO.push_back(a); });
     pz::CzytajPM(plik, 1, pm);
-    EXPECT_EQ(zmiany, std::vector<int>{-1});
-    ASSERT_TRUE(pm.PoZmianie); // the notice is given back
+    pz::CzytajPAO(plik, 1, pao);
+    EXPECT_EQ(zmianyPM, std::vector<int>{-1});
+    EXPECT_EQ(zmianyPAO, std::vector<int>{-1});
+    pm.UstawPole(3, pole::S1, "OLR");
+    pao.Kasuj(4);
+    EXPECT_EQ(zmianyPM, (std::vector<int>{-1, 3}));
+    EXPECT_EQ(zmianyPAO, (std::vector<int>{-1, 4}));
 }
 
 // --- PAO ---------------------------------------------------------------------
