@@ -20,10 +20,6 @@ using Bajty = std::vector<std::uint8_t>;
 void Wstaw(Bajty& b, std::size_t offset, std::string_view tekst) {
     std::memcpy(b.data() + offset, tekst.data(), tekst.size());
 }
-void Wstaw16(Bajty& b, std::size_t offset, std::uint16_t w) {
-    b[offset] = static_cast<std::uint8_t>(w & 0xFF);
-    b[offset + 1] = static_cast<std::uint8_t>(w >> 8);
-}
 
 class PlikZapisowTest : public ::testing::Test {
 protected:
@@ -50,32 +46,50 @@ protected:
 
 TEST_F(PlikZapisowTest, NowyPlikBajtPoBajcie) {
     Bajty oczekiwane(39130, 0);
-    // 0..49: the signature: a length byte 49, the title, our 28 bytes.
-    oczekiwane[0] = 49;
-    Wstaw(oczekiwane, 1, "Save programu Kantrix");
-    std::copy(pz::Sygnatura.begin() + 22, pz::Sygnatura.end(), oczekiwane.begin() + 22);
-    // 50..649: directory; entries 1-10 (0, 0): blocks present; 11-200 (255, 0).
+    auto wstaw = [&](std::size_t offset, const Bajty& rekord) {
+        std::copy(rekord.begin(), rekord.end(), oczekiwane.begin() + static_cast<std::ptrdiff_t>(offset));
+    };
+    // 0..49: the signature.
+    const Bajty tytul = {
+        0x31,                                    // length byte 49
+        'S',  'a', 'v', 'e', ' ',                // "Save "
+        'p',  'r', 'o', 'g', 'r', 'a', 'm', 'u', // "programu"
+        ' ',  'K', 'a', 'n', 't', 'r', 'i', 'x', // " Kantrix"
+    };
+    wstaw(0, tytul);
+    std::copy(pz::Sygnatura.begin() + 22, pz::Sygnatura.end(), oczekiwane.begin() + 22); // our 28 bytes
+    // 50..649: directory; entries 1-10 (0, 0) stay zero: blocks present.
+    const Bajty wpisBezBloku = {
+        0xFF,       // log number 255: free, the block need not be in the file
+        0x00, 0x00, // fill count 0, little-endian
+    };
     for (int n = 11; n <= 200; ++n)
-        oczekiwane[50 + 3 * (n - 1)] = 255;
-    // 650..1099: descriptions, a length byte then the text, zeros after it.
-    const char* opisy[15] = {"Zapis PAO nr1",
-                             "Zapis PAO nr2",
-                             "Zapis PAO nr3",
-                             "Zapis PAO nr4",
-                             "Zapis PAO nr5",
-                             "Zapis PM nr1",
-                             "Zapis PM nr2",
-                             "Zapis PM nr3",
-                             "Zapis PM nr4",
-                             "Zapis PM nr5",
-                             "Zapis przebiegu pracy nr1",
-                             "Zapis przebiegu pracy nr2",
-                             "Zapis przebiegu pracy nr3",
-                             "Zapis przebiegu pracy nr4",
-                             "Zapis przebiegu pracy nr5"};
-    for (int n = 0; n < 15; ++n) {
-        oczekiwane[650 + 30 * n] = static_cast<std::uint8_t>(std::strlen(opisy[n]));
-        Wstaw(oczekiwane, 650 + 30 * n + 1, opisy[n]);
+        wstaw(50 + 3 * static_cast<std::size_t>(n - 1), wpisBezBloku);
+    // 650..1099: descriptions of 30 bytes: a length byte, the text, zeros after it.
+    struct Opis {
+        std::uint8_t dlugosc;
+        const char* tekst;
+    };
+    const Opis opisy[15] = {
+        {13, "Zapis PAO nr1"},
+        {13, "Zapis PAO nr2"},
+        {13, "Zapis PAO nr3"},
+        {13, "Zapis PAO nr4"},
+        {13, "Zapis PAO nr5"},
+        {12, "Zapis PM nr1"},
+        {12, "Zapis PM nr2"},
+        {12, "Zapis PM nr3"},
+        {12, "Zapis PM nr4"},
+        {12, "Zapis PM nr5"},
+        {25, "Zapis przebiegu pracy nr1"},
+        {25, "Zapis przebiegu pracy nr2"},
+        {25, "Zapis przebiegu pracy nr3"},
+        {25, "Zapis przebiegu pracy nr4"},
+        {25, "Zapis przebiegu pracy nr5"},
+    };
+    for (std::size_t n = 0; n < 15; ++n) {
+        oczekiwane[650 + 30 * n] = opisy[n].dlugosc;
+        Wstaw(oczekiwane, 650 + 30 * n + 1, opisy[n].tekst);
     }
     // 1100..: PM flags, PM slots, PAO flags, PAO slots, reserved, ten blocks: all zero.
 
@@ -86,7 +100,7 @@ TEST_F(PlikZapisowTest, NowyPlikBajtPoBajcie) {
 
     EXPECT_TRUE(pz::SprawdzSygnature(plik));
     for (int n = 1; n <= 15; ++n)
-        EXPECT_EQ(pz::CzytajOpis(plik, n), opisy[n - 1]);
+        EXPECT_EQ(pz::CzytajOpis(plik, n), opisy[n - 1].tekst);
 }
 
 TEST_F(PlikZapisowTest, UtworzenieZastepujeIstniejacyPlik) {
@@ -130,12 +144,13 @@ TEST_F(PlikZapisowTest, OpisyCieteDo29ZnakowWindows1250) {
         {std::string(30, 'y'), std::string(29, 'y'), Bajty(29, 'y')},
         // Polish letters take one byte each in the file.
         {"Łódź", "Łódź", {0xA3, 0xF3, 0x64, 0x9F}},
-        {"ą" + std::string(30, 'b'), "ą" + std::string(28, 'b'),
-         [] {
-             Bajty b(29, 'b');
-             b[0] = 0xB9;
-             return b;
-         }()},
+        {"ą" + std::string(30, 'b'),
+         "ą" + std::string(28, 'b'),
+         {
+             0xB9,                                                                  // "ą"
+             'b',  'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', // 28 of the 30 "b"
+             'b',  'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b',
+         }},
     };
     for (const auto& p : przypadki) {
         pz::ZapiszOpis(plik, 12, p.tekst);
@@ -304,12 +319,20 @@ TEST_F(PlikZapisowTest, BajtPMPozaSlownikiemDajePustePole) {
     pz::ZapiszPM(plik, 2, pm);
     Bajty b = CzytajCalyPlik(plik);
     const std::size_t w = 1105 + 2816 + 11 * 7; // slot 2, row 7
-    const std::uint8_t o = pz::PrzesuniecieIndeksuPM;
-    b[w + 0] = static_cast<std::uint8_t>(o + 8);  // S1 has 7 entries
-    b[w + 1] = static_cast<std::uint8_t>(o - 1);  // below the offset: a huge index
-    b[w + 3] = static_cast<std::uint8_t>(o + 11); // D2 IAS... but C1 is SHT: shifts end at 7
-    b[w + 6] = static_cast<std::uint8_t>(o + 5);  // C1 SHT
-    b[w + 9] = static_cast<std::uint8_t>(o + 17); // ALU ZERO, the last entry: kept
+    const Bajty wiersz7 = {
+        0x38, // S1 index 8: S1 has 7 entries
+        0x2F, // D1 below the offset: index 255
+        0x30, // S2 empty
+        0x3B, // D2 index 11 (SGN in the D2 list), but C1 is SHT and the shifts end at 7
+        0x30, // S3 empty
+        0x30, // D3 empty
+        0x35, // C1 SHT, index 5
+        0x30, // C2 empty
+        0x30, // TEST empty
+        0x41, // ALU index 17 ZERO, the last entry: kept
+        0x00, // NA empty
+    };
+    std::copy(wiersz7.begin(), wiersz7.end(), b.begin() + static_cast<std::ptrdiff_t>(w));
     ZapiszCalyPlik(plik, b);
 
     pz::CzytajPM(plik, 2, pm);
@@ -320,7 +343,7 @@ TEST_F(PlikZapisowTest, BajtPMPozaSlownikiemDajePustePole) {
     EXPECT_EQ(pm.CzytajPole(7, pole::ALU), "ZERO");
 
     // A C1 byte out of range is an empty C1, so D2 takes the D2 vocabulary.
-    b[w + 6] = static_cast<std::uint8_t>(o + 9);
+    b[w + 6] = 0x39; // C1 index 9: C1 has 7 entries
     ZapiszCalyPlik(plik, b);
     pz::CzytajPM(plik, 2, pm);
     EXPECT_EQ(pm.CzytajPole(7, pole::C1), "");
@@ -399,7 +422,8 @@ TEST_F(PlikZapisowTest, NieznanaLiteraPAODajePustaKomorke) {
     Bajty b = CzytajCalyPlik(plik);
     b[15190 + 512 + 9] = 'd'; // lower case: not one of D, Z, R, ?
     b[15190 + 512 + 10] = 0;
-    Wstaw16(b, 15190 + 2 * 10, 0x4444);
+    b[15190 + 2 * 10] = 0x44; // word of cell 10: 4444h, little-endian
+    b[15190 + 2 * 10 + 1] = 0x44;
     ZapiszCalyPlik(plik, b);
     pao.Ustaw(10, 1, FormatKomorki::DA);
     pz::CzytajPAO(plik, 1, pao);
