@@ -114,7 +114,7 @@ TPamiecPAO::TPamiecPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia, W
 }
 
 TPamiecPAO::~TPamiecPAO() {
-    zmianyPAO_.Zakoncz(); // the memory outlives the window
+    zmianyPAO_.Zakoncz(); // no notice reaches a window being destroyed
 }
 
 void TPamiecPAO::Zbuduj() {

@@ -109,7 +109,7 @@ TOknoPAO::TOknoPAO(PamiecMikroprogramu& pm, Powiadomienia& powiadomienia, QWidge
 }
 
 TOknoPAO::~TOknoPAO() {
-    zmianyPM_.Zakoncz(); // the memory outlives the window
+    zmianyPM_.Zakoncz(); // no notice reaches a window being destroyed
 }
 
 void TOknoPAO::zbudujTabele() {
