@@ -233,6 +233,12 @@ void PamiecOperacyjna::KasujTabele() {
     zmiana(-1);
 }
 
+void PamiecOperacyjna::ZastapTabele(const std::array<KomorkaPAO, LiczbaKomorek>& komorki) {
+    for (std::size_t r = 0; r < komorki_.size(); ++r)
+        komorki_[r] = Uporzadkowana(komorki[r]);
+    zmiana(-1);
+}
+
 std::optional<OpisKomorki> PamiecOperacyjna::Opisz(int adres) const {
     return OpiszKomorke(komorki_[Indeks(adres)]);
 }

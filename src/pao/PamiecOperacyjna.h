@@ -1,11 +1,13 @@
 #pragma once
 // The main memory: 256 cells of a 16-bit word with a format tag.
+#include "core/Subskrypcje.h"
+
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kantrix {
@@ -64,16 +66,21 @@ public:
     void UsunZawartosc(int adres);
     void Kasuj(int adres);
     void KasujTabele();
+    // Puts all 256 cells in at once (a slot read from the file), each as
+    // `Wstaw` would, with one notice for the whole table.
+    void ZastapTabele(const std::array<KomorkaPAO, LiczbaKomorek>& komorki);
     std::optional<OpisKomorki> Opisz(int adres) const;
 
-    // Called after any change: the address, or -1 for the whole table.
-    std::function<void(int adres)> PoZmianie;
+    // After any change the handler receives the address, or -1 for the
+    // whole table, until the returned handle is destroyed.
+    [[nodiscard]] Subskrypcja SubskrybujZmiany(ListaSubskrypcji::Obsluga obsluga) {
+        return zmiany_.Subskrybuj(std::move(obsluga));
+    }
 
 private:
     std::array<KomorkaPAO, LiczbaKomorek> komorki_{};
-    void zmiana(int adres) {
-        if (PoZmianie) PoZmianie(adres);
-    }
+    ListaSubskrypcji zmiany_;
+    void zmiana(int adres) { zmiany_.Powiadom(adres); }
 };
 
 std::optional<OpisKomorki> OpiszKomorke(const KomorkaPAO& k);

@@ -97,14 +97,12 @@ TPamiecPAO::TPamiecPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia, W
     Rozkaz_rozszerzony = new TRozkaz_rozszerzony(pamiec_, this);
     TYP_PAO = new TTYP_PAO(pamiec_, *WartoscPAO, *Rozkaz_zwykly, *Rozkaz_rozszerzony, this);
 
-    poprzedniaZmiana_ = pamiec_.PoZmianie;
-    pamiec_.PoZmianie = [this](int adres) {
+    zmianyPAO_ = pamiec_.SubskrybujZmiany([this](int adres) {
         if (adres < 0)
             OdswiezTabele();
         else
             OdswiezWiersz(adres);
-        if (poprzedniaZmiana_) poprzedniaZmiana_(adres);
-    };
+    });
 
     resize(kSzerokoscOkna, kWysokoscOkna);
     SkalujOkno(this, ekran_);
@@ -116,7 +114,7 @@ TPamiecPAO::TPamiecPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia, W
 }
 
 TPamiecPAO::~TPamiecPAO() {
-    pamiec_.PoZmianie = poprzedniaZmiana_;
+    zmianyPAO_.Zakoncz(); // no notice reaches a window being destroyed
 }
 
 void TPamiecPAO::Zbuduj() {

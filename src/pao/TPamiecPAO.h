@@ -2,6 +2,7 @@
 // The main memory window "Pamięć Operacyjna": the 256 cells as a table, the
 // description of the cell under the cursor, the edit dialogs, clearing, the
 // row clipboard, saving, reading and printing.
+#include "core/Subskrypcje.h"
 #include "okna/SkalowanieQt.h"
 #include "pao/HistoriaPAO.h"
 #include "pao/SchowekPAO.h"
@@ -112,7 +113,7 @@ private:
     SchowekPAO schowek_;
     HistoriaPAO historia_;
     std::function<void()> zapisz_, odczytaj_;
-    std::function<void(int)> poprzedniaZmiana_;
+    Subskrypcja zmianyPAO_;
     std::vector<QMetaObject::Connection> polaczenia_;
 };
 

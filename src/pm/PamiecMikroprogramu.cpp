@@ -22,14 +22,14 @@ const std::string& PamiecMikroprogramu::CzytajPole(int adres, int pole) const {
 void PamiecMikroprogramu::UstawPole(int adres, int pole, std::string_view tekst) {
     komorki_[Wiersz(adres)][Kolumna(pole)] = tekst;
     aktualne_[Wiersz(adres)] = false;
-    if (PoZmianie) PoZmianie(adres);
+    zmiany_.Powiadom(adres);
 }
 
 void PamiecMikroprogramu::KasujWiersz(int adres) {
     for (auto& k : komorki_[Wiersz(adres)])
         k.clear();
     aktualne_[Wiersz(adres)] = false;
-    if (PoZmianie) PoZmianie(adres);
+    zmiany_.Powiadom(adres);
 }
 
 void PamiecMikroprogramu::KasujTabele() {
@@ -37,7 +37,13 @@ void PamiecMikroprogramu::KasujTabele() {
         for (auto& k : wiersz)
             k.clear();
     aktualne_.fill(false);
-    if (PoZmianie) PoZmianie(-1);
+    zmiany_.Powiadom(-1);
+}
+
+void PamiecMikroprogramu::ZastapTabele(const Wiersze& wiersze) {
+    komorki_ = wiersze;
+    aktualne_.fill(false);
+    zmiany_.Powiadom(-1);
 }
 
 void PamiecMikroprogramu::Dekoduj(std::size_t w) const {

@@ -1,23 +1,28 @@
 #pragma once
 // The microprogram memory: 256 rows by 11 field texts.
 #include "core/Pola.h"
+#include "core/Subskrypcje.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kantrix {
 
 class PamiecMikroprogramu {
 public:
     static constexpr int LiczbaWierszy = 256;
+    using Wiersze = std::array<std::array<std::string, pole::Liczba>, LiczbaWierszy>;
 
     // Texts as stored: a mnemonic, a decimal NA, or empty. Field 1 to 11.
     const std::string& CzytajPole(int adres, int pole) const;
     void UstawPole(int adres, int pole, std::string_view tekst);
     void KasujWiersz(int adres);
     void KasujTabele();
+    // Puts all 256 rows in at once (a slot read from the file), with one
+    // notice for the whole table.
+    void ZastapTabele(const Wiersze& wiersze);
 
     // Decoded row, kept until the row changes so that the cycle does not
     // look its texts up again on every run.
@@ -27,15 +32,19 @@ public:
         return zdekodowane_[w];
     }
 
-    // Called after any change: the address, or -1 for the whole table.
-    std::function<void(int adres)> PoZmianie;
+    // After any change the handler receives the address, or -1 for the
+    // whole table, until the returned handle is destroyed.
+    [[nodiscard]] Subskrypcja SubskrybujZmiany(ListaSubskrypcji::Obsluga obsluga) {
+        return zmiany_.Subskrybuj(std::move(obsluga));
+    }
 
 private:
     void Dekoduj(std::size_t wiersz) const;
 
-    std::array<std::array<std::string, pole::Liczba>, LiczbaWierszy> komorki_{};
+    Wiersze komorki_{};
     mutable std::array<Mikrorozkaz, LiczbaWierszy> zdekodowane_{};
     mutable std::array<bool, LiczbaWierszy> aktualne_{};
+    ListaSubskrypcji zmiany_;
 };
 
 } // namespace kantrix

@@ -99,12 +99,7 @@ TOknoPAO::TOknoPAO(PamiecMikroprogramu& pm, Powiadomienia& powiadomienia, QWidge
     auto* cofnij = new QShortcut(QKeySequence::Undo, this);
     connect(cofnij, &QShortcut::activated, this, [this] { Cofnij(); });
 
-    // Someone else may listen to the memory too: keep their handler.
-    poprzedniaObsluga_ = std::move(pm_.PoZmianie);
-    pm_.PoZmianie = [this](int adres) {
-        odswiez(adres);
-        if (poprzedniaObsluga_) poprzedniaObsluga_(adres);
-    };
+    zmianyPM_ = pm_.SubskrybujZmiany([this](int adres) { odswiez(adres); });
     odswiez(-1);
 
     const ParametryEkranu ekran = ParametryBiezacegoEkranu();
@@ -114,8 +109,7 @@ TOknoPAO::TOknoPAO(PamiecMikroprogramu& pm, Powiadomienia& powiadomienia, QWidge
 }
 
 TOknoPAO::~TOknoPAO() {
-    // The memory outlives the window; nothing must call back into it.
-    pm_.PoZmianie = std::move(poprzedniaObsluga_);
+    zmianyPM_.Zakoncz(); // no notice reaches a window being destroyed
 }
 
 void TOknoPAO::zbudujTabele() {

@@ -2,6 +2,7 @@
 // The microprogram memory editor "Pamięć Mikroprogramu": the table of the
 // 256 microinstructions, the column inserters, clearing, the block
 // clipboard, undo, printing, and the save and read dialogs' entry points.
+#include "core/Subskrypcje.h"
 #include "pm/HistoriaPM.h"
 #include "pm/SchowekPM.h"
 
@@ -101,7 +102,7 @@ private:
     TWstawiaczNA* wstawiaczNA_ = nullptr;
     SchowekPM schowek_;
     HistoriaPM historia_;
-    std::function<void(int)> poprzedniaObsluga_; // whoever listened to the memory before
+    Subskrypcja zmianyPM_;
 };
 
 } // namespace kantrix

@@ -275,21 +275,6 @@ void DekodujPM(const std::array<std::uint8_t, RozmiarZapisuPM>& bajty, WierszePM
     }
 }
 
-namespace {
-// Replaces a memory's contents with one change notice at the end instead
-// of one per cell.
-template <class Pamiec, class Ustaw> void ZamienCalosc(Pamiec& pamiec, Ustaw ustaw) {
-    auto powiadom = std::exchange(pamiec.PoZmianie, nullptr);
-    struct Przywroc {
-        Pamiec& p;
-        decltype(powiadom)& f;
-        ~Przywroc() { p.PoZmianie = std::move(f); }
-    } przywroc{pamiec, powiadom};
-    ustaw();
-    if (powiadom) powiadom(-1);
-}
-} // namespace
-
 void ZapiszPM(const Sciezka& plik, int slot, const PamiecMikroprogramu& pm) {
     SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PM");
     Zapisz(plik, OffsetZapisuPM(slot), KodujPM(pm));
@@ -301,11 +286,7 @@ void CzytajPM(const Sciezka& plik, int slot, PamiecMikroprogramu& pm) {
     Czytaj(plik, OffsetZapisuPM(slot), *bajty);
     auto wiersze = std::make_unique<WierszePM>();
     DekodujPM(*bajty, *wiersze);
-    ZamienCalosc(pm, [&] {
-        for (int r = 0; r < PamiecMikroprogramu::LiczbaWierszy; ++r)
-            for (int p = 1; p <= pole::Liczba; ++p)
-                pm.UstawPole(r, p, (*wiersze)[static_cast<std::size_t>(r)][static_cast<std::size_t>(p - 1)]);
-    });
+    pm.ZastapTabele(*wiersze);
 }
 
 // --- PAO --------------------------------------------------------------------
@@ -334,21 +315,20 @@ void CzytajPAO(const Sciezka& plik, int slot, PamiecOperacyjna& pao) {
     SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PAO");
     std::array<std::uint8_t, RozmiarZapisuPAO> b{};
     Czytaj(plik, OffsetZapisuPAO(slot), b);
-    ZamienCalosc(pao, [&] {
-        for (int r = 0; r < PamiecOperacyjna::LiczbaKomorek; ++r) {
-            FormatKomorki f = FormatKomorki::Brak;
-            switch (b[static_cast<std::size_t>(512 + r)]) {
-            case 'D': f = FormatKomorki::DA; break;
-            case 'Z': f = FormatKomorki::RZ; break;
-            case 'R': f = FormatKomorki::RR; break;
-            default: break; // "?" and anything a damaged file holds: an empty cell
-            }
-            if (f == FormatKomorki::Brak)
-                pao.Kasuj(r);
-            else
-                pao.Ustaw(r, Slowo(b.data() + 2 * r), f);
+    std::array<KomorkaPAO, PamiecOperacyjna::LiczbaKomorek> komorki{};
+    for (int r = 0; r < PamiecOperacyjna::LiczbaKomorek; ++r) {
+        FormatKomorki f = FormatKomorki::Brak;
+        switch (b[static_cast<std::size_t>(512 + r)]) {
+        case 'D': f = FormatKomorki::DA; break;
+        case 'Z': f = FormatKomorki::RZ; break;
+        case 'R': f = FormatKomorki::RR; break;
+        default: break; // "?" and anything a damaged file holds: an empty cell
         }
-    });
+        // A tagged cell holds the stored word; any other is left empty.
+        if (f != FormatKomorki::Brak)
+            komorki[static_cast<std::size_t>(r)] = {true, Slowo(b.data() + 2 * r), f, {}};
+    }
+    pao.ZastapTabele(komorki);
 }
 
 // --- log blocks -------------------------------------------------------------

@@ -162,9 +162,9 @@ TEST_F(Cykl, ZapisDoPamieciWFazieSiodmejPoS3D3IC2) {
     Wiersz(0, {{pole::C1, "CWC"}, {pole::S3, "OA"}, {pole::D3, "IRBP"}, {pole::C2, "RMQ"}});
     pao.Ustaw(9, 0x0101, FormatKomorki::RZ);
     int zmiany = 0;
-    pao.PoZmianie = [&](int adres) {
+    const Subskrypcja zapis = pao.SubskrybujZmiany([&](int adres) {
         if (adres == 9) ++zmiany;
-    };
+    });
     Ustaw({{rej::RAP, 9}, {rej::A, 0x7777}, {rej::MQ, 3}});
     Makro();
     EXPECT_EQ(pao.Czytaj(9).format, FormatKomorki::DA);

@@ -2,6 +2,8 @@
 // the next address, the RAPS limit and the random interrupt generator.
 #include "test_procesor_wspolne.h"
 
+#include <algorithm>
+
 using namespace kantrix;
 using namespace kantrix::testy;
 using Linie_t = std::vector<std::string>;
@@ -254,14 +256,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Rozkaz{"RINT", pole::C2, {{rej::INT, 1}}, {{rej::INT, 0}}}),
     [](const auto& info) { return std::string(info.param.c) + "_" + std::to_string(info.index); });
 
-TEST_F(Sterowanie, C2FazySzostejISiodmejWypisujeSieOsobno) {
-    Wiersz(0, {{pole::C2, "RINT"}});
-    Ustaw({{rej::INT, 1}});
-    Makro();
-    // RINT: the executor in phase 6 (with its update), the cycle's clearing
-    // and the executor again in phase 7.
-    EXPECT_EQ(Linie({"TAKT=6", "TAKT=7", "Pole"}),
-              (Linie_t{"TAKT=6", "Pole C2 RINT", "TAKT=7", "Pole C2 RINT"}));
+// The C2 items of phase 7 (RA, RMQ, RINT, ENI) each run the executor there:
+// a description row, the field's log line after TAKT 7 and, in MIKRO, the
+// pause of an active phase. The first three ran in phase 6 as well.
+TEST_F(Sterowanie, C2FazySiodmejOpisLogIPauza) {
+    MagazynWPamieci magazyn;
+    log.RozpocznijLog(magazyn, 1);
+    struct Przypadek {
+        const char* c2;
+        const char* wiersz; // the log line, Windows-1250
+        int razy;           // C2 lines in the log of the microinstruction
+    } przypadki[] = {
+        {"RA", "\rC2\t___ RA ___\tA = 0\t", 2},
+        {"RMQ", "\rC2\t___ RMQ ___\tMQ = 0\t", 2},
+        {"RINT", "\rC2\t___ RINT ___\tINT = 0\t", 2},
+        {"ENI", "\rC2\t___ ENI ___\tOdblokuj przerwania\t", 1},
+    };
+    for (const auto& p : przypadki) {
+        pm.KasujWiersz(0);
+        Wiersz(0, {{pole::C2, p.c2}});
+        Ustaw({{rej::RAPS, 0}, {rej::A, 9}, {rej::MQ, 9}, {rej::INT, 1}});
+        widok.Wyczysc();
+        const std::size_t poczatek = log.Wypelnienie();
+        Mikro();
+
+        const auto takt7 = std::find(widok.Zapis.begin(), widok.Zapis.end(), "TAKT=7");
+        ASSERT_NE(takt7, widok.Zapis.end()) << p.c2;
+        Linie_t poTakcie7;
+        for (auto l = takt7 + 1; l != widok.Zapis.end(); ++l)
+            if (l->starts_with("Pole") || *l == "Takt" || *l == "Koniec") poTakcie7.push_back(*l);
+        EXPECT_EQ(poTakcie7, (Linie_t{std::string("Pole C2 ") + p.c2, "Takt", "Koniec"})) << p.c2;
+
+        const std::string_view tekst = log.Bufor().substr(poczatek);
+        const std::size_t faza7 = tekst.find("TAKT=7");
+        ASSERT_NE(faza7, std::string_view::npos) << p.c2;
+        EXPECT_NE(tekst.find(p.wiersz, faza7), std::string_view::npos) << p.c2 << ": " << tekst;
+        int razy = 0;
+        for (std::size_t i = tekst.find(p.wiersz); i != std::string_view::npos;
+             i = tekst.find(p.wiersz, i + 1))
+            ++razy;
+        EXPECT_EQ(razy, p.razy) << p.c2;
+    }
 }
 
 TEST_F(Sterowanie, OpcICeaPodShtWypisujaSieWFazieJedenISiedem) {

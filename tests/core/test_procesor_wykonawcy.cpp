@@ -90,19 +90,48 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Transfery : public MaszynaTestowa {};
 
+// The LR limit: above 255 the log gets the notice with the value before the
+// limit, then LR is reduced before its update; 255 and below stay as they are.
 TEST_F(Transfery, GranicaLRWLoguIPrzedAktualizacja) {
     MagazynWPamieci magazyn;
     log.RozpocznijLog(magazyn, 1);
-    const std::size_t poczatek = log.Wypelnienie();
-    Wiersz(0, {{pole::S2, "OA"}, {pole::D2, "ILR"}});
-    Ustaw({{rej::A, 300}});
-    Makro();
-    const std::string_view tekst = log.Bufor().substr(poczatek);
-    const std::string uwaga =
-        "\rRejestr LR=LR mod 256 !!! - przed operacj\xB9 by\xB3 r\xF3wny 300\rLR:=002Ch\\    44\t";
-    EXPECT_NE(tekst.find(uwaga), std::string_view::npos) << tekst;
-    // The question is asked about the corrected value.
-    EXPECT_EQ(Linie({"? LR"}), Linie_t{"? LR 44"});
+    const std::string_view uwaga = "Rejestr LR=LR mod 256 !!! - przed operacj\xB9 by\xB3 r\xF3wny ";
+    struct Przypadek {
+        const char* nazwa;
+        Pola pola;
+        Rejestry przed;
+        int lr;              // LR after the microinstruction
+        const char* wartosc; // the value in the notice; nullptr: no notice
+    } przypadki[] = {
+        {"ILR 300", {{pole::S2, "OA"}, {pole::D2, "ILR"}}, {{rej::A, 300}}, 44, "300"},
+        {"ILR 255", {{pole::S2, "OA"}, {pole::D2, "ILR"}}, {{rej::A, 255}}, 255, nullptr},
+        {"ILR 256", {{pole::S2, "OA"}, {pole::D2, "ILR"}}, {{rej::A, 256}}, 0, "256"},
+        {"ILR -5", {{pole::S2, "OA"}, {pole::D2, "ILR"}}, {{rej::A, -5}}, -5, nullptr},
+        {"NSI 254", {{pole::D3, "NSI"}}, {{rej::LR, 254}}, 255, nullptr},
+        {"NSI 255", {{pole::D3, "NSI"}}, {{rej::LR, 255}}, 0, "256"},
+    };
+    for (const auto& p : przypadki) {
+        pm.KasujWiersz(0);
+        Wiersz(0, p.pola);
+        Ustaw({{rej::RAPS, 0}, {rej::LR, 0}});
+        Ustaw(p.przed);
+        widok.Wyczysc();
+        const std::size_t poczatek = log.Wypelnienie();
+        Makro();
+        const std::string_view tekst = log.Bufor().substr(poczatek);
+        EXPECT_EQ(stan[rej::LR], p.lr) << p.nazwa;
+        // The question is asked about the value after the limit.
+        EXPECT_EQ(Linie({"? LR"}), Linie_t{"? LR " + std::to_string(p.lr)}) << p.nazwa;
+        if (p.wartosc == nullptr) {
+            EXPECT_EQ(tekst.find(uwaga), std::string_view::npos) << p.nazwa << ": " << tekst;
+            continue;
+        }
+        // The notice, a line break, then the update's log item of the new value.
+        char przypisanie[32];
+        std::snprintf(przypisanie, sizeof przypisanie, "\rLR:=%04Xh\\    %d\t", p.lr, p.lr);
+        const std::string oczekiwany = "\r" + std::string(uwaga) + p.wartosc + przypisanie;
+        EXPECT_NE(tekst.find(oczekiwany), std::string_view::npos) << p.nazwa << ": " << tekst;
+    }
 }
 
 // --- ALU -----------------------------------------------------------------------

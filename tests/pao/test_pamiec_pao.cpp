@@ -11,9 +11,7 @@ namespace {
 struct Pao : testing::Test {
     PamiecOperacyjna pao;
     std::vector<int> zmiany;
-    void SetUp() override {
-        pao.PoZmianie = [this](int adres) { zmiany.push_back(adres); };
-    }
+    Subskrypcja zapis = pao.SubskrybujZmiany([this](int adres) { zmiany.push_back(adres); });
 };
 
 struct Pole {
@@ -303,5 +301,22 @@ TEST_F(Pao, KasowanieTabeli) {
     pao.KasujTabele();
     for (int a : {0, 255})
         EXPECT_EQ(pao.Czytaj(a), KomorkaPAO{});
+    EXPECT_EQ((std::vector<int>{-1}), zmiany);
+}
+
+// Replacing the table keeps each cell as `Wstaw` would: an empty cell has no
+// word, a typed hex text stays only while it names the word.
+TEST_F(Pao, ZastapienieTabeliPorzadkujeKomorkiJakWstaw) {
+    std::array<KomorkaPAO, PamiecOperacyjna::LiczbaKomorek> k{};
+    k[1] = {false, 5, FormatKomorki::DA, "5"};
+    k[2] = {true, 0x1F, FormatKomorki::DA, "1f"};
+    k[3] = {true, 0x20, FormatKomorki::DA, "1F"};
+    pao.Ustaw(9, 1, FormatKomorki::RZ);
+    zmiany.clear();
+    pao.ZastapTabele(k);
+    EXPECT_EQ(pao.Czytaj(1), (KomorkaPAO{false, 0, FormatKomorki::DA, {}}));
+    EXPECT_EQ(pao.Czytaj(2), (KomorkaPAO{true, 0x1F, FormatKomorki::DA, "1F"}));
+    EXPECT_EQ(pao.Czytaj(3), (KomorkaPAO{true, 0x20, FormatKomorki::DA, {}}));
+    EXPECT_EQ(pao.Czytaj(9), KomorkaPAO{});
     EXPECT_EQ((std::vector<int>{-1}), zmiany);
 }

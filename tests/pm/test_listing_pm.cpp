@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kantrix {
@@ -36,6 +37,28 @@ TEST(ListingPM, SamoNAWPierwszejLinii) {
     PamiecMikroprogramu pm;
     pm.UstawPole(200, pole::NA, "12");
     EXPECT_EQ(LiniePM(pm), (Linie{" 200\tNA  \t___  12  \t\t___  "}));
+}
+
+// A one-character text gets three blanks: every value piece is four
+// characters wide, whatever the length of the text.
+TEST(ListingPM, JednoznakoweTekstyDopelnioneDoCzterech) {
+    struct Przypadek {
+        const char* nazwa;
+        std::vector<std::pair<int, const char*>> pola; // in row 7
+        Linie linie;
+    } przypadki[] = {
+        {"ALU L", {{pole::ALU, "L"}}, {" 7\tALU \t___  L   \t\t___  ALU = LALU"}},
+        {"NA 5 sam", {{pole::NA, "5"}}, {" 7\tNA  \t___  5   \t\t___  "}},
+        {"ALU L i NA 5",
+         {{pole::ALU, "L"}, {pole::NA, "5"}},
+         {" 7\tALU \t___  L   \t\t___  ALU = LALU", "\tNA  \t___  5   "}},
+    };
+    for (const auto& p : przypadki) {
+        PamiecMikroprogramu pm;
+        for (auto [pole, tekst] : p.pola)
+            pm.UstawPole(7, pole, tekst);
+        EXPECT_EQ(LiniePM(pm), p.linie) << p.nazwa;
+    }
 }
 
 // Empty addresses between used ones add nothing but the one separating

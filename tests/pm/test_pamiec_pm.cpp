@@ -12,9 +12,7 @@ namespace {
 struct PamiecZZapisem : testing::Test {
     PamiecMikroprogramu pm;
     std::vector<int> zmiany;
-    void SetUp() override {
-        pm.PoZmianie = [this](int adres) { zmiany.push_back(adres); };
-    }
+    Subskrypcja zapis = pm.SubskrybujZmiany([this](int adres) { zmiany.push_back(adres); });
 };
 
 } // namespace

@@ -228,14 +228,43 @@ TEST_F(LogPracyTest, TekstDzielonyDokladnieNaGranicyBloku) {
     EXPECT_EQ(log.Bufor(), "c");
 }
 
-TEST_F(LogPracyTest, PelnyBuforCzekaNaNastepnyBajt) {
-    Rozpocznij(1);
-    log.DopiszDoBloku(std::string(2000 - naglowek.size(), 'x'));
-    EXPECT_EQ(log.Wypelnienie(), 2000u);
-    EXPECT_EQ(magazyn.liczbaZapisow, 0);
-    log.DopiszDoBloku("y");
-    EXPECT_EQ(magazyn.liczbaZapisow, 1);
-    EXPECT_EQ(log.Bufor(), "y");
+// A buffer filled to exactly 2000 bytes stays in memory, however it got
+// there; the next byte writes the block and is left alone in the buffer.
+TEST(LogPracyGranica, PelnyBuforCzekaNaNastepnyBajt) {
+    struct Przypadek {
+        const char* nazwa;
+        std::vector<std::size_t> konce; // each text of 'x' bytes ends at this count of log bytes
+        int zapisanePrzed;              // blocks written when the buffer is full
+    } przypadki[] = {
+        {"jednym tekstem", {2000}, 0},
+        {"dwoma tekstami", {1000, 2000}, 0},
+        {"tekstem przez granice bloku", {4000}, 1}, // fills block 1, then exactly the next
+    };
+    for (const auto& p : przypadki) {
+        StanProcesora stan;
+        PamiecMikroprogramu pm;
+        ZegarStaly zegar;
+        LogPracy log{stan, pm, zegar};
+        MagazynWPamieci magazyn;
+        log.PlikLoguWybrany = true;
+        log.RozpocznijLog(magazyn, 1);
+        std::size_t razem = log.Wypelnienie(); // the header
+        for (std::size_t koniec : p.konce) {
+            log.DopiszDoBloku(std::string(koniec - razem, 'x'));
+            razem = koniec;
+        }
+        EXPECT_EQ(log.Wypelnienie(), 2000u) << p.nazwa;
+        EXPECT_EQ(magazyn.liczbaZapisow, p.zapisanePrzed) << p.nazwa;
+        const auto pelny = static_cast<std::size_t>(p.zapisanePrzed);
+        EXPECT_EQ(magazyn.katalog[pelny], (WpisKatalogu{0, 0})) << p.nazwa;
+
+        log.DopiszDoBloku("y");
+        EXPECT_EQ(magazyn.liczbaZapisow, p.zapisanePrzed + 1) << p.nazwa;
+        EXPECT_EQ(magazyn.katalog[pelny], (WpisKatalogu{1, 2000})) << p.nazwa;
+        EXPECT_EQ(magazyn.bloki[pelny][1999], 'x') << p.nazwa;
+        EXPECT_EQ(log.Wypelnienie(), 1u) << p.nazwa;
+        EXPECT_EQ(log.Bufor(), "y") << p.nazwa;
+    }
 }
 
 TEST_F(LogPracyTest, DwaDomknieciaZostawiajaJedenBlok) {

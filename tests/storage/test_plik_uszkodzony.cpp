@@ -224,9 +224,13 @@ TEST_F(UszkodzonyPlik, SmieciWKataloguIOpisachCzytaneRozsadnie) {
         b[i] = static_cast<std::uint8_t>(los());
     for (int n = 1; n <= 15; ++n)
         b[650 + 30 * (n - 1)] = 200; // lengths far above 29
-    for (int n = 1; n <= 200; ++n)
-        b[50 + 3 * (n - 1)] = 1, b[50 + 3 * (n - 1) + 1] = 0xFF,
-                        b[50 + 3 * (n - 1) + 2] = 0xFF; // every entry log 1, fill 65535
+    const std::uint8_t wpis[3] = {
+        0x01,       // log number 1
+        0xFF, 0xFF, // fill count 65535, little-endian: far above 2000
+    };
+    for (std::size_t n = 1; n <= 200; ++n)
+        std::copy(std::begin(wpis), std::end(wpis),
+                  b.begin() + static_cast<std::ptrdiff_t>(50 + 3 * (n - 1)));
     ZapiszCalyPlik(plik, b);
 
     for (auto w : pz::CzytajKatalog(plik))

@@ -20,10 +20,6 @@ using Bajty = std::vector<std::uint8_t>;
 void Wstaw(Bajty& b, std::size_t offset, std::string_view tekst) {
     std::memcpy(b.data() + offset, tekst.data(), tekst.size());
 }
-void Wstaw16(Bajty& b, std::size_t offset, std::uint16_t w) {
-    b[offset] = static_cast<std::uint8_t>(w & 0xFF);
-    b[offset + 1] = static_cast<std::uint8_t>(w >> 8);
-}
 
 class PlikZapisowTest : public ::testing::Test {
 protected:
@@ -50,32 +46,50 @@ protected:
 
 TEST_F(PlikZapisowTest, NowyPlikBajtPoBajcie) {
     Bajty oczekiwane(39130, 0);
-    // 0..49: the signature: a length byte 49, the title, our 28 bytes.
-    oczekiwane[0] = 49;
-    Wstaw(oczekiwane, 1, "Save programu Kantrix");
-    std::copy(pz::Sygnatura.begin() + 22, pz::Sygnatura.end(), oczekiwane.begin() + 22);
-    // 50..649: directory; entries 1-10 (0, 0): blocks present; 11-200 (255, 0).
+    auto wstaw = [&](std::size_t offset, const Bajty& rekord) {
+        std::copy(rekord.begin(), rekord.end(), oczekiwane.begin() + static_cast<std::ptrdiff_t>(offset));
+    };
+    // 0..49: the signature.
+    const Bajty tytul = {
+        0x31,                                    // length byte 49
+        'S',  'a', 'v', 'e', ' ',                // "Save "
+        'p',  'r', 'o', 'g', 'r', 'a', 'm', 'u', // "programu"
+        ' ',  'K', 'a', 'n', 't', 'r', 'i', 'x', // " Kantrix"
+    };
+    wstaw(0, tytul);
+    std::copy(pz::Sygnatura.begin() + 22, pz::Sygnatura.end(), oczekiwane.begin() + 22); // our 28 bytes
+    // 50..649: directory; entries 1-10 (0, 0) stay zero: blocks present.
+    const Bajty wpisBezBloku = {
+        0xFF,       // log number 255: free, the block need not be in the file
+        0x00, 0x00, // fill count 0, little-endian
+    };
     for (int n = 11; n <= 200; ++n)
-        oczekiwane[50 + 3 * (n - 1)] = 255;
-    // 650..1099: descriptions, a length byte then the text, zeros after it.
-    const char* opisy[15] = {"Zapis PAO nr1",
-                             "Zapis PAO nr2",
-                             "Zapis PAO nr3",
-                             "Zapis PAO nr4",
-                             "Zapis PAO nr5",
-                             "Zapis PM nr1",
-                             "Zapis PM nr2",
-                             "Zapis PM nr3",
-                             "Zapis PM nr4",
-                             "Zapis PM nr5",
-                             "Zapis przebiegu pracy nr1",
-                             "Zapis przebiegu pracy nr2",
-                             "Zapis przebiegu pracy nr3",
-                             "Zapis przebiegu pracy nr4",
-                             "Zapis przebiegu pracy nr5"};
-    for (int n = 0; n < 15; ++n) {
-        oczekiwane[650 + 30 * n] = static_cast<std::uint8_t>(std::strlen(opisy[n]));
-        Wstaw(oczekiwane, 650 + 30 * n + 1, opisy[n]);
+        wstaw(50 + 3 * static_cast<std::size_t>(n - 1), wpisBezBloku);
+    // 650..1099: descriptions of 30 bytes: a length byte, the text, zeros after it.
+    struct Opis {
+        std::uint8_t dlugosc;
+        const char* tekst;
+    };
+    const Opis opisy[15] = {
+        {13, "Zapis PAO nr1"},
+        {13, "Zapis PAO nr2"},
+        {13, "Zapis PAO nr3"},
+        {13, "Zapis PAO nr4"},
+        {13, "Zapis PAO nr5"},
+        {12, "Zapis PM nr1"},
+        {12, "Zapis PM nr2"},
+        {12, "Zapis PM nr3"},
+        {12, "Zapis PM nr4"},
+        {12, "Zapis PM nr5"},
+        {25, "Zapis przebiegu pracy nr1"},
+        {25, "Zapis przebiegu pracy nr2"},
+        {25, "Zapis przebiegu pracy nr3"},
+        {25, "Zapis przebiegu pracy nr4"},
+        {25, "Zapis przebiegu pracy nr5"},
+    };
+    for (std::size_t n = 0; n < 15; ++n) {
+        oczekiwane[650 + 30 * n] = opisy[n].dlugosc;
+        Wstaw(oczekiwane, 650 + 30 * n + 1, opisy[n].tekst);
     }
     // 1100..: PM flags, PM slots, PAO flags, PAO slots, reserved, ten blocks: all zero.
 
@@ -86,7 +100,7 @@ TEST_F(PlikZapisowTest, NowyPlikBajtPoBajcie) {
 
     EXPECT_TRUE(pz::SprawdzSygnature(plik));
     for (int n = 1; n <= 15; ++n)
-        EXPECT_EQ(pz::CzytajOpis(plik, n), opisy[n - 1]);
+        EXPECT_EQ(pz::CzytajOpis(plik, n), opisy[n - 1].tekst);
 }
 
 TEST_F(PlikZapisowTest, UtworzenieZastepujeIstniejacyPlik) {
@@ -130,12 +144,13 @@ TEST_F(PlikZapisowTest, OpisyCieteDo29ZnakowWindows1250) {
         {std::string(30, 'y'), std::string(29, 'y'), Bajty(29, 'y')},
         // Polish letters take one byte each in the file.
         {"Łódź", "Łódź", {0xA3, 0xF3, 0x64, 0x9F}},
-        {"ą" + std::string(30, 'b'), "ą" + std::string(28, 'b'),
-         [] {
-             Bajty b(29, 'b');
-             b[0] = 0xB9;
-             return b;
-         }()},
+        {"ą" + std::string(30, 'b'),
+         "ą" + std::string(28, 'b'),
+         {
+             0xB9,                                                                  // "ą"
+             'b',  'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', // 28 of the 30 "b"
+             'b',  'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b', 'b',
+         }},
     };
     for (const auto& p : przypadki) {
         pz::ZapiszOpis(plik, 12, p.tekst);
@@ -211,8 +226,13 @@ TEST_F(PlikZapisowTest, PMZapisanyIOdczytanyIdentycznie) {
         ASSERT_EQ(b[i], 0) << i;
 }
 
+// The bytes of a PM slot are fixed for every file and every build: a slot
+// saved by an earlier build must read back to the same mnemonics. Each field
+// byte is the vocabulary index plus 0x30; the expected bytes are written out
+// so that a changed offset or a reordered vocabulary shows here.
 TEST_F(PlikZapisowTest, WierszPMBajtPoBajcie) {
     PamiecMikroprogramu pm;
+    pm.UstawPole(0, pole::S1, "OLR");
     const char* wiersz[11] = {"OLR", "IRAP", "OA", "LCA", "OMQ", "SRBP", "SHT", "ENI", "TAZ", "ZERO", "255"};
     for (int p = 1; p <= 11; ++p)
         pm.UstawPole(12, p, wiersz[p - 1]);
@@ -226,31 +246,72 @@ TEST_F(PlikZapisowTest, WierszPMBajtPoBajcie) {
     auto bajtyWiersza = [&](int r) {
         return Bajty(b.begin() + 1105 + 11 * r, b.begin() + 1105 + 11 * r + 11);
     };
-    const std::uint8_t o = pz::PrzesuniecieIndeksuPM;
+    // Slot 1 starts at byte 1105; row 0 is its first 11 bytes.
+    const Bajty oczekiwany0 = {
+        0x32, // S1 OLR, index 2
+        0x30, // D1 empty
+        0x30, // S2 empty
+        0x30, // D2 empty
+        0x30, // S3 empty
+        0x30, // D3 empty
+        0x30, // C1 empty
+        0x30, // C2 empty
+        0x30, // TEST empty
+        0x30, // ALU empty
+        0x00, // NA empty
+    };
+    EXPECT_EQ(Bajty(b.begin() + 1105, b.begin() + 1116), oczekiwany0);
     const Bajty oczekiwany12 = {
-        std::uint8_t(o + 2),  // S1 OLR
-        std::uint8_t(o + 2),  // D1 IRAP
-        std::uint8_t(o + 5),  // S2 OA
-        std::uint8_t(o + 7),  // D2 LCA, shift vocabulary under SHT
-        std::uint8_t(o + 5),  // S3 OMQ
-        std::uint8_t(o + 14), // D3 SRBP
-        std::uint8_t(o + 5),  // C1 SHT
-        std::uint8_t(o + 13), // C2 ENI
-        std::uint8_t(o + 14), // TEST TAZ
-        std::uint8_t(o + 17), // ALU ZERO
-        255,                  // NA
+        0x32, // S1 OLR, index 2
+        0x32, // D1 IRAP, index 2
+        0x35, // S2 OA, index 5
+        0x37, // D2 LCA, index 7 of the shift vocabulary under SHT
+        0x35, // S3 OMQ, index 5
+        0x3E, // D3 SRBP, index 14
+        0x35, // C1 SHT, index 5
+        0x3D, // C2 ENI, index 13
+        0x3E, // TEST TAZ, index 14
+        0x41, // ALU ZERO, index 17
+        0xFF, // NA 255
     };
     EXPECT_EQ(bajtyWiersza(12), oczekiwany12);
-    EXPECT_EQ(bajtyWiersza(11), Bajty({o, o, o, o, o, o, o, o, o, o, 0})); // empty row
-    EXPECT_EQ(bajtyWiersza(13), Bajty({o, o, o, o, o, o, o, o, o, o, 0}));
-    EXPECT_EQ(bajtyWiersza(14)[10], 0);
-    EXPECT_EQ(bajtyWiersza(15)[10], 300 & 0xFF);
+    const Bajty pusty = {0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x00};
+    EXPECT_EQ(bajtyWiersza(11), pusty);
+    EXPECT_EQ(bajtyWiersza(13), pusty);    // LCA is no D2 mnemonic without SHT; NA "0"
+    EXPECT_EQ(bajtyWiersza(14)[10], 0x00); // NA "x7"
+    EXPECT_EQ(bajtyWiersza(15)[10], 0x2C); // NA "300", low 8 bits
 
     PamiecMikroprogramu odczyt;
     pz::CzytajPM(plik, 1, odczyt);
+    EXPECT_EQ(odczyt.CzytajPole(0, pole::S1), "OLR");
     EXPECT_EQ(odczyt.CzytajPole(12, pole::D2), "LCA");
     EXPECT_EQ(odczyt.CzytajPole(13, pole::NA), ""); // NA 0 reads as empty
     EXPECT_EQ(odczyt.CzytajPole(15, pole::NA), "44");
+}
+
+// A slot file written by an earlier build (cut after PM slot 1, the only
+// part read here): rows 0 to 24 hold every mnemonic of every field, the
+// shifts under SHT in rows 20 to 24, and NA r in every row r not divisible
+// by 3. It must read back to exactly those texts.
+TEST_F(PlikZapisowTest, SlotPMZapisanyWczesniejWracaTakiSam) {
+    const auto stary = std::filesystem::path(KANTRIX_DANE_TESTOW) / "zapisy" / "slot_pm_1.orx";
+    ASSERT_TRUE(pz::SprawdzSygnature(stary));
+    ASSERT_EQ(pz::CzytajZnacznikPM(stary, 1), 1);
+    PamiecMikroprogramu oczekiwane;
+    WypelnijKazdymMnemonikiem(oczekiwane);
+    PamiecMikroprogramu odczyt;
+    pz::CzytajPM(stary, 1, odczyt);
+    for (int r = 0; r < 256; ++r)
+        for (int p = 1; p <= pole::Liczba; ++p)
+            ASSERT_EQ(odczyt.CzytajPole(r, p), oczekiwane.CzytajPole(r, p))
+                << "wiersz " << r << " pole " << p;
+    // Spot checks written out, independent of the vocabulary tables.
+    EXPECT_EQ(odczyt.CzytajPole(1, pole::S1), "OLR");
+    EXPECT_EQ(odczyt.CzytajPole(9, pole::ALU), "L");
+    EXPECT_EQ(odczyt.CzytajPole(20, pole::C1), "SHT");
+    EXPECT_EQ(odczyt.CzytajPole(20, pole::D2), "ALA");
+    EXPECT_EQ(odczyt.CzytajPole(20, pole::NA), "20");
+    EXPECT_EQ(odczyt.CzytajPole(21, pole::NA), "");
 }
 
 TEST_F(PlikZapisowTest, BajtPMPozaSlownikiemDajePustePole) {
@@ -258,12 +319,20 @@ TEST_F(PlikZapisowTest, BajtPMPozaSlownikiemDajePustePole) {
     pz::ZapiszPM(plik, 2, pm);
     Bajty b = CzytajCalyPlik(plik);
     const std::size_t w = 1105 + 2816 + 11 * 7; // slot 2, row 7
-    const std::uint8_t o = pz::PrzesuniecieIndeksuPM;
-    b[w + 0] = static_cast<std::uint8_t>(o + 8);  // S1 has 7 entries
-    b[w + 1] = static_cast<std::uint8_t>(o - 1);  // below the offset: a huge index
-    b[w + 3] = static_cast<std::uint8_t>(o + 11); // D2 IAS... but C1 is SHT: shifts end at 7
-    b[w + 6] = static_cast<std::uint8_t>(o + 5);  // C1 SHT
-    b[w + 9] = static_cast<std::uint8_t>(o + 17); // ALU ZERO, the last entry: kept
+    const Bajty wiersz7 = {
+        0x38, // S1 index 8: S1 has 7 entries
+        0x2F, // D1 below the offset: index 255
+        0x30, // S2 empty
+        0x3B, // D2 index 11 (SGN in the D2 list), but C1 is SHT and the shifts end at 7
+        0x30, // S3 empty
+        0x30, // D3 empty
+        0x35, // C1 SHT, index 5
+        0x30, // C2 empty
+        0x30, // TEST empty
+        0x41, // ALU index 17 ZERO, the last entry: kept
+        0x00, // NA empty
+    };
+    std::copy(wiersz7.begin(), wiersz7.end(), b.begin() + static_cast<std::ptrdiff_t>(w));
     ZapiszCalyPlik(plik, b);
 
     pz::CzytajPM(plik, 2, pm);
@@ -274,20 +343,29 @@ TEST_F(PlikZapisowTest, BajtPMPozaSlownikiemDajePustePole) {
     EXPECT_EQ(pm.CzytajPole(7, pole::ALU), "ZERO");
 
     // A C1 byte out of range is an empty C1, so D2 takes the D2 vocabulary.
-    b[w + 6] = static_cast<std::uint8_t>(o + 9);
+    b[w + 6] = 0x39; // C1 index 9: C1 has 7 entries
     ZapiszCalyPlik(plik, b);
     pz::CzytajPM(plik, 2, pm);
     EXPECT_EQ(pm.CzytajPole(7, pole::C1), "");
     EXPECT_EQ(pm.CzytajPole(7, pole::D2), "SGN");
 }
 
-TEST_F(PlikZapisowTest, OdczytPMPowiadamiaRazDlaCalejTabeli) {
+// Reading a slot replaces the whole table with one notice for all of it,
+// and the memory's subscribers stay subscribed.
+TEST_F(PlikZapisowTest, OdczytSlotuPowiadamiaRazDlaCalejTabeli) {
     PamiecMikroprogramu pm;
-    std::vector<int> zmiany;
-    pm.PoZmianie = [&](int a) { zmiany.push_back(a); };
+    PamiecOperacyjna pao;
+    std::vector<int> zmianyPM, zmianyPAO;
+    const Subskrypcja s1 = pm.SubskrybujZmiany([&](int a) { zmianyPM.push_back(a); });
+    const Subskrypcja s2 = pao.SubskrybujZmiany([&](int a) { zmianyPAO.push_back(a); });
     pz::CzytajPM(plik, 1, pm);
-    EXPECT_EQ(zmiany, std::vector<int>{-1});
-    ASSERT_TRUE(pm.PoZmianie); // the notice is given back
+    pz::CzytajPAO(plik, 1, pao);
+    EXPECT_EQ(zmianyPM, std::vector<int>{-1});
+    EXPECT_EQ(zmianyPAO, std::vector<int>{-1});
+    pm.UstawPole(3, pole::S1, "OLR");
+    pao.Kasuj(4);
+    EXPECT_EQ(zmianyPM, (std::vector<int>{-1, 3}));
+    EXPECT_EQ(zmianyPAO, (std::vector<int>{-1, 4}));
 }
 
 // --- PAO ---------------------------------------------------------------------
@@ -344,7 +422,8 @@ TEST_F(PlikZapisowTest, NieznanaLiteraPAODajePustaKomorke) {
     Bajty b = CzytajCalyPlik(plik);
     b[15190 + 512 + 9] = 'd'; // lower case: not one of D, Z, R, ?
     b[15190 + 512 + 10] = 0;
-    Wstaw16(b, 15190 + 2 * 10, 0x4444);
+    b[15190 + 2 * 10] = 0x44; // word of cell 10: 4444h, little-endian
+    b[15190 + 2 * 10 + 1] = 0x44;
     ZapiszCalyPlik(plik, b);
     pao.Ustaw(10, 1, FormatKomorki::DA);
     pz::CzytajPAO(plik, 1, pao);
