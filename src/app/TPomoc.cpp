@@ -3,10 +3,12 @@
 #include "app/TPomoc.h"
 
 #include "app/Pomoc.h"
+#include "run/PrzewodnikPol.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 // The pages are compiled into the window library; a static library's
@@ -39,10 +41,30 @@ constexpr StronaKontekstu kStrony[] = {
     {200, "pao.html#k200"},        {201, "komorki.html#k201"},    {202, "komorki.html#k202"},
     {203, "komorki.html#k203"},    {211, "pao.html#k211"},        {212, "pao.html#k212"},
     {213, "pao.html#k213"},        {214, "pao.html#k214"},        {215, "pao.html#k215"},
-    {216, "pao.html#k216"},        {300, "praca.html#k300"},
+    {216, "pao.html#k216"},        {300, "praca.html#k300"},      {301, "praca.html#k301"},
+    // The pages PAO, PM and Logi of the save dialog (401 to 403) and of the
+    // read dialog (411 to 413).
+    {401, "oddanie.html#k401"},    {402, "oddanie.html#k402"},    {403, "oddanie.html#k403"},
+    {411, "oddanie.html#k411"},    {412, "oddanie.html#k412"},    {413, "oddanie.html#k413"},
 };
 
 constexpr const char* kSpis = "qrc:/pomoc/spis.html";
+
+// The field reference is not a file: it is built from the vocabularies each
+// time it is opened, so it always lists what the program uses.
+constexpr const char* kStronaPol = "pola.html";
+
+class PrzegladarkaPomocy : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int typ, const QUrl& adres) override {
+        if (typ == QTextDocument::HtmlResource && adres.scheme() == QLatin1String("qrc") &&
+            adres.path() == QStringLiteral("/pomoc/") + QLatin1String(kStronaPol))
+            return QString::fromStdString(StronaPolMikrorozkazu());
+        return QTextBrowser::loadResource(typ, adres);
+    }
+};
 
 } // namespace
 
@@ -69,7 +91,7 @@ TPomoc::TPomoc(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     // has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    przegladarka_ = new QTextBrowser(this);
+    przegladarka_ = new PrzegladarkaPomocy(this);
     przegladarka_->setOpenLinks(true);
     przegladarka_->setOpenExternalLinks(false);
     spis_ = new QPushButton(QStringLiteral("&Spis treści"), this);
