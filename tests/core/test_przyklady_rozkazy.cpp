@@ -5,6 +5,8 @@
 
 #include "core/TekstyWartosci.h"
 
+#include <fstream>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -258,6 +260,23 @@ TEST_F(DrogaRozkazu, OdPobraniaDoProceduryBezOdczytuDlaRozszerzonych) {
     EXPECT_EQ(DrogaDoProcedury(ZlozRozkazZwykly(op::UNB, 0, 0, 1, 10)), (std::vector<int>{0, 48, 49, 50, 51}));
     EXPECT_EQ(DrogaDoProcedury(ZlozRozkazZwykly(op::ADS, 0, 0, 1, 10)),
               (std::vector<int>{0, 48, 49, 137, 139, 141, 143, 144, 50, 51}));
+
+    // The paths as the examples page states them.
+    std::ifstream plik(std::filesystem::path(KANTRIX_DANE_TESTOW) / ".." / ".." / "help" / "przyklady.html");
+    std::stringstream strona;
+    strona << plik.rdbuf();
+    const auto Lista = [](const std::vector<int>& droga, const std::string& koniec) {
+        std::string t;
+        for (int a : droga)
+            t += std::to_string(a) + ", ";
+        return t + koniec;
+    };
+    for (const std::string& zdanie :
+         {"rozkaz zwykły bez I: " + Lista(DrogaDoProcedury(ZlozRozkazZwykly(op::LDA, 0, 0, 0, 10)), "OP"),
+          "UNB 10,I: " + Lista(DrogaDoProcedury(ZlozRozkazZwykly(op::UNB, 0, 0, 1, 10)), "16"),
+          "ADS 20,I: " + Lista(DrogaDoProcedury(ZlozRozkazZwykly(op::ADS, 0, 0, 1, 20)), "1"),
+          "rozkaz rozszerzony: " + Lista(wzorRozszerzonego, "AOP + 32")})
+        EXPECT_NE(strona.str().find(zdanie), std::string::npos) << zdanie;
 
     for (const Slowo& r : WszystkieRozkazy()) {
         SCOPED_TRACE(TekstHex(static_cast<std::int16_t>(r.slowo)));
