@@ -30,7 +30,9 @@ struct StronaKontekstu {
     const char* strona; // page and anchor inside :/pomoc/
 };
 
-// Main window buttons 100, 200, 300 lead to the pages of the windows they open.
+// Main window buttons 100, 200, 300 lead to the pages of the windows they open;
+// 301 is the run window's "Edycja" page, 401 to 403 the PAO, PM and Logi pages
+// of the save dialog and 411 to 413 those of the read dialog.
 constexpr StronaKontekstu kStrony[] = {
     {100, "pm.html#k100"},         {101, "wstawiacze.html#k101"}, {102, "wstawiacze.html#k102"},
     {103, "wstawiacze.html#k103"}, {104, "wstawiacze.html#k104"}, {105, "wstawiacze.html#k105"},
@@ -42,8 +44,6 @@ constexpr StronaKontekstu kStrony[] = {
     {203, "komorki.html#k203"},    {211, "pao.html#k211"},        {212, "pao.html#k212"},
     {213, "pao.html#k213"},        {214, "pao.html#k214"},        {215, "pao.html#k215"},
     {216, "pao.html#k216"},        {300, "praca.html#k300"},      {301, "praca.html#k301"},
-    // The pages PAO, PM and Logi of the save dialog (401 to 403) and of the
-    // read dialog (411 to 413).
     {401, "oddanie.html#k401"},    {402, "oddanie.html#k402"},    {403, "oddanie.html#k403"},
     {411, "oddanie.html#k411"},    {412, "oddanie.html#k412"},    {413, "oddanie.html#k413"},
 };

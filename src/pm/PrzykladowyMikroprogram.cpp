@@ -108,7 +108,8 @@ constexpr WierszPrzykladu Wiersze[] = {
     // --- common rows ---------------------------------------------------------------------
     {48, "S2=IRAE D2=NSI C2=CEA Test=TIND NA=49", "adres efektywny -> RAE, LR + 1; bez I skok do OP"},
     {49, "S1=IALU ALU=L S3=ORBP D3=IA Test=TAS NA=137", "A -> ALU, słowo rozkazu -> A; bit OP0 = 1 ?"},
-    {50, "S1=ORAE D1=IRAP C1=RRC S3=ORBP D3=IBI Test=UNB NA=51", "adresowanie pośrednie: słowo spod RAE -> RAE"},
+    {50, "S1=ORAE D1=IRAP C1=RRC S3=ORBP D3=IBI Test=UNB NA=51",
+     "adresowanie pośrednie: słowo spod RAE -> RAE"},
     {51, "S2=OBE D2=IA C2=OPC", "ALU -> A; skok do OP lub AOP + 32"},
     {52, "C1=END", "czekanie na pamięć przed pobraniem"},
     {53, "S1=IALU D1=OXE ALU=ADS S2=OBE D2=IA C1=END", "ADS: A + X -> A"},

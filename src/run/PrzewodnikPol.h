@@ -13,7 +13,7 @@
 namespace kantrix {
 
 struct DzialanieMnemonika {
-    int pole;          // field 1 to 10; 12 for the shift vocabulary
+    int pole; // field 1 to 10; 12 for the shift vocabulary
     std::string_view mnemonik;
     std::string_view takt;   // the clock phases it acts in, e.g. "1", "6 (z SHT: 7)"
     std::string_view zdanie; // what it does, one sentence

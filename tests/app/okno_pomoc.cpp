@@ -10,12 +10,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QImage>
-#include <QRadioButton>
 #include <QGroupBox>
+#include <QImage>
 #include <QPushButton>
-#include <QTextBrowser>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>

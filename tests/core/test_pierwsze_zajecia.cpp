@@ -40,8 +40,8 @@ protected:
             const std::size_t spacja = linia.find(' ', 2);
             const std::string nazwa = linia.substr(2, spacja - 2);
             const int wartosc = std::stoi(linia.substr(spacja + 1));
-            wiersze.push_back("<tr><td>" + takt + "</td><td>" + nazwa + "</td><td>" + TekstHex(wartosc) + "h = " +
-                              std::to_string(wartosc) + "</td></tr>");
+            wiersze.push_back("<tr><td>" + takt + "</td><td>" + nazwa + "</td><td>" + TekstHex(wartosc) +
+                              "h = " + std::to_string(wartosc) + "</td></tr>");
         }
         return wiersze;
     }

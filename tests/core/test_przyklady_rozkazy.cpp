@@ -257,7 +257,8 @@ TEST_F(DrogaRozkazu, OdPobraniaDoProceduryBezOdczytuDlaRozszerzonych) {
     const std::vector<int> wzorRozszerzonego = {0, 48, 49, 137, 139, 141, 143, 51};
     EXPECT_EQ(DrogaDoProcedury(ZlozRozkazRozszerzony(aop::LXI, 4)), wzorRozszerzonego);
     EXPECT_EQ(DrogaDoProcedury(ZlozRozkazZwykly(op::LDA, 0, 0, 0, 10)), (std::vector<int>{0, 48}));
-    EXPECT_EQ(DrogaDoProcedury(ZlozRozkazZwykly(op::UNB, 0, 0, 1, 10)), (std::vector<int>{0, 48, 49, 50, 51}));
+    EXPECT_EQ(DrogaDoProcedury(ZlozRozkazZwykly(op::UNB, 0, 0, 1, 10)),
+              (std::vector<int>{0, 48, 49, 50, 51}));
     EXPECT_EQ(DrogaDoProcedury(ZlozRozkazZwykly(op::ADS, 0, 0, 1, 10)),
               (std::vector<int>{0, 48, 49, 137, 139, 141, 143, 144, 50, 51}));
 

@@ -13,11 +13,16 @@ namespace {
 std::string Html(std::string_view t) {
     std::string s;
     for (char c : t) {
-        if (c == '&') s += "&amp;";
-        else if (c == '<') s += "&lt;";
-        else if (c == '>') s += "&gt;";
-        else if (c == '"') s += "&quot;";
-        else s += c;
+        if (c == '&')
+            s += "&amp;";
+        else if (c == '<')
+            s += "&lt;";
+        else if (c == '>')
+            s += "&gt;";
+        else if (c == '"')
+            s += "&quot;";
+        else
+            s += c;
     }
     return s;
 }
@@ -31,7 +36,7 @@ std::string_view Przyciety(std::string_view t) {
 }
 
 // The ten vocabulary fields and the shift vocabulary of D2 under SHT.
-constexpr int Pola[] = {pole::S1, pole::D1, pole::S2, pole::D2, pole::Przesuniecie, pole::S3,
+constexpr int Pola[] = {pole::S1, pole::D1, pole::S2, pole::D2,   pole::Przesuniecie, pole::S3,
                         pole::D3, pole::C1, pole::C2, pole::TEST, pole::ALU};
 
 TEST(PrzewodnikPol, KazdeHasloZOpisemProgramuTaktemIZdaniem) {
@@ -53,15 +58,17 @@ TEST(PrzewodnikPol, KazdeHasloZOpisemProgramuTaktemIZdaniem) {
             // program uses, the inserter's item, the phase and the sentence.
             const std::string wiersz = "<tr><td><b>" + Html(h.mnemonik) + "</b></td><td>" +
                                        Html(OpisPola(przes ? pole::D2 : p, h.mnemonik, przes ? "SHT" : "")) +
-                                       "</td><td>" + Html(Przyciety(TekstPozycji(p, int(i) + 1))) + "</td><td>" +
-                                       Html(d->takt) + "</td><td>" + Html(d->zdanie) + "</td></tr>";
+                                       "</td><td>" + Html(Przyciety(TekstPozycji(p, int(i) + 1))) +
+                                       "</td><td>" + Html(d->takt) + "</td><td>" + Html(d->zdanie) +
+                                       "</td></tr>";
             const std::size_t gdzie = strona.find(wiersz, poprzedni);
             EXPECT_NE(gdzie, std::string::npos) << wiersz;
             if (gdzie != std::string::npos) poprzedni = gdzie;
             ++hasel;
         }
     }
-    EXPECT_EQ(hasel, static_cast<int>(DzialaniaMnemonikow().size())) << "an entry for a mnemonic no field has";
+    EXPECT_EQ(hasel, static_cast<int>(DzialaniaMnemonikow().size()))
+        << "an entry for a mnemonic no field has";
 }
 
 // D2 and D3 share mnemonics but not every description (ILR), and the shift
