@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the screenshot tool and takes the README's pictures of the real
-# windows on a virtual screen of 1280 x 800: docs/zrzuty/*.png.
+# windows on a virtual screen of 1280 x 800: docs/zrzuty/*.png; the two
+# pictures of the data path also go into the help pages (help/obrazy/).
 # Needs xvfb (xvfb-run) besides the build's packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,4 +21,6 @@ for f in docs/zrzuty/*.png; do
     echo "warning: $f is $rozmiar bytes (more than 150 KB)" >&2
   fi
 done
-ls -l docs/zrzuty
+mkdir -p help/obrazy
+mv docs/zrzuty/sciezka_danych.png docs/zrzuty/sumator.png help/obrazy/
+ls -l docs/zrzuty help/obrazy

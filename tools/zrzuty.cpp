@@ -5,7 +5,9 @@
 //     zrzuty <folder>
 //
 // Writes glowne.png, pamiec_mikroprogramu.png, pamiec_operacyjna.png,
-// praca.png and log.png (8-bit palette) into the folder.
+// praca.png and log.png (8-bit palette) into the folder, and the help's two
+// pictures of the data-path drawing alone: sciezka_danych.png (during the
+// fetch) and sumator.png (the address adder shown during CEA).
 #include "app/Program.h"
 #include "core/StanProcesora.h"
 #include "core/TekstyWartosci.h"
@@ -13,6 +15,7 @@
 #include "okna/PowiadomieniaQt.h"
 #include "pao/PrzykladoweProgramy.h"
 #include "pm/PrzykladowyMikroprogram.h"
+#include "run/TSciezkaDanych.h"
 #include "storage/PlikZapisow.h"
 
 #include <QApplication>
@@ -95,6 +98,7 @@ public:
     }
     int zrzutPrzy = -1;
     int pytania = 0;
+    std::function<void()> przyZrzucie;
 
 private:
     void krok() {
@@ -108,7 +112,7 @@ private:
                 return;
             }
             QTest::keyClicks(pole, QString::fromStdString(TekstHex(p_.stan[pole->Rejestr()]) + "h"));
-            if (++pytania == zrzutPrzy) Zapisz(&okno, "praca.png");
+            if (++pytania == zrzutPrzy && przyZrzucie) przyZrzucie();
             QTest::keyClick(pole, Qt::Key_Return);
             return;
         }
@@ -162,9 +166,22 @@ int main(int argc, char** argv) {
             p.praca.BitBtn1->click();
         odpowiedzi.pytania = 0;
         odpowiedzi.zrzutPrzy = 2;
+        odpowiedzi.przyZrzucie = [&] {
+            Zapisz(&p.praca, "praca.png");
+            Zapisz(p.praca.Sciezka, "sciezka_danych.png");
+        };
         p.praca.BitBtn3->click();
         if (odpowiedzi.pytania < 2) {
             std::fprintf(stderr, "the cycle asked no second question\n");
+            ++bledy;
+        }
+        // The effective address of the same instruction: the adder's first question.
+        odpowiedzi.pytania = 0;
+        odpowiedzi.zrzutPrzy = 1;
+        odpowiedzi.przyZrzucie = [&] { Zapisz(p.praca.Sciezka, "sumator.png"); };
+        p.praca.BitBtn3->click();
+        if (odpowiedzi.pytania < 1) {
+            std::fprintf(stderr, "the effective address asked no question\n");
             ++bledy;
         }
         for (int n = 0; n < 100 && !(p.stan[rej::LR] == 3 && p.stan[rej::RAPS] == 0); ++n)

@@ -3,10 +3,12 @@
 #include "okna/TPomoc.h"
 
 #include "okna/PomocQt.h"
+#include "run/PrzewodnikPol.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 // The pages are compiled into the window library; a static library's
@@ -28,7 +30,9 @@ struct StronaKontekstu {
     const char* strona; // page and anchor inside :/pomoc/
 };
 
-// Main window buttons 100, 200, 300 lead to the pages of the windows they open.
+// Main window buttons 100, 200, 300 lead to the pages of the windows they open;
+// 301 is the run window's "Edycja" page, 401 to 403 the PAO, PM and Logi pages
+// of the save dialog and 411 to 413 those of the read dialog.
 constexpr StronaKontekstu kStrony[] = {
     {100, "pm.html#k100"},         {101, "wstawiacze.html#k101"}, {102, "wstawiacze.html#k102"},
     {103, "wstawiacze.html#k103"}, {104, "wstawiacze.html#k104"}, {105, "wstawiacze.html#k105"},
@@ -39,10 +43,28 @@ constexpr StronaKontekstu kStrony[] = {
     {200, "pao.html#k200"},        {201, "komorki.html#k201"},    {202, "komorki.html#k202"},
     {203, "komorki.html#k203"},    {211, "pao.html#k211"},        {212, "pao.html#k212"},
     {213, "pao.html#k213"},        {214, "pao.html#k214"},        {215, "pao.html#k215"},
-    {216, "pao.html#k216"},        {300, "praca.html#k300"},
+    {216, "pao.html#k216"},        {300, "praca.html#k300"},      {301, "praca.html#k301"},
+    {401, "oddanie.html#k401"},    {402, "oddanie.html#k402"},    {403, "oddanie.html#k403"},
+    {411, "oddanie.html#k411"},    {412, "oddanie.html#k412"},    {413, "oddanie.html#k413"},
 };
 
 constexpr const char* kSpis = "qrc:/pomoc/spis.html";
+
+// The field reference is not a file: it is built from the vocabularies each
+// time it is opened, so it always lists what the program uses.
+constexpr const char* kStronaPol = "pola.html";
+
+class PrzegladarkaPomocy : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int typ, const QUrl& adres) override {
+        if (typ == QTextDocument::HtmlResource && adres.scheme() == QLatin1String("qrc") &&
+            adres.path() == QStringLiteral("/pomoc/") + QLatin1String(kStronaPol))
+            return QString::fromStdString(StronaPolMikrorozkazu());
+        return QTextBrowser::loadResource(typ, adres);
+    }
+};
 
 } // namespace
 
@@ -69,7 +91,7 @@ TPomoc::TPomoc(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     // has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    przegladarka_ = new QTextBrowser(this);
+    przegladarka_ = new PrzegladarkaPomocy(this);
     przegladarka_->setOpenLinks(true);
     przegladarka_->setOpenExternalLinks(false);
     spis_ = new QPushButton(QStringLiteral("&Spis treści"), this);

@@ -14,8 +14,10 @@ namespace {
 //   0        instruction fetch
 //   1 - 31   first row of ordinary instruction OP (C2 OPC jumps to OP)
 //   32 - 47  first row of extended instruction AOP (AOP + 32)
-//   48 - 50  effective address, indirect word, dispatch
-//   51 - 136 the longer microroutines
+//   48 - 52  effective address, the test for an extended instruction,
+//            indirect word, dispatch, waiting for the memory
+//   53 - 136 the longer microroutines (60 is the common jump)
+//   137-144  the rest of the test for an extended instruction
 //   254, 255 interrupt entry (TINT jumps to 254 with RAP = 255)
 //
 // Interrupt requests are taken only while the program waits in STP (row 32
@@ -36,6 +38,18 @@ namespace {
 //
 // Relative addresses (S) count from the instruction's own address: the
 // effective address is computed in row 48 before NSI moves LR on.
+//
+// The path from the fetch to a routine. TIND in row 48 sends an ordinary
+// instruction without I straight to OP. Every other word reaches row 49:
+// an ordinary instruction with I, or an extended instruction (D3 IRR sets
+// the I latch for every word whose OP is 0, so TIND cannot tell the two
+// apart). An extended instruction has no indirect word, so rows 49 and 137
+// to 143 look at the five OP bits before any memory read: A is kept in the
+// ALU register (ALU = L), the instruction word goes into A, and TAS after
+// each LLA finds a bit of OP that is 1. An ordinary instruction then reads
+// its indirect word in row 50; an extended one, with all five bits 0, goes
+// to the dispatch in row 51 without touching the memory. Row 51 gives A back
+// from the ALU register before OPC.
 constexpr WierszPrzykladu Wiersze[] = {
     // --- fetch, effective address, dispatch ---------------------------------------------
     {0, "S1=OLR D1=IRAP C1=RRC S3=ORBP D3=IRR Test=UNB NA=48", "pobranie rozkazu spod LR do RR"},
@@ -70,7 +84,7 @@ constexpr WierszPrzykladu Wiersze[] = {
     {27, "S1=IALU ALU=NOTL S2=OBE D2=IA C1=END", "LNG: NOT A -> A"},
     {28, "S1=ORAE D1=IRAP C1=RRC S3=ORBP D3=IX Test=UNB NA=58", "EOR: argument -> X"},
     {29, "S1=ORAE D1=IRAP C1=CWC S3=OLR D3=IRBP Test=UNB NA=59", "SRJ: LR -> pamięć pod adresem"},
-    {30, "Test=UNB NA=51", "BDN: urządzenie zawsze niedostępne, skok"},
+    {30, "Test=UNB NA=60", "BDN: urządzenie zawsze niedostępne, skok"},
     {31, "C1=END", "NOP"},
 
     // --- extended instructions, address = AOP + 32 -------------------------------------
@@ -83,8 +97,8 @@ constexpr WierszPrzykladu Wiersze[] = {
     {38, "S1=ORR D1=ILK Test=UNB NA=89", "LLA: N -> LK"},
     {39, "S1=ORR D1=ILK Test=UNB NA=92", "LRA: N -> LK"},
     {40, "S1=ORR D1=ILK Test=UNB NA=95", "LQA: N -> LK"},
-    {41, "S2=IRAE S3=ORAE D3=IA C1=END C2=CEA", "LAI: N -> A"},
-    {42, "S2=IRAE S3=ORAE D3=IRI C1=END C2=CEA", "LXI: N -> RI"},
+    {41, "S3=ORAE D3=IA C1=END", "LAI: N (w RAE od adresu 48) -> A"},
+    {42, "S3=ORAE D3=IRI C1=END", "LXI: N (w RAE od adresu 48) -> RI"},
     {43, "S1=IXRE ALU=INCL S2=OBE D2=IRI C1=END", "INX: RI + 1 -> RI"},
     {44, "C1=END C2=DRI", "DEX: RI - 1 -> RI"},
     {45, "C1=END", "OND: brak urządzeń, nic nie robi"},
@@ -93,9 +107,10 @@ constexpr WierszPrzykladu Wiersze[] = {
 
     // --- common rows ---------------------------------------------------------------------
     {48, "S2=IRAE D2=NSI C2=CEA Test=TIND NA=49", "adres efektywny -> RAE, LR + 1; bez I skok do OP"},
-    {49, "S1=ORAE D1=IRAP C1=RRC S3=ORBP D3=IBI", "adresowanie pośrednie: słowo spod RAE -> RAE"},
-    {50, "C2=OPC", "skok do OP lub AOP + 32"},
-    {51, "S2=ORAE D2=ILR C1=END", "skok: RAE -> LR"},
+    {49, "S1=IALU ALU=L S3=ORBP D3=IA Test=TAS NA=137", "A -> ALU, słowo rozkazu -> A; bit OP0 = 1 ?"},
+    {50, "S1=ORAE D1=IRAP C1=RRC S3=ORBP D3=IBI Test=UNB NA=51",
+     "adresowanie pośrednie: słowo spod RAE -> RAE"},
+    {51, "S2=OBE D2=IA C2=OPC", "ALU -> A; skok do OP lub AOP + 32"},
     {52, "C1=END", "czekanie na pamięć przed pobraniem"},
     {53, "S1=IALU D1=OXE ALU=ADS S2=OBE D2=IA C1=END", "ADS: A + X -> A"},
     {54, "S1=IALU D1=OXE ALU=SUS S2=OBE D2=IA C1=END", "SUS: A - X -> A"},
@@ -104,6 +119,7 @@ constexpr WierszPrzykladu Wiersze[] = {
     {57, "S1=IALU D1=OXE ALU=AND S2=OBE D2=IA C1=END", "LPR: A AND X -> A"},
     {58, "S1=IALU D1=OXE ALU=EOR S2=OBE D2=IA C1=END", "EOR: A XOR X -> A"},
     {59, "S2=ORAE D2=ILR D3=NSI C1=END", "SRJ: adres + 1 -> LR"},
+    {60, "S2=ORAE D2=ILR C1=END", "skok: RAE -> LR"},
 
     // --- conditional jumps: the test, then the jump or the end -----------------------
     {61, "Test=TAO", "BAQ: OFF = 1 ?"},
@@ -116,11 +132,11 @@ constexpr WierszPrzykladu Wiersze[] = {
     {68, "S2=ORAE D2=ILR C1=END", "BAP: skok"},
     {69, "Test=TAS", "BAN: A < 0 ?"},
     {70, "S2=ORAE D2=ILR C1=END", "BAN: skok"},
-    {71, "Test=TAZ NA=51", "BAZ: A = 0 -> skok"},
+    {71, "Test=TAZ NA=60", "BAZ: A = 0 -> skok"},
     {72, "C1=END", "BAZ: bez skoku"},
-    {73, "Test=TXZ NA=51", "BXZ: RI = 0 -> skok"},
+    {73, "Test=TXZ NA=60", "BXZ: RI = 0 -> skok"},
     {74, "C1=END", "BXZ: bez skoku"},
-    {75, "C2=DRI Test=TXZ NA=51", "TLD: RI - 1 -> RI; RI >= 0 -> skok"},
+    {75, "C2=DRI Test=TXZ NA=60", "TLD: RI - 1 -> RI; RI >= 0 -> skok"},
     {76, "C1=END", "TLD: bez skoku"},
 
     // --- shifts by N places: the test of LK, the end, one shift -------------------------
@@ -194,6 +210,16 @@ constexpr WierszPrzykladu Wiersze[] = {
     {134, "S2=OMQ D2=IA C1=END C2=SOFF", "DIV: dzielenie przez 0, OFF = 1"},
     {135, "S2=OMQ D2=IX D3=SGN Test=TSD NA=130", "DIV: dodatni iloraz poza zakresem ?"},
     {136, "C2=SOFF Test=UNB NA=130", "DIV: -32768 / -1, OFF = 1"},
+
+    // --- the test for an extended instruction, after row 49: one bit of OP a row ----------
+    {137, "D2=LLA C1=SHT Test=TAS NA=139", "A w lewo; bit OP1 = 1 ?"},
+    {138, "Test=UNB NA=50", "rozkaz zwykły z I"},
+    {139, "D2=LLA C1=SHT Test=TAS NA=141", "A w lewo; bit OP2 = 1 ?"},
+    {140, "Test=UNB NA=50", "rozkaz zwykły z I"},
+    {141, "D2=LLA C1=SHT Test=TAS NA=143", "A w lewo; bit OP3 = 1 ?"},
+    {142, "Test=UNB NA=50", "rozkaz zwykły z I"},
+    {143, "D2=LLA C1=SHT Test=TAS NA=51", "A w lewo; bit OP4 = 1 ? (nie: rozkaz rozszerzony)"},
+    {144, "Test=UNB NA=50", "rozkaz zwykły z I"},
 
     // --- interrupt, taken in STP: like SRJ to the address held in cell 255 ------------
     {254, "C1=RRC S3=ORBP D3=IBI", "przerwanie: adres obsługi z komórki 255 -> RAE"},

@@ -1,7 +1,8 @@
 #pragma once
 // The example microprogram that turns the simulated processor into a working
-// computer: the instruction fetch at address 0, the effective address and
-// the indirect word, the dispatch by OP and AOP + 32, a microroutine for
+// computer: the instruction fetch at address 0, the effective address, the
+// test that keeps extended instructions off the indirect word, the indirect
+// word, the dispatch by OP and AOP + 32, a microroutine for
 // every instruction of both mnemonic tables and the interrupt entry at 254.
 //
 // The rows are kept as readable text, one row a line of field=mnemonic
@@ -36,8 +37,9 @@ inline constexpr std::string_view OpisPrzykladowegoMikroprogramu = "Mikroprogram
 namespace adresy_mikroprogramu {
 inline constexpr int Pobranie = 0;        // instruction fetch
 inline constexpr int AdresEfektywny = 48; // CEA and TIND
-inline constexpr int Posredni = 49;       // reading the indirect word
-inline constexpr int Dekodowanie = 50;    // OPC
+inline constexpr int TestOP = 49;         // an I bit or an extended instruction: the OP bits tested
+inline constexpr int Posredni = 50;       // reading the indirect word
+inline constexpr int Dekodowanie = 51;    // OPC
 inline constexpr int Stop = 32;           // STP loops here (AOP 0 + 32)
 inline constexpr int Przerwanie = 254;    // entry of TINT
 } // namespace adresy_mikroprogramu

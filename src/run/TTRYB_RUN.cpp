@@ -196,6 +196,7 @@ void TTRYB_RUN::zbuduj() {
     StronaPraca->setObjectName(QStringLiteral("StronaPraca"));
     StronaEdycja = new QWidget;
     StronaEdycja->setObjectName(QStringLiteral("StronaEdycja"));
+    UstawKontekstPomocy(StronaEdycja, 301);
     Notebook1->addWidget(StronaPraca);
     Notebook1->addWidget(StronaEdycja);
     // The pages' own controls are placed by the program, not by the stack.

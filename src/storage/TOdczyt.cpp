@@ -1,5 +1,6 @@
 #include "storage/TOdczyt.h"
 
+#include "okna/PomocQt.h"
 #include "okna/PowiadomieniaQt.h"
 #include "storage/PlikZapisow.h"
 #include "storage/TLog.h"
@@ -13,7 +14,10 @@ TOdczyt::TOdczyt(PamiecMikroprogramu& pm, PamiecOperacyjna& pao, TLog& podglad, 
                  QWidget* rodzic)
     : TDialogSlotow(powiadomienia, rodzic, "Odczyt danych z pliku", 270,
                     {"Odczytaj", "Odczytaj", "Odczytaj"}),
-      pm_(pm), pao_(pao), podglad_(podglad) {}
+      pm_(pm), pao_(pao), podglad_(podglad) {
+    for (Strona s : {Strona::PAO, Strona::PM, Strona::Logi})
+        UstawKontekstPomocy(StronaOkna(s), 411 + int(s));
+}
 
 bool TOdczyt::PokazPM() {
     return pokaz(Strona::PM) && odczytano_;

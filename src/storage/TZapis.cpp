@@ -1,6 +1,7 @@
 #include "storage/TZapis.h"
 
 #include "core/Kodowanie.h"
+#include "okna/PomocQt.h"
 #include "okna/PowiadomieniaQt.h"
 #include "storage/LogPracy.h"
 #include "storage/PlikZapisow.h"
@@ -42,6 +43,8 @@ TZapis::TZapis(PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log, Po
     : TDialogSlotow(powiadomienia, rodzic, "Zapis danych do pliku", 40,
                     {"Zapisz", "Zapisz", "Tak, tu zapisuj"}),
       pm_(pm), pao_(pao), log_(log) {
+    for (Strona s : {Strona::PAO, Strona::PM, Strona::Logi})
+        UstawKontekstPomocy(StronaOkna(s), 401 + int(s));
     auto* walidator = new WalidatorOpisu(this);
     for (int opis = 1; opis <= 15; ++opis) {
         QRadioButton* slot = Slot(opis);

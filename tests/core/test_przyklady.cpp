@@ -147,7 +147,8 @@ std::string TekstLogu(const MagazynWPamieci& magazyn, int numer) {
 class LogPrzykladu : public MaszynaPrzykladow {};
 
 // The first two instructions of the array sum (LXI 4, LAI 0): fetch,
-// effective address, indirect word, dispatch and the routine, twice. The
+// effective address, the five OP bits tested, dispatch and the routine,
+// twice. The
 // fixture holds the log bytes (Windows-1250, lines ended by CR) as the
 // writer must produce them for a run started on Tuesday 2024-03-12.
 TEST_F(LogPrzykladu, DwaPierwszeRozkazySumyZgodneZeWzorcem) {
@@ -160,11 +161,11 @@ TEST_F(LogPrzykladu, DwaPierwszeRozkazySumyZgodneZeWzorcem) {
 
     int mikrorozkazy = 0;
     while (stan[rej::LR] < 2 || stan[rej::RAPS] != adresy_mikroprogramu::Pobranie) {
-        ASSERT_LT(++mikrorozkazy, 20);
+        ASSERT_LT(++mikrorozkazy, 30);
         stan[rej::TrybMakro] = 1;
         procesor.WykonajMikrorozkaz();
     }
-    EXPECT_EQ(mikrorozkazy, 10);
+    EXPECT_EQ(mikrorozkazy, 18);
     EXPECT_EQ(stan[rej::RI], 4);
     log.DomknijLog();
 

@@ -3,6 +3,10 @@
 // and cells before, what they hold when STP is reached.
 #include "test_przyklady_wspolne.h"
 
+#include "core/TekstyWartosci.h"
+
+#include <fstream>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -190,6 +194,128 @@ INSTANTIATE_TEST_SUITE_P(Przyklady, Rozkazy, ::testing::ValuesIn(Przypadki()),
                          [](const ::testing::TestParamInfo<Przypadek>& i) {
                              return std::string(i.param.nazwa);
                          });
+
+// --- from the fetch to the routine ---------------------------------------------------
+
+// The rows between the fetch and the first row of an instruction's routine,
+// as the examples page gives them: an ordinary instruction without I goes
+// from 48 straight to OP; a word with I, or an extended one, goes to 49,
+// where the OP bits are tested one a row (137, 139, 141, 143); the first bit
+// of OP that is 1 sends an ordinary instruction to the indirect word at 50
+// (through 138, 140, 142 or 144 when it is not the first bit), and five
+// bits 0 send an extended instruction to the dispatch at 51 without a
+// memory read.
+std::vector<int> DrogaDoProcedury(std::uint16_t slowo) {
+    const int op = slowo >> 11;
+    if (op != 0 && (slowo & 0x100) == 0) return {0, 48};
+    std::vector<int> droga = {0, 48, 49};
+    const int testy[] = {137, 139, 141, 143};
+    int bit = 0; // OP bits from the most significant, 0 to 4
+    while (bit < 5 && (op & (16 >> bit)) == 0) {
+        if (bit < 4) droga.push_back(testy[bit]);
+        ++bit;
+    }
+    if (op == 0) {
+        droga.push_back(51);
+        return droga;
+    }
+    if (bit > 0) droga.push_back(testy[bit - 1] + 1);
+    droga.push_back(50);
+    droga.push_back(51);
+    return droga;
+}
+
+struct Slowo {
+    std::uint16_t slowo;
+    int poczatek; // first row of the routine: OP or AOP + 32
+};
+
+// Every ordinary instruction with and without I (and X, S in the word to
+// show they change nothing of the path), every extended instruction with
+// the smallest and the largest N.
+std::vector<Slowo> WszystkieRozkazy() {
+    std::vector<Slowo> s;
+    for (int kod = 1; kod <= 31; ++kod)
+        for (int i = 0; i <= 1; ++i)
+            for (int bity : {0, 4, 2})
+                s.push_back({ZlozRozkazZwykly(kod, bity >> 2, (bity >> 1) & 1, i, 10), kod});
+    for (int kod = 0; kod <= 15; ++kod)
+        for (int n : {0, 127})
+            s.push_back({ZlozRozkazRozszerzony(kod, n), kod + 32});
+    return s;
+}
+
+class DrogaRozkazu : public MaszynaPrzykladow {
+protected:
+    DrogaRozkazu() {
+        WczytajPrzykladowyMikroprogram(pm);
+        widok.Nagrywaj = true;
+    }
+};
+
+TEST_F(DrogaRozkazu, OdPobraniaDoProceduryBezOdczytuDlaRozszerzonych) {
+    const std::vector<int> wzorRozszerzonego = {0, 48, 49, 137, 139, 141, 143, 51};
+    EXPECT_EQ(DrogaDoProcedury(ZlozRozkazRozszerzony(aop::LXI, 4)), wzorRozszerzonego);
+    EXPECT_EQ(DrogaDoProcedury(ZlozRozkazZwykly(op::LDA, 0, 0, 0, 10)), (std::vector<int>{0, 48}));
+    EXPECT_EQ(DrogaDoProcedury(ZlozRozkazZwykly(op::UNB, 0, 0, 1, 10)),
+              (std::vector<int>{0, 48, 49, 50, 51}));
+    EXPECT_EQ(DrogaDoProcedury(ZlozRozkazZwykly(op::ADS, 0, 0, 1, 10)),
+              (std::vector<int>{0, 48, 49, 137, 139, 141, 143, 144, 50, 51}));
+
+    // The paths as the examples page states them.
+    std::ifstream plik(std::filesystem::path(KANTRIX_DANE_TESTOW) / ".." / ".." / "help" / "przyklady.html");
+    std::stringstream strona;
+    strona << plik.rdbuf();
+    const auto Lista = [](const std::vector<int>& droga, const std::string& koniec) {
+        std::string t;
+        for (int a : droga)
+            t += std::to_string(a) + ", ";
+        return t + koniec;
+    };
+    for (const std::string& zdanie :
+         {"rozkaz zwykły bez I: " + Lista(DrogaDoProcedury(ZlozRozkazZwykly(op::LDA, 0, 0, 0, 10)), "OP"),
+          "UNB 10,I: " + Lista(DrogaDoProcedury(ZlozRozkazZwykly(op::UNB, 0, 0, 1, 10)), "16"),
+          "ADS 20,I: " + Lista(DrogaDoProcedury(ZlozRozkazZwykly(op::ADS, 0, 0, 1, 20)), "1"),
+          "rozkaz rozszerzony: " + Lista(wzorRozszerzonego, "AOP + 32")})
+        EXPECT_NE(strona.str().find(zdanie), std::string::npos) << zdanie;
+
+    for (const Slowo& r : WszystkieRozkazy()) {
+        SCOPED_TRACE(TekstHex(static_cast<std::int16_t>(r.slowo)));
+        stan.Zerowanie_rejestrow();
+        pao.KasujTabele();
+        pao.Ustaw(0, r.slowo, FormatKomorki::RZ);
+        pao.Ustaw(10, 20, FormatKomorki::DA); // the indirect word (DA, and DA + 0 for S)
+        pao.Ustaw(13, 20, FormatKomorki::DA); // DA + RI for X
+        stan[rej::A] = 0x1234;
+        stan[rej::RI] = 3;
+        widok.Zapis.clear();
+
+        std::vector<int> droga;
+        while (droga.size() < 20) {
+            const int raps = stan[rej::RAPS];
+            if (raps >= 1 && raps <= 47) break;
+            droga.push_back(raps);
+            stan[rej::TrybMakro] = 1;
+            procesor.WykonajMikrorozkaz();
+        }
+        // Every read or write shows IA = 1 once; the fetch's own read is not counted.
+        const int odczyty = static_cast<int>(widok.Wybrane("IA=1").size()) - 1;
+
+        const bool rozszerzony = (r.slowo >> 11) == 0;
+        const bool posredni = !rozszerzony && (r.slowo & 0x100) != 0;
+        EXPECT_EQ(stan[rej::RAPS], r.poczatek);
+        EXPECT_EQ(droga, DrogaDoProcedury(r.slowo));
+        EXPECT_EQ(odczyty, posredni ? 1 : 0) << "odczyty pamięci między pobraniem a procedurą";
+        EXPECT_EQ(stan[rej::A], 0x1234) << "A przed procedurą";
+        EXPECT_EQ(stan[rej::LR], 1);
+        if (rozszerzony) {
+            EXPECT_EQ(stan[rej::RAE], r.slowo & 127) << "N w RAE";
+        }
+        if (posredni) {
+            EXPECT_EQ(stan[rej::RAE], 20) << "słowo pośrednie w RAE";
+        }
+    }
+}
 
 // --- interrupts -------------------------------------------------------------------
 

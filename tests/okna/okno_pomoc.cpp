@@ -1,13 +1,20 @@
 // Context help numbers, the F1 key and the help window's pages.
+#include "app/Program.h"
 #include "okna/PomocQt.h"
 #include "okna/TPomoc.h"
+#include "run/TStronaEdycji.h"
+#include "wspolne/ZegarStaly.h"
 #include "wspolne_okna/Gui.h"
+#include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -139,6 +146,9 @@ TEST(StronyPomocy, KazdyKontekstMaSwojaStroneZKotwica) {
         wymagane.insert(k);
     for (int k = 211; k <= 216; ++k)
         wymagane.insert(k);
+    // The run window's "Edycja" page; the PAO, PM and Logi pages of the
+    // save and of the read dialog.
+    wymagane.insert({301, 401, 402, 403, 411, 412, 413});
     const QList<int> znane = TPomoc::ZnaneKonteksty();
     EXPECT_EQ(std::set<int>(znane.begin(), znane.end()), wymagane);
 
@@ -161,4 +171,73 @@ TEST(StronyPomocy, SpisProwadziDoKazdejStrony) {
         const QString strona = TPomoc::AdresKontekstu(k).fileName();
         EXPECT_TRUE(spis.contains(strona)) << strona.toStdString();
     }
+}
+
+// F1 on a control of the "Edycja" page or of a slot dialog page finds the
+// page's own context, and that context opens its own section.
+TEST(StronyPomocy, EdycjaIStronyOkienekPlikuMajaWlasneSekcje) {
+    PowiadomieniaSkryptowe pow;
+    ZegarStaly zegar;
+    auto p = std::make_unique<kantrix::Program>(pow, zegar, ParametryBiezacegoEkranu());
+    struct Przypadek {
+        QWidget* kontrolka;
+        int kontekst;
+        const char* adres;
+    } przypadki[] = {
+        {p->praca.Edycja->SpeedButton(1), 301, "qrc:/pomoc/praca.html#k301"},
+        {p->zapis.Slot(1), 401, "qrc:/pomoc/oddanie.html#k401"},
+        {p->zapis.PrzyciskAkcji(Strona::PM), 402, "qrc:/pomoc/oddanie.html#k402"},
+        {p->zapis.Slot(13), 403, "qrc:/pomoc/oddanie.html#k403"},
+        {p->odczyt.PrzyciskAnuluj(Strona::PAO), 411, "qrc:/pomoc/oddanie.html#k411"},
+        {p->odczyt.Slot(8), 412, "qrc:/pomoc/oddanie.html#k412"},
+        {p->odczyt.PrzyciskAkcji(Strona::Logi), 413, "qrc:/pomoc/oddanie.html#k413"},
+    };
+    for (const auto& c : przypadki) {
+        ASSERT_NE(c.kontrolka, nullptr) << c.kontekst;
+        EXPECT_EQ(KontekstPomocy(c.kontrolka), c.kontekst);
+        EXPECT_EQ(TPomoc::AdresKontekstu(c.kontekst), QUrl(QString::fromLatin1(c.adres)));
+    }
+    // Opened, the window stands at the section, not at the top of the page.
+    TPomoc pomoc;
+    pomoc.resize(640, 300);
+    pomoc.Pokaz(403);
+    QCoreApplication::processEvents();
+    EXPECT_GT(pomoc.Przegladarka()->verticalScrollBar()->value(), 0);
+    pomoc.hide();
+}
+
+// The field reference is built when it is opened; the contents lead to it.
+TEST(StronyPomocy, OpisPolOtwieraSieZeSpisu) {
+    TPomoc pomoc;
+    pomoc.Pokaz(0);
+    EXPECT_TRUE(pomoc.Przegladarka()->toHtml().contains(QStringLiteral("pola.html")));
+    pomoc.Przegladarka()->setSource(QUrl(QStringLiteral("qrc:/pomoc/pola.html#C2")));
+    const QString tekst = pomoc.Przegladarka()->toPlainText();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Pola mikrorozkazu")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Oblicz adres efektywny")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Sumator adresu liczy adres efektywny")));
+    pomoc.hide();
+}
+
+// The help's pictures of the data path are in the program and not empty;
+// every page the help holds is reachable from the contents or another page.
+TEST(StronyPomocy, ObrazySciezkiDanychSaIMajaTresc) {
+    for (const char* nazwa : {":/pomoc/obrazy/sciezka_danych.png", ":/pomoc/obrazy/sumator.png"}) {
+        const QImage obraz(QString::fromLatin1(nazwa));
+        ASSERT_FALSE(obraz.isNull()) << nazwa;
+        EXPECT_GT(obraz.width(), 400) << nazwa;
+        EXPECT_GT(obraz.height(), 200) << nazwa;
+        // More than one colour: a real drawing, not a blank.
+        const QRgb pierwszy = obraz.pixel(0, 0);
+        bool rozne = false;
+        for (int y = 0; y < obraz.height() && !rozne; y += 7)
+            for (int x = 0; x < obraz.width() && !rozne; x += 7)
+                rozne = obraz.pixel(x, y) != pierwszy;
+        EXPECT_TRUE(rozne) << nazwa;
+    }
+    QFile sciezka(QStringLiteral(":/pomoc/sciezka.html"));
+    ASSERT_TRUE(sciezka.open(QIODevice::ReadOnly));
+    const QString strona = QString::fromUtf8(sciezka.readAll());
+    EXPECT_TRUE(strona.contains(QStringLiteral("obrazy/sciezka_danych.png")));
+    EXPECT_TRUE(strona.contains(QStringLiteral("obrazy/sumator.png")));
 }
