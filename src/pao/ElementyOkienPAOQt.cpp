@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 namespace kantrix {
@@ -56,6 +57,20 @@ PoleLiczbowe* PoleWiersza(QWidget* rodzic, const QString& nazwa, int od, int doW
 void PodlaczPole(PoleLiczbowe* pole, std::function<void()> przyEnter) {
     QObject::connect(pole, &QAbstractSpinBox::editingFinished, pole, [pole] { pole->Uzgodnij(); });
     pole->PrzyEnter = std::move(przyEnter);
+}
+
+void PolaczListeZPolem(QComboBox* lista, PoleLiczbowe* pole) {
+    QObject::connect(lista, &QComboBox::currentIndexChanged, pole, [lista, pole](int k) {
+        if (k < 0) return;
+        const int v = std::clamp(k, pole->minimum(), pole->maximum());
+        // Setting the field rewrites its text, so only a different number is set:
+        // the item its own typing selected must not write the text back.
+        if (pole->value() != v) pole->setValue(v);
+        if (lista->currentIndex() != v) lista->setCurrentIndex(v);
+    });
+    QObject::connect(pole, &QSpinBox::valueChanged, lista, [lista](int v) {
+        if (lista->currentIndex() != v) lista->setCurrentIndex(v);
+    });
 }
 
 void PrzyciskiDialogu(QWidget* rodzic, QPushButton*& zatwierdz, QPushButton*& anuluj,

@@ -165,24 +165,43 @@ TEST_F(DialogiPAO, AnulowanieNicNieZmienia) {
 }
 
 // Fields typed into the ordinary dialog; out-of-range numbers go to the
-// nearer bound and never carry into the neighbouring bits.
+// nearer bound and never carry into the neighbouring bits. OP is typed over
+// the default 31, either over its whole selected text or after a number of
+// Backspaces at its end.
 TEST_F(DialogiPAO, ZwyklySklada) {
+    constexpr int Calosc = -1; // the whole text selected first
     struct Przypadek {
+        int cofniecia;
         const char* op;
         bool x, s, i;
         const char* da;
         const char* hex;
     } przypadki[] = {
-        {"1", true, true, false, "10", "0E0A"},
-        {"31", false, false, false, "300", "F8FF"}, // DA 255, the I bit untouched
-        {"40", true, false, true, "255", "FDFF"},   // OP 31
-        {"0", false, false, false, "-5", "0800"},   // OP 1, DA 0
+        {Calosc, "1", true, true, false, "10", "0E0A"},
+        {Calosc, "31", false, false, false, "300", "F8FF"}, // DA 255, the I bit untouched
+        {Calosc, "40", true, false, true, "255", "FDFF"},   // OP 31
+        {Calosc, "0", false, false, false, "-5", "0800"},   // OP 1, DA 0
+        {Calosc, "05", false, false, false, "0", "2800"},   // OP 5: the leading 0 is no OP 1
+        {2, "8", false, false, false, "0", "4000"},         // "31" emptied, then 8
+        {1, "0", false, false, false, "0", "F000"},         // "3", then 0: OP 30
+        {2, "", false, false, false, "0", "0800"},          // left empty: the minimum, 1
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.hex);
         zwykly.UstawDomyslne();
         Gdy(zwykly, [&] {
-            Ustaw(zwykly.SpinEdit1, QString::fromLatin1(p.op));
+            if (p.cofniecia == Calosc) {
+                Ustaw(zwykly.SpinEdit1, QString::fromLatin1(p.op));
+            } else {
+                zwykly.SpinEdit1->setFocus(Qt::OtherFocusReason);
+                zwykly.SpinEdit1->lineEdit()->end(false);
+                for (int k = 0; k < p.cofniecia; ++k)
+                    Nacisnij(zwykly.SpinEdit1, Qt::Key_Backspace);
+                Wpisz(zwykly.SpinEdit1, QString::fromLatin1(p.op));
+            }
+            const QString zostalo =
+                p.cofniecia == Calosc ? QString() : QStringLiteral("31").left(2 - p.cofniecia);
+            EXPECT_EQ(zwykly.SpinEdit1->text(), zostalo + QString::fromLatin1(p.op)); // as typed
             if (p.x) Kliknij(zwykly.CheckBoxX1);
             if (p.s) Kliknij(zwykly.CheckBoxS1);
             if (p.i) Kliknij(zwykly.CheckBoxI1);
@@ -208,6 +227,47 @@ TEST_F(DialogiPAO, ListaIPoleOPIdaRazem) {
     EXPECT_EQ(rozszerzony.SpinEdit1->value(), 9);
     rozszerzony.SpinEdit1->setValue(3);
     EXPECT_EQ(rozszerzony.ComboBox1->currentIndex(), 3);
+}
+
+// While OP or AOP is typed the list follows the number, the nearer bound's
+// item for a number out of range, and the typed text is never rewritten;
+// leaving the field brings the text into range.
+TEST_F(DialogiPAO, ListaNadazaZaPisanymKodem) {
+    struct Przypadek {
+        bool rozszerzony;
+        const char* wpisane;   // typed over the whole selected text
+        int pozycja;           // the list's item after typing
+        const char* poWyjsciu; // the field's text once the focus left it
+    } przypadki[] = {
+        {false, "05", 5, "5"}, {false, "0", 1, "1"},   {false, "12", 12, "12"}, {false, "99", 31, "31"},
+        {true, "09", 9, "9"},  {true, "20", 15, "15"}, {true, "0", 0, "0"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.rozszerzony ? "AOP " : "OP ") + p.wpisane);
+        QDialog& d = p.rozszerzony ? static_cast<QDialog&>(rozszerzony) : zwykly;
+        PoleLiczbowe* pole = p.rozszerzony ? rozszerzony.SpinEdit1 : zwykly.SpinEdit1;
+        QComboBox* lista = p.rozszerzony ? rozszerzony.ComboBox1 : zwykly.ComboBox1;
+        zwykly.UstawDomyslne();
+        rozszerzony.UstawDomyslne();
+        Gdy(d, [&] {
+            pole->setFocus(Qt::OtherFocusReason);
+            pole->lineEdit()->selectAll();
+            const QString wpisane = QString::fromLatin1(p.wpisane);
+            for (int k = 1; k <= wpisane.size(); ++k) {
+                Wpisz(pole, wpisane.mid(k - 1, 1));
+                EXPECT_EQ(pole->text(), wpisane.left(k));
+            }
+            EXPECT_EQ(lista->currentIndex(), p.pozycja);
+            lista->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(pole->text(), QString::fromLatin1(p.poWyjsciu));
+            EXPECT_EQ(lista->currentIndex(), p.pozycja);
+            d.reject();
+        });
+        if (p.rozszerzony)
+            rozszerzony.Otworz(0);
+        else
+            zwykly.Otworz(0);
+    }
 }
 
 TEST_F(DialogiPAO, ParyPolZaznaczen) {
