@@ -11,12 +11,17 @@
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kantrix {
@@ -346,11 +351,147 @@ TEST_F(DialogiPAO, DanaOtwieraSieWHexITlumaczyTryby) {
     EXPECT_TRUE(powiadomienia.zdarzenia.empty());
 }
 
+// The "0" an empty box gets is selected, so what is typed next replaces it.
 TEST_F(DialogiPAO, PustyTekstDajeZeroPrzyZmianieTrybu) {
     Gdy(wartosc, [&] {
         EXPECT_TRUE(wartosc.Edit1->text().isEmpty());
         wartosc.Tryby[1]->click();
         EXPECT_EQ(wartosc.Edit1->text(), "0");
+        EXPECT_EQ(wartosc.Edit1->selectedText(), "0");
+        EXPECT_EQ(wartosc.focusWidget(), wartosc.Edit1);
+        Wpisz(wartosc.Edit1, QStringLiteral("21"));
+        EXPECT_EQ(wartosc.Edit1->text(), "21");
+        wartosc.Tryby[2]->click(); // a text carried over is not selected
+        EXPECT_EQ(wartosc.Edit1->text(), "0015");
+        EXPECT_FALSE(wartosc.Edit1->hasSelectedText());
+        Kliknij(wartosc.BitBtn2);
+    });
+    wartosc.Otworz(0, QString());
+}
+
+// Every way text reaches the edit box passes the same filter as typed keys.
+enum class Droga { Klawisze, Wklejenie, SrodkowyPrzycisk, MetodaWprowadzania, Upuszczenie };
+
+const char* Nazwa(Droga d) {
+    switch (d) {
+    case Droga::Klawisze: return "keys";
+    case Droga::Wklejenie: return "paste shortcut";
+    case Droga::SrodkowyPrzycisk: return "middle click";
+    case Droga::MetodaWprowadzania: return "input method";
+    case Droga::Upuszczenie: return "drop";
+    }
+    return "";
+}
+
+void PrintTo(Droga d, std::ostream* os) {
+    *os << Nazwa(d);
+}
+
+void Wprowadz(TWartoscPAO& d, Droga droga, const QString& tekst) {
+    QLineEdit* e = d.Edit1;
+    switch (droga) {
+    case Droga::Klawisze: Wpisz(e, tekst); break;
+    case Droga::Wklejenie:
+        QGuiApplication::clipboard()->setText(tekst);
+        Nacisnij(e, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Droga::SrodkowyPrzycisk:
+        // Where the platform keeps no selection (offscreen), the selection's
+        // text is handed to the same handler the platform's would reach.
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->setText(tekst, QClipboard::Selection);
+        else
+            d.TekstZaznaczenia = [tekst] { return tekst; };
+        // Right of the text: the press puts the caret at its end.
+        Kliknij(e, QPoint(e->width() - 4, e->height() / 2), Qt::MiddleButton);
+        break;
+    case Droga::MetodaWprowadzania: {
+        QInputMethodEvent zlozony;
+        zlozony.setCommitString(tekst);
+        QCoreApplication::sendEvent(e, &zlozony);
+        break;
+    }
+    case Droga::Upuszczenie: {
+        QMimeData dane;
+        dane.setText(tekst);
+        const QPointF gdzie(e->width() - 4, e->height() / 2.0);
+        QDragEnterEvent wejscie(gdzie.toPoint(), Qt::CopyAction | Qt::MoveAction, &dane, Qt::LeftButton,
+                                Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &wejscie);
+        EXPECT_TRUE(wejscie.isAccepted());
+        QDropEvent upuszczenie(gdzie, Qt::CopyAction | Qt::MoveAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &upuszczenie);
+        EXPECT_TRUE(upuszczenie.isAccepted());
+        EXPECT_EQ(upuszczenie.dropAction(), Qt::CopyAction); // the source keeps its text
+        break;
+    }
+    }
+}
+
+class DrogiTekstu : public DialogiPAO, public ::testing::WithParamInterface<Droga> {};
+
+TEST_P(DrogiTekstu, TenSamFiltrCoKlawisze) {
+    struct Przypadek {
+        int tryb;
+        const char* przed; // the box's text before, the caret at its end
+        const char* wchodzi;
+        const char* tekst; // the box afterwards
+        bool zajeta;       // what Enter stores
+        const char* hex;
+    } przypadki[] = {
+        {0, "", "1x2y", "1", true, "0001"},
+        {2, "", "ZZ", "", false, ""},
+        {2, "", "ffffa", "FFFF", true, "FFFF"},
+        {2, "7", "ZZ", "7", true, "7"},
+        {1, "", "-32769", "-3276", true, "F334"},
+        {1, "", "40000", "4000", true, "0FA0"},
+        {0, "111111111111111", "10", "1111111111111111", true, "FFFF"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(Nazwa(GetParam())) + ": " + p.wchodzi);
+        pamiec.Kasuj(5);
+        Gdy(wartosc, [&] {
+            wartosc.Tryby[p.tryb]->click();
+            wartosc.Edit1->setText(QString::fromLatin1(p.przed));
+            wartosc.Edit1->end(false);
+            Wprowadz(wartosc, GetParam(), QString::fromLatin1(p.wchodzi));
+            EXPECT_EQ(wartosc.Edit1->text(), QString::fromLatin1(p.tekst));
+            Nacisnij(wartosc.Edit1, Qt::Key_Return);
+            if (wartosc.isVisible()) wartosc.reject();
+        });
+        wartosc.Otworz(5, QString());
+        EXPECT_FALSE(wartosc.isVisible());
+        EXPECT_EQ(pamiec.Czytaj(5).zajeta, p.zajeta);
+        EXPECT_EQ(Hex(5), p.hex);
+    }
+    EXPECT_TRUE(powiadomienia.zdarzenia.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drogi, DrogiTekstu,
+                         ::testing::Values(Droga::Klawisze, Droga::Wklejenie, Droga::SrodkowyPrzycisk,
+                                           Droga::MetodaWprowadzania, Droga::Upuszczenie),
+                         [](const auto& info) {
+                             std::string n = Nazwa(info.param);
+                             std::replace(n.begin(), n.end(), ' ', '_');
+                             return n;
+                         });
+
+// A text still being composed by an input method is shown, not filtered;
+// what the method commits is filtered, and the composition goes on.
+TEST_F(DialogiPAO, MetodaWprowadzaniaZKompozycja) {
+    Gdy(wartosc, [&] {
+        wartosc.Tryby[0]->click();
+        QInputMethodEvent trwa(QStringLiteral("x"), {});
+        QCoreApplication::sendEvent(wartosc.Edit1, &trwa);
+        EXPECT_EQ(wartosc.Edit1->text(), ""); // the selected "0" gives way; nothing committed yet
+        QInputMethodEvent zatwierdzony(QStringLiteral("y"), {});
+        zatwierdzony.setCommitString(QStringLiteral("1a0"));
+        QCoreApplication::sendEvent(wartosc.Edit1, &zatwierdzony);
+        EXPECT_EQ(wartosc.Edit1->text(), "10");
+        QInputMethodEvent koniec;
+        koniec.setCommitString(QStringLiteral("2"));
+        QCoreApplication::sendEvent(wartosc.Edit1, &koniec);
+        EXPECT_EQ(wartosc.Edit1->text(), "10");
         Kliknij(wartosc.BitBtn2);
     });
     wartosc.Otworz(0, QString());
