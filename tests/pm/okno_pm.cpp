@@ -324,7 +324,7 @@ TEST_F(OknoPM, RegulaC1BezDalszegoDialogu) {
 }
 
 TEST_F(OknoPM, DialogNA) {
-    enum Krok { Zatwierdz, Kasuj, Anuluj, Enter, Esc };
+    enum Krok { Wyczysc, Zatwierdz, Kasuj, Anuluj, Enter, Esc };
     struct Przypadek {
         const char* przed;
         int pokazana;
@@ -342,6 +342,10 @@ TEST_F(OknoPM, DialogNA) {
         {"", 0, "42", {Enter}, true, "42"},
         {"9", 9, "42", {Esc}, true, "9"},
         {"", 0, "999", {Enter}, false, ""},
+        // An emptied field is 0: the cell becomes empty, whichever way it is confirmed.
+        {"17", 17, "", {Wyczysc, Zatwierdz}, true, ""},
+        {"17", 17, "", {Wyczysc, Enter}, true, ""},
+        {"200", 200, "", {Wyczysc, Anuluj}, true, "200"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.przed) + " <- " + p.wpisz);
@@ -357,6 +361,11 @@ TEST_F(OknoPM, DialogNA) {
             if (*p.wpisz) Wpisz(na->SpinEdit1, QString::fromLatin1(p.wpisz));
             for (Krok k : p.kroki) {
                 switch (k) {
+                case Wyczysc:
+                    Nacisnij(na->SpinEdit1, Qt::Key_A, Qt::ControlModifier);
+                    Nacisnij(na->SpinEdit1, Qt::Key_Backspace);
+                    EXPECT_EQ(na->SpinEdit1->text(), QString());
+                    break;
                 case Zatwierdz: Kliknij(na->BitBtn1); break;
                 case Kasuj:
                     Kliknij(na->BitBtn2);
