@@ -350,6 +350,12 @@ void TOknoPAO::Wklej() {
 void TOknoPAO::Usun() {
     if (!tabela_) return;
     const ObszarPM o = Zaznaczenie();
+    // Emptying every cell is "&Kasuj &TABELĘ" by another way: it asks the same question.
+    const ObszarPM wszystko{pole::S1, pole::NA, 0, PamiecMikroprogramu::LiczbaWierszy - 1};
+    if (o == wszystko) {
+        KasujTabele();
+        return;
+    }
     edycja([&] { SchowekPM::Usun(pm_, o); });
 }
 

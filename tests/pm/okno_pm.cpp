@@ -565,6 +565,49 @@ TEST_F(OknoPM, UsunZaznaczenieKlawiszemDelete) {
             EXPECT_EQ(pm.CzytajPole(a, p), "");
 }
 
+// Delete over the whole table asks as "&Kasuj &TABELĘ" does; a selection one
+// cell smaller is emptied at once.
+TEST_F(OknoPM, DeleteNaCalejTabeliPyta) {
+    struct Przypadek {
+        QTableWidgetSelectionRange zakres;
+        std::vector<bool> odpowiedzi; // empty: no question asked
+        bool zostaje;                 // the cells outside row 0's S1 keep their texts
+        bool s1Zostaje;
+    } przypadki[] = {
+        {QTableWidgetSelectionRange(0, 1, 255, pole::NA), {false}, true, true},
+        {QTableWidgetSelectionRange(0, 1, 255, pole::NA), {true}, false, false},
+        {QTableWidgetSelectionRange(0, 0, 255, pole::NA), {true}, false, false}, // the address column too
+        {QTableWidgetSelectionRange(0, 1, 254, pole::NA), {}, true, false},
+        {QTableWidgetSelectionRange(0, 1, 255, pole::ALU), {}, true, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.zakres.bottomRow()) + " " + std::to_string(p.zakres.rightColumn()) +
+                     (p.odpowiedzi.empty() ? ""
+                      : p.odpowiedzi[0]    ? " Yes"
+                                           : " No"));
+        pm.UstawPole(0, pole::S1, "OLR");
+        pm.UstawPole(255, pole::NA, "3");
+        powiadomienia.zdarzenia.clear();
+        powiadomienia.odpowiedzi.assign(p.odpowiedzi.begin(), p.odpowiedzi.end());
+        t->setFocus();
+        t->setCurrentCell(0, pole::S1);
+        t->setRangeSelected(p.zakres, true);
+        Nacisnij(t, Qt::Key_Delete);
+        if (p.odpowiedzi.empty()) {
+            EXPECT_TRUE(powiadomienia.zdarzenia.empty());
+        } else {
+            ASSERT_EQ(powiadomienia.zdarzenia.size(), 1u);
+            EXPECT_EQ(powiadomienia.zdarzenia[0].rodzaj, Zdarzenie::Pytanie);
+            EXPECT_EQ(powiadomienia.zdarzenia[0].tekst,
+                      QStringLiteral("Czy na pewno chcesz usunąć zawartość Pamięci Mikroprogramu?"));
+            EXPECT_EQ(powiadomienia.zdarzenia[0].tytul, QStringLiteral("Uwaga !"));
+        }
+        EXPECT_EQ(pm.CzytajPole(0, pole::S1), p.s1Zostaje ? "OLR" : "");
+        EXPECT_EQ(pm.CzytajPole(255, pole::NA), p.zostaje ? "3" : "");
+        t->clearSelection();
+    }
+}
+
 TEST_F(OknoPM, DrukujIEsc) {
     WidokListinguNagrywajacy widok;
     okno.UstawWidokListingu(&widok);
