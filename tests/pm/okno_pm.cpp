@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace kantrix {
 namespace {
@@ -221,6 +223,72 @@ TEST_F(OknoPM, TekstyPozycjiIPodpisGrupy) {
     TWstawiacz* d2b = okno.Wstawiacz(pole::D2, true);
     EXPECT_EQ(d2b->RadioGroup1->title(), QStringLiteral("Kolumna  D2  ---  przesunięcia"));
     EXPECT_EQ(d2b->Pozycje[0]->text(), QStringLiteral("  ----      ---------------"));
+}
+
+// A double click on an item chooses it at once, as "&Wybierz" does.
+TEST_F(OknoPM, DwuklikNaPozycjiWybiera) {
+    const struct {
+        int pole;
+        int pozycja;
+        const char* po;
+    } przypadki[] = {{pole::S1, 4, "ORAE"}, {pole::ALU, 0, ""}, {pole::TEST, 12, "TRIO"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.po);
+        pm.UstawPole(12, p.pole, p.pole == pole::ALU ? "ONE" : "");
+        t->setCurrentCell(12, p.pole);
+        bool zamkniety = false;
+        edytuj([&](QWidget* d) {
+            TWstawiacz* w = jakoWstawiacz(d);
+            ASSERT_NE(w, nullptr);
+            QRadioButton* r = w->Pozycje[static_cast<std::size_t>(p.pozycja)];
+            KliknijDwukrotnie(r, QPoint(12, r->height() / 2));
+            Przetworz();
+            zamkniety = !w->isVisible();
+            if (!zamkniety) w->reject();
+        });
+        EXPECT_TRUE(zamkniety);
+        EXPECT_EQ(pm.CzytajPole(12, p.pole), p.po);
+    }
+}
+
+// The descriptions of a dialog's items start at one tab stop, right of the
+// longest mnemonic, and are drawn there.
+TEST_F(OknoPM, OpisyPozycjiWJednejKolumnie) {
+    for (const auto& e : ElementyWstawiaczy()) {
+        TWstawiacz* w = okno.Wstawiacz(e.pole, e.przesuniecia);
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        std::optional<int> kolumna;
+        for (QRadioButton* r : w->Pozycje) {
+            auto* p = qobject_cast<PozycjaWstawiaczaQt*>(r);
+            ASSERT_NE(p, nullptr);
+            SCOPED_TRACE(r->text().toStdString());
+            EXPECT_TRUE(r->text().startsWith(p->Mnemonik()));
+            EXPECT_EQ(r->text().mid(p->Mnemonik().size()).trimmed(), p->Opis());
+            EXPECT_FALSE(p->Opis().isEmpty());
+            const QRect opis = p->ObszarOpisu();
+            const int x = r->x() + opis.left();
+            if (!kolumna) kolumna = x;
+            EXPECT_EQ(x, *kolumna);
+            const QFontMetrics fm = r->fontMetrics();
+            EXPECT_GE(opis.left(), p->ObszarMnemonika().left() + fm.horizontalAdvance(p->Mnemonik()));
+            EXPECT_LE(opis.left() + fm.horizontalAdvance(p->Opis()), r->width()) << "cut off";
+            // Drawn there: the description's column has ink, the gap before it none.
+            const QImage obraz = r->grab().toImage();
+            const QColor tlo = obraz.pixelColor(r->width() - 1, 0);
+            auto tusz = [&](int od, int doX) {
+                for (int px = std::max(od, 0); px < std::min(doX, obraz.width()); ++px)
+                    for (int py = 0; py < obraz.height(); ++py)
+                        if (obraz.pixelColor(px, py) != tlo) return true;
+                return false;
+            };
+            const int koniecMnemonika = p->ObszarMnemonika().left() + fm.horizontalAdvance(p->Mnemonik()) + 1;
+            EXPECT_TRUE(tusz(opis.left(), opis.left() + fm.horizontalAdvance(p->Opis())));
+            EXPECT_FALSE(tusz(koniecMnemonika, opis.left() - 1));
+        }
+        w->hide();
+    }
 }
 
 TEST_F(OknoPM, EnterPotwierdzaEscAnuluje) {
