@@ -386,5 +386,23 @@ TEST(OknoPAOSkalowanie, SiatkiIWierszeTabeli) {
     EXPECT_EQ(t->rowHeight(0), t->height() / 18);
 }
 
+// At every test width the table fills its place: columns up to the scroll
+// bar, 18 whole rows in view.
+TEST(OknoPAOSkalowanie, TabelaWypelniaOkno) {
+    for (int szerokosc : {800, 1024, 1280, 1366, 1920}) {
+        SCOPED_TRACE(szerokosc);
+        PamiecOperacyjna pamiec;
+        PowiadomieniaSkryptowe powiadomienia;
+        ListingNagrywany listing;
+        TPamiecPAO okno{pamiec, powiadomienia, listing, nullptr, ParametryEkranu{szerokosc, 96, 16}};
+        okno.PrzedOtwarciem();
+        okno.show();
+        QTableWidget* t = okno.Tabela_true_PAO();
+        EXPECT_TRUE(WypelniaWidok(t, 18));
+        EXPECT_TRUE(t->isColumnHidden(3));
+        okno.hide();
+    }
+}
+
 } // namespace
 } // namespace kantrix

@@ -1,4 +1,5 @@
 #include "okna/PomocQt.h"
+#include "okna/SkalowanieQt.h"
 #include "pm/ElementyWstawiaczy.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "pm/TOknoPAO.h"
@@ -673,6 +674,29 @@ TEST_F(OknoPM, DeleteNaCalejTabeliPyta) {
         EXPECT_EQ(pm.CzytajPole(0, pole::S1), p.s1Zostaje ? "OLR" : "");
         EXPECT_EQ(pm.CzytajPole(255, pole::NA), p.zostaje ? "3" : "");
         t->clearSelection();
+    }
+}
+
+// At every test width the table fills its place: columns up to the scroll
+// bar, 17 whole rows in view; again after the run window had it.
+TEST(OknoPMSkalowanie, TabelaWypelniaOkno) {
+    for (int szerokosc : {800, 1024, 1280, 1366, 1920}) {
+        SCOPED_TRACE(szerokosc);
+        PamiecMikroprogramu pm;
+        PowiadomieniaSkryptowe powiadomienia;
+        TOknoPAO okno{pm, powiadomienia, nullptr, ParametryEkranu{szerokosc, 96, 16}};
+        okno.show();
+        QTableWidget* t = okno.TabelaPAO();
+        EXPECT_TRUE(WypelniaWidok(t, 17));
+        okno.hide();
+        QWidget inne;
+        t->setParent(&inne);
+        t->setGeometry(0, 0, 300, 100);
+        t->setRowHeight(5, 7);
+        okno.show(); // takes it back
+        EXPECT_EQ(t->parentWidget(), &okno);
+        EXPECT_TRUE(WypelniaWidok(t, 17));
+        okno.hide();
     }
 }
 
