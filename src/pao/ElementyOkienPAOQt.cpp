@@ -4,6 +4,7 @@
 #include "pao/TRozkaz_zwykly.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -71,6 +72,19 @@ void PolaczListeZPolem(QComboBox* lista, PoleLiczbowe* pole) {
     QObject::connect(pole, &QSpinBox::valueChanged, lista, [lista](int v) {
         if (lista->currentIndex() != v) lista->setCurrentIndex(v);
     });
+}
+
+void MiejsceNaTytul(QWidget* okno) {
+    QFont f = okno->font();
+    f.setBold(true);
+    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * 1.2);
+    constexpr int kPasek = 120; // icon, close button and margins of a title bar
+    const int potrzeba = QFontMetrics(f).horizontalAdvance(okno->windowTitle()) + kPasek;
+    if (potrzeba <= okno->width()) return;
+    const int dx = (potrzeba - okno->width()) / 2;
+    for (QObject* o : okno->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) w->move(w->x() + dx, w->y());
+    okno->setFixedSize(potrzeba, okno->height());
 }
 
 void PrzyciskiDialogu(QWidget* rodzic, QPushButton*& zatwierdz, QPushButton*& anuluj,

@@ -62,6 +62,12 @@ void PodlaczPole(PoleLiczbowe* pole, std::function<void()> przyEnter);
 // range only when it is left or read.
 void PolaczListeZPolem(QComboBox* lista, PoleLiczbowe* pole);
 
+// Room in the window's title bar for its whole title (with the bar's icon,
+// buttons and margins, in a title font a little larger and bold): a fixed-size
+// dialog narrower than that is widened, its controls moved to the middle.
+// Called once its controls are in place.
+void MiejsceNaTytul(QWidget* okno);
+
 // "&Zatwierdź" (BitBtn1) and "&Anuluj" (BitBtn2) at their places.
 void PrzyciskiDialogu(QWidget* rodzic, QPushButton*& zatwierdz, QPushButton*& anuluj,
                       const Miejsce& mZatwierdz, const Miejsce& mAnuluj);

@@ -44,6 +44,7 @@ TRozkaz_rozszerzony::TRozkaz_rozszerzony(PamiecOperacyjna& pamiec, QWidget* rodz
     PodlaczPole(SpinEdit2, [this] { BitBtn1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &TRozkaz_rozszerzony::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    MiejsceNaTytul(this);
 
     UstawDomyslne();
 }

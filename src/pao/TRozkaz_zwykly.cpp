@@ -124,6 +124,7 @@ TRozkaz_zwykly::TRozkaz_zwykly(PamiecOperacyjna& pamiec, QWidget* rodzic) : QDia
     PodlaczPole(SpinEdit5, [this] { BitBtn1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &TRozkaz_zwykly::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    MiejsceNaTytul(this);
     BitBtn1->installEventFilter(this);
 
     UstawDomyslne();

@@ -75,6 +75,7 @@ TWartoscPAO::TWartoscPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia,
     connect(grupa_, &QButtonGroup::idClicked, this, &TWartoscPAO::RadioGroup1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TWartoscPAO::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    MiejsceNaTytul(this);
 }
 
 void TWartoscPAO::ZaznaczTryb(TrybZapisu t) {

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -64,6 +65,17 @@ TEST_F(DialogiPAO, TytulyINapisy) {
     ASSERT_EQ(zwykly.ComboBox1->count(), 32);
     EXPECT_EQ(zwykly.ComboBox1->itemText(0), QString(46, u'-'));
     EXPECT_EQ(rozszerzony.ComboBox1->count(), 16);
+    // Each is wide enough for its whole title in a title bar, its controls inside.
+    for (QDialog* d : std::initializer_list<QDialog*>{&typ, &zwykly, &rozszerzony, &wartosc}) {
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        QFont f = d->font();
+        f.setBold(true);
+        EXPECT_GE(d->width(), QFontMetrics(f).horizontalAdvance(d->windowTitle()) + 100);
+        for (QWidget* w : d->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isWindow()) continue;
+            EXPECT_TRUE(d->rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
+    }
 }
 
 QStringList Etykiety(const QWidget& okno) {
