@@ -212,14 +212,23 @@ bool TWartoscPAO::Edit1Wejscie(QEvent* e) {
             d->ignore();
             return true;
         }
-        Edit1->deselect();
-        Edit1->setCursorPosition(Edit1->cursorPositionAt(d->position().toPoint()));
         // Copied, never moved: the source keeps its text whatever the filter took.
         d->setDropAction(Qt::CopyAction);
         d->accept();
-        WpiszZnaki(d->mimeData()->text());
         QDragLeaveEvent koniec; // the drop caret goes away as after any drag
         QCoreApplication::sendEvent(Edit1, &koniec);
+        // Taken in once the drag is over, so that a notice of the filter does
+        // not open in the middle of it.
+        const QString tekst = d->mimeData()->text();
+        const int gdzie = Edit1->cursorPositionAt(d->position().toPoint());
+        QMetaObject::invokeMethod(
+            this,
+            [this, tekst, gdzie] {
+                Edit1->deselect();
+                Edit1->setCursorPosition(gdzie);
+                WpiszZnaki(tekst);
+            },
+            Qt::QueuedConnection);
         return true;
     }
     default: return false;
