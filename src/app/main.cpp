@@ -13,7 +13,9 @@ using namespace kantrix;
 int main(int argc, char** argv) {
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kantrix"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kantrix"));
+    // Every window shows its own title alone: an empty display name keeps the
+    // platform from appending one (or the program's name to an empty title).
+    QApplication::setApplicationDisplayName(QString::fromUtf8(""));
     QApplication::setWindowIcon(IkonaProgramu());
 
     // A second start only brings the running copy forward.

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -252,6 +253,46 @@ void PierwszyWKolejnosci(QTableWidget* tabela, QWidget* okno) {
         if (!CzescKontrolki(*it, okno)) QWidget::setTabOrder(tabela, *it);
 }
 
+// The fitting rule counts a grid line of one pixel next to every column and
+// row; a Qt table draws its grid line inside the cell, and its frame and
+// scroll bar take room of their own. So once the rule has run, the last shown
+// column takes whatever width the view has left (no blank strip before the
+// scroll bar, no horizontal scroll bar), and the rows share the view's height
+// so that exactly n rows, the header row among them, are in view and none is
+// cut: the header takes the pixels that do not divide evenly.
+void WypelnijWidok(QTableWidget* tabela, int n) {
+    if (n <= 0) return;
+    const int ramka = 2 * tabela->frameWidth();
+    int wiersze = 0;
+    for (int w = 0; w < tabela->rowCount(); ++w)
+        if (!tabela->isRowHidden(w)) ++wiersze;
+    const Qt::ScrollBarPolicy pionowy = tabela->verticalScrollBarPolicy();
+    const bool zSuwakiem =
+        pionowy == Qt::ScrollBarAlwaysOn || (pionowy == Qt::ScrollBarAsNeeded && wiersze > n - 1);
+
+    int szerokosc = tabela->width() - ramka;
+    if (const QHeaderView* boczny = tabela->verticalHeader(); !boczny->isHidden())
+        szerokosc -=
+            std::min(std::max(boczny->minimumWidth(), boczny->sizeHint().width()), boczny->maximumWidth());
+    if (zSuwakiem) szerokosc -= tabela->verticalScrollBar()->sizeHint().width();
+    int suma = 0, ostatnia = -1;
+    for (int k = 0; k < tabela->columnCount(); ++k) {
+        if (tabela->isColumnHidden(k) || tabela->columnWidth(k) == 0) continue;
+        suma += tabela->columnWidth(k);
+        ostatnia = k;
+    }
+    if (ostatnia >= 0 && suma != szerokosc)
+        UstawSzerokosc(tabela, ostatnia, std::max(1, tabela->columnWidth(ostatnia) + szerokosc - suma));
+
+    const int wysokosc = tabela->height() - ramka;
+    const bool naglowek = !tabela->horizontalHeader()->isHidden();
+    const int wiersz = std::max(1, wysokosc / n);
+    Dopusc(tabela->verticalHeader(), wiersz);
+    for (int w = 0; w < tabela->rowCount(); ++w)
+        if (!tabela->isRowHidden(w) && tabela->rowHeight(w) != 0) tabela->setRowHeight(w, wiersz);
+    if (naglowek) tabela->horizontalHeader()->setFixedHeight(std::max(wiersz, wysokosc - (n - 1) * wiersz));
+}
+
 } // namespace
 
 void UmiescTabelePM(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e) {
@@ -266,6 +307,7 @@ void UmiescTabelePM(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& 
     PierwszyWKolejnosci(tabela, okno);
     CzcionkaSystem(tabela, okno, e, true);
     DopasujTabele(tabela, 17, true, e);
+    WypelnijWidok(tabela, 17);
 }
 
 void UmiescTabelePAO(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e) {
@@ -290,6 +332,7 @@ void UmiescTabelePAO(QTableWidget* tabela, QWidget* okno, const ParametryEkranu&
             UstawSzerokosc(tabela, k, e.px(szerokosci[k]));
     }
     DopasujTabele(tabela, 18, true, e);
+    WypelnijWidok(tabela, 18);
 }
 
 } // namespace kantrix

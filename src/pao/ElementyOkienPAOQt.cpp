@@ -4,8 +4,10 @@
 #include "pao/TRozkaz_zwykly.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 namespace kantrix {
@@ -56,6 +58,33 @@ PoleLiczbowe* PoleWiersza(QWidget* rodzic, const QString& nazwa, int od, int doW
 void PodlaczPole(PoleLiczbowe* pole, std::function<void()> przyEnter) {
     QObject::connect(pole, &QAbstractSpinBox::editingFinished, pole, [pole] { pole->Uzgodnij(); });
     pole->PrzyEnter = std::move(przyEnter);
+}
+
+void PolaczListeZPolem(QComboBox* lista, PoleLiczbowe* pole) {
+    QObject::connect(lista, &QComboBox::currentIndexChanged, pole, [lista, pole](int k) {
+        if (k < 0) return;
+        const int v = std::clamp(k, pole->minimum(), pole->maximum());
+        // Setting the field rewrites its text, so only a different number is set:
+        // the item its own typing selected must not write the text back.
+        if (pole->value() != v) pole->setValue(v);
+        if (lista->currentIndex() != v) lista->setCurrentIndex(v);
+    });
+    QObject::connect(pole, &QSpinBox::valueChanged, lista, [lista](int v) {
+        if (lista->currentIndex() != v) lista->setCurrentIndex(v);
+    });
+}
+
+void MiejsceNaTytul(QWidget* okno) {
+    QFont f = okno->font();
+    f.setBold(true);
+    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * 1.2);
+    constexpr int kPasek = 120; // icon, close button and margins of a title bar
+    const int potrzeba = QFontMetrics(f).horizontalAdvance(okno->windowTitle()) + kPasek;
+    if (potrzeba <= okno->width()) return;
+    const int dx = (potrzeba - okno->width()) / 2;
+    for (QObject* o : okno->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) w->move(w->x() + dx, w->y());
+    okno->setFixedSize(potrzeba, okno->height());
 }
 
 void PrzyciskiDialogu(QWidget* rodzic, QPushButton*& zatwierdz, QPushButton*& anuluj,

@@ -54,6 +54,20 @@ PoleLiczbowe* PoleWiersza(QWidget* rodzic, const QString& nazwa, int od, int doW
 // `przyEnter` on Enter.
 void PodlaczPole(PoleLiczbowe* pole, std::function<void()> przyEnter);
 
+// The mnemonic list and the number field of its code follow each other.
+// Choosing an item sets the number (an item outside the field's range gives
+// the nearer bound, and the list moves there). A number typed into the field
+// selects its item as it is typed, a number out of range the item of the
+// nearer bound, while the typed text stays as it is: the field brings it into
+// range only when it is left or read.
+void PolaczListeZPolem(QComboBox* lista, PoleLiczbowe* pole);
+
+// Room in the window's title bar for its whole title (with the bar's icon,
+// buttons and margins, in a title font a little larger and bold): a fixed-size
+// dialog narrower than that is widened, its controls moved to the middle.
+// Called once its controls are in place.
+void MiejsceNaTytul(QWidget* okno);
+
 // "&Zatwierdź" (BitBtn1) and "&Anuluj" (BitBtn2) at their places.
 void PrzyciskiDialogu(QWidget* rodzic, QPushButton*& zatwierdz, QPushButton*& anuluj,
                       const Miejsce& mZatwierdz, const Miejsce& mAnuluj);

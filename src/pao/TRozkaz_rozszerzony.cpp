@@ -39,16 +39,12 @@ TRozkaz_rozszerzony::TRozkaz_rozszerzony(PamiecOperacyjna& pamiec, QWidget* rodz
 
     PrzyciskiDialogu(this, BitBtn1, BitBtn2, kZatwierdz, kAnuluj);
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int k) {
-        if (k >= 0 && SpinEdit1->value() != k) SpinEdit1->setValue(k);
-    });
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int aop) {
-        if (ComboBox1->currentIndex() != aop) ComboBox1->setCurrentIndex(aop);
-    });
+    PolaczListeZPolem(ComboBox1, SpinEdit1);
     PodlaczPole(SpinEdit1, [this] { BitBtn1Click(); });
     PodlaczPole(SpinEdit2, [this] { BitBtn1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &TRozkaz_rozszerzony::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    MiejsceNaTytul(this);
 
     UstawDomyslne();
 }

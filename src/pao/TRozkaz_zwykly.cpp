@@ -118,12 +118,13 @@ TRozkaz_zwykly::TRozkaz_zwykly(PamiecOperacyjna& pamiec, QWidget* rodzic) : QDia
 
     PrzyciskiDialogu(this, BitBtn1, BitBtn2, kZatwierdz, kAnuluj);
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TRozkaz_zwykly::ComboBox1Change);
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, &TRozkaz_zwykly::SpinEdit1Change);
+    // The dashes (item 0) give OP 0, which the field brings to 1; the list follows.
+    PolaczListeZPolem(ComboBox1, SpinEdit1);
     PodlaczPole(SpinEdit1, [this] { BitBtn1Click(); });
     PodlaczPole(SpinEdit5, [this] { BitBtn1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &TRozkaz_zwykly::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    MiejsceNaTytul(this);
     BitBtn1->installEventFilter(this);
 
     UstawDomyslne();
@@ -158,17 +159,6 @@ int TRozkaz_zwykly::Otworz(int adres) {
     Label6->setText(QStringLiteral("Wiersz %1").arg(adres));
     ComboBox1->setCurrentIndex(SpinEdit1->value());
     return exec();
-}
-
-void TRozkaz_zwykly::ComboBox1Change(int pozycja) {
-    if (pozycja < 0) return;
-    SpinEdit1->setValue(pozycja);
-    // The dashes (item 0) give OP 0, which the field brings to 1; the list follows.
-    if (ComboBox1->currentIndex() != SpinEdit1->value()) ComboBox1->setCurrentIndex(SpinEdit1->value());
-}
-
-void TRozkaz_zwykly::SpinEdit1Change(int op) {
-    if (ComboBox1->currentIndex() != op) ComboBox1->setCurrentIndex(op);
 }
 
 void TRozkaz_zwykly::BitBtn1Click() {

@@ -65,8 +65,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void ComboBox1Change(int pozycja);
-    void SpinEdit1Change(int op);
     void UstawBit(QCheckBox* jeden, QCheckBox* zero, bool bit);
 
     PamiecOperacyjna& pamiec_;

@@ -1,6 +1,7 @@
 #include "pao/TTYP_PAO.h"
 
 #include "okna/PomocQt.h"
+#include "pao/ElementyOkienPAOQt.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pao/TRozkaz_rozszerzony.h"
 #include "pao/TRozkaz_zwykly.h"
@@ -50,6 +51,7 @@ TTYP_PAO::TTYP_PAO(PamiecOperacyjna& pamiec, TWartoscPAO& wartosc, TRozkaz_zwykl
     connect(BitBtn2, &QPushButton::clicked, this, &TTYP_PAO::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TTYP_PAO::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
+    MiejsceNaTytul(this);
 }
 
 int TTYP_PAO::Otworz(int adres) {

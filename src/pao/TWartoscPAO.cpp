@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -44,10 +47,17 @@ TWartoscPAO::TWartoscPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia,
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Umiesc(Edit1, kEdit1);
-    // Every character comes in through the key filter: no drops, no context menu.
-    Edit1->setAcceptDrops(false);
+    // Every character comes in through one filter, whichever way it arrives
+    // (keys, paste, middle click, input method, drop); the context menu, whose
+    // paste would pass by it, is off.
+    Edit1->setAcceptDrops(true);
+    Edit1->setDragEnabled(false);
     Edit1->setContextMenuPolicy(Qt::NoContextMenu);
     Edit1->installEventFilter(this);
+    TekstZaznaczenia = [] {
+        QClipboard* schowek = QGuiApplication::clipboard();
+        return schowek->supportsSelection() ? schowek->text(QClipboard::Selection) : QString();
+    };
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Sposób zapisu"), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
@@ -65,6 +75,7 @@ TWartoscPAO::TWartoscPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia,
     connect(grupa_, &QButtonGroup::idClicked, this, &TWartoscPAO::RadioGroup1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TWartoscPAO::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    MiejsceNaTytul(this);
 }
 
 void TWartoscPAO::ZaznaczTryb(TrybZapisu t) {
@@ -105,6 +116,8 @@ void TWartoscPAO::RadioGroup1Click(int tryb) {
         return;
     }
     Edit1->setText(Q(*nowy));
+    // The "0" put into an empty box is selected, so that typing replaces it.
+    if (tekst.empty()) Edit1->selectAll();
 }
 
 void TWartoscPAO::BitBtn1Click() {
@@ -169,8 +182,64 @@ bool TWartoscPAO::Edit1KeyPress(QKeyEvent* e) {
     return true;
 }
 
+bool TWartoscPAO::Edit1Wejscie(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonRelease: {
+        // The middle button pastes the selection where the press put the caret.
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton) return false;
+        Edit1->deselect();
+        if (TekstZaznaczenia) WpiszZnaki(TekstZaznaczenia());
+        return true;
+    }
+    case QEvent::InputMethod: {
+        auto* im = static_cast<QInputMethodEvent*>(e);
+        // A text still being composed is not in the field yet; only a committed one is.
+        if (im->commitString().isEmpty() && im->replacementLength() == 0) return false;
+        const QString tekst = im->commitString();
+        QInputMethodEvent koniec; // ends the composition shown so far
+        QCoreApplication::sendEvent(Edit1, &koniec);
+        WpiszZnaki(tekst);
+        if (!im->preeditString().isEmpty()) {
+            QInputMethodEvent dalej(im->preeditString(), im->attributes());
+            QCoreApplication::sendEvent(Edit1, &dalej);
+        }
+        im->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* d = static_cast<QDropEvent*>(e);
+        if (!d->mimeData() || !d->mimeData()->hasText()) {
+            d->ignore();
+            return true;
+        }
+        // Copied, never moved: the source keeps its text whatever the filter took.
+        d->setDropAction(Qt::CopyAction);
+        d->accept();
+        QDragLeaveEvent koniec; // the drop caret goes away as after any drag
+        QCoreApplication::sendEvent(Edit1, &koniec);
+        // Taken in once the drag is over, so that a notice of the filter does
+        // not open in the middle of it.
+        const QString tekst = d->mimeData()->text();
+        const int gdzie = Edit1->cursorPositionAt(d->position().toPoint());
+        QMetaObject::invokeMethod(
+            this,
+            [this, tekst, gdzie] {
+                Edit1->deselect();
+                Edit1->setCursorPosition(gdzie);
+                WpiszZnaki(tekst);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    default: return false;
+    }
+}
+
 bool TWartoscPAO::eventFilter(QObject* o, QEvent* e) {
-    if (o == Edit1 && e->type() == QEvent::KeyPress) return Edit1KeyPress(static_cast<QKeyEvent*>(e));
+    if (o == Edit1) {
+        if (e->type() == QEvent::KeyPress) return Edit1KeyPress(static_cast<QKeyEvent*>(e));
+        if (Edit1Wejscie(e)) return true;
+    }
     return QDialog::eventFilter(o, e);
 }
 

@@ -6,6 +6,7 @@
 #include "pao/WartoscDanej.h"
 
 #include <QDialog>
+#include <functional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -39,12 +40,22 @@ public:
     QPushButton* BitBtn1 = nullptr; // "&Zatwierdź"
     QPushButton* BitBtn2 = nullptr; // "&Anuluj"
 
+    // Where a middle click in the edit box takes its text from: the window
+    // system's selection (nothing where the platform has none).
+    std::function<QString()> TekstZaznaczenia;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // The key filter; true when the key was dealt with here.
     bool Edit1KeyPress(QKeyEvent* e);
+    // The other ways text reaches the edit box: a middle click, an input
+    // method's composed text, a drop. Each is taken here and its text goes
+    // through WpiszZnaki; true when the event was dealt with.
+    bool Edit1Wejscie(QEvent* e);
+    // The one filter every incoming text passes: character by character,
+    // as if typed at the caret (or over the selection).
     void WpiszZnaki(const QString& znaki);
     void ZaznaczTryb(TrybZapisu t);
     void Blad(const std::string& tekst);

@@ -65,8 +65,10 @@ int LiczbaNA(const std::string& s) {
 
 } // namespace
 
-TOknoPAO::TOknoPAO(PamiecMikroprogramu& pm, Powiadomienia& powiadomienia, QWidget* rodzic)
-    : QDialog(rodzic), pm_(pm), powiadomienia_(powiadomienia) {
+TOknoPAO::TOknoPAO(PamiecMikroprogramu& pm, Powiadomienia& powiadomienia, QWidget* rodzic,
+                   std::optional<ParametryEkranu> ekran)
+    : QDialog(rodzic), pm_(pm), powiadomienia_(powiadomienia),
+      ekran_(ekran ? *ekran : ParametryBiezacegoEkranu()) {
     setObjectName(QStringLiteral("TOknoPAO"));
     setWindowTitle(QStringLiteral("Pamięć Mikroprogramu"));
     setModal(true);
@@ -102,9 +104,8 @@ TOknoPAO::TOknoPAO(PamiecMikroprogramu& pm, Powiadomienia& powiadomienia, QWidge
     zmianyPM_ = pm_.SubskrybujZmiany([this](int adres) { odswiez(adres); });
     odswiez(-1);
 
-    const ParametryEkranu ekran = ParametryBiezacegoEkranu();
-    SkalujOkno(this, ekran);
-    DopasujTabele(tabela_, 17, true, ekran);
+    SkalujOkno(this, ekran_);
+    DopasujTabele(tabela_, 17, true, ekran_);
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -209,7 +210,7 @@ void TOknoPAO::PrzygotujDoOtwarcia() {
     if (!tabela_) return;
     // Placed anew at every opening, so column widths dragged by the user go
     // back to the design ones as well.
-    UmiescTabelePM(tabela_, this, ParametryBiezacegoEkranu());
+    UmiescTabelePM(tabela_, this, ekran_);
     tabela_->lower();
     odswiez(-1); // in case the memory changed while nobody listened
     tabela_->clearSelection();
@@ -344,6 +345,12 @@ void TOknoPAO::Wklej() {
 void TOknoPAO::Usun() {
     if (!tabela_) return;
     const ObszarPM o = Zaznaczenie();
+    // Emptying every cell is "&Kasuj &TABELĘ" by another way: it asks the same question.
+    const ObszarPM wszystko{pole::S1, pole::NA, 0, PamiecMikroprogramu::LiczbaWierszy - 1};
+    if (o == wszystko) {
+        KasujTabele();
+        return;
+    }
     edycja([&] { SchowekPM::Usun(pm_, o); });
 }
 

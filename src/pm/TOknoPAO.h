@@ -2,7 +2,10 @@
 // The microprogram memory editor "Pamięć Mikroprogramu": the table of the
 // 256 microinstructions, the column inserters, clearing, the block
 // clipboard, undo, printing, and the save and read dialogs' entry points.
+// The class keeps the name TOknoPAO, which the program has always used for
+// this window, although it edits the microprogram memory, not main memory.
 #include "core/Subskrypcje.h"
+#include "okna/SkalowanieQt.h"
 #include "pm/HistoriaPM.h"
 #include "pm/SchowekPM.h"
 
@@ -12,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -27,7 +31,9 @@ class TWstawiaczNA;
 class TOknoPAO : public QDialog {
     Q_OBJECT
 public:
-    TOknoPAO(PamiecMikroprogramu& pm, Powiadomienia& powiadomienia, QWidget* rodzic = nullptr);
+    // The window is scaled for `ekran`, by default the screen it runs on.
+    TOknoPAO(PamiecMikroprogramu& pm, Powiadomienia& powiadomienia, QWidget* rodzic = nullptr,
+             std::optional<ParametryEkranu> ekran = std::nullopt);
     ~TOknoPAO() override;
 
     // The table: row = address (0 to 255), column = field number (1 S1 ... 11 NA),
@@ -96,6 +102,7 @@ private:
     PamiecMikroprogramu& pm_;
     Powiadomienia& powiadomienia_;
     WidokListingu* listing_ = nullptr;
+    ParametryEkranu ekran_;
     // Guarded: while lent, the table lives under another window.
     QPointer<QTableWidget> tabela_;
     std::array<TWstawiacz*, 11> wstawiacze_{};

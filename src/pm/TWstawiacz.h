@@ -3,13 +3,13 @@
 // microprogram cell. The eleven members (S1 ... ALU, D2 and its shift
 // variant) are this one class, each built from its entry of the member table.
 #include <QDialog>
+#include <QRadioButton>
 #include <optional>
 #include <vector>
 
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
-class QRadioButton;
 
 namespace kantrix {
 
@@ -34,11 +34,37 @@ public:
     QPushButton* BitBtn2 = nullptr;     // "&Anuluj"
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     const ElementWstawiacza& element_;
     QButtonGroup* grupa_ = nullptr;
+};
+
+// A radio item whose text is a mnemonic and a description set apart by
+// blanks. The blanks were counted for one proportional font, so the item is
+// drawn in two columns instead: the mnemonic (with its leading blanks), and
+// the description at a tab stop shared by every item of the dialog, whatever
+// the font. text() stays the whole item text.
+class PozycjaWstawiaczaQt : public QRadioButton {
+    Q_OBJECT
+public:
+    PozycjaWstawiaczaQt(const QString& tekst, QWidget* rodzic);
+
+    const QString& Mnemonik() const { return mnemonik_; }
+    const QString& Opis() const { return opis_; }
+    // Where the mnemonic and the description are drawn, in the item's coordinates.
+    QRect ObszarMnemonika() const;
+    QRect ObszarOpisu() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int Kolumna() const; // the tab stop, from the start of the text
+    QString mnemonik_, opis_;
 };
 
 // Centres a dialog on the screen it opens on.

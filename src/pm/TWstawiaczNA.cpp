@@ -42,6 +42,8 @@ TWstawiaczNA::TWstawiaczNA(QWidget* rodzic) : QDialog(rodzic) {
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setGeometry(216, 54, 60, 26);
     SpinEdit1->setRange(0, 999); // three characters; the limit of 255 is checked on confirming
+    // An emptied field reads as 0, the lower bound, not as the number shown before.
+    SpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     SpinEdit1->setSingleStep(1);
     UstawKontekstPomocy(SpinEdit1, 111);
     SpinEdit1->installEventFilter(this);

@@ -2,6 +2,12 @@
 // the main window, and the end of the program.
 #include "app/Program.h"
 #include "core/Kodowanie.h"
+#include "pao/TRozkaz_rozszerzony.h"
+#include "pao/TRozkaz_zwykly.h"
+#include "pao/TTYP_PAO.h"
+#include "pao/TWartoscPAO.h"
+#include "pm/TWstawiacz.h"
+#include "pm/TWstawiaczNA.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/KatalogTymczasowy.h"
 #include "wspolne/ZegarStaly.h"
@@ -9,8 +15,11 @@
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace kantrix;
 using namespace kantrix::testy;
@@ -61,6 +70,48 @@ TEST(Program, KazdeOknoIstniejeRaz) {
     // The run window zeroes the registers when it is created.
     EXPECT_EQ(s.program.stan[rej::MAV], 1);
     EXPECT_EQ(s.program.stan[rej::OCENA], 5);
+}
+
+// Every window and dialog has its own title and nothing else; only the main
+// window carries the program's name.
+TEST(Program, TytulyOkienIDialogow) {
+    Stanowisko s;
+    Program& p = s.program;
+    struct Tytul {
+        QWidget* okno;
+        const char* tytul;
+    };
+    std::vector<Tytul> tytuly = {
+        {&p.glowne, "Kantrix"},
+        {&p.oknoPM, "Pamięć Mikroprogramu"},
+        {p.oknoPM.WstawiaczNA(), "WstawiaczNA"},
+        {&p.oknoPAO, "Pamięć Operacyjna"},
+        {p.oknoPAO.TYP_PAO, "Rodzaj komórki"},
+        {p.oknoPAO.WartoscPAO, "Wprowadzanie wartości DANEJ"},
+        {p.oknoPAO.Rozkaz_zwykly, "Rozkaz zwykly"},
+        {p.oknoPAO.Rozkaz_rozszerzony, "Rozkaz rozszerzony"},
+        {&p.praca, "Praca procesora"},
+        {&p.zapis, "Zapis danych do pliku"},
+        {&p.odczyt, "Odczyt danych z pliku"},
+        {&p.podglad, "Podgląd zapisanego logu"},
+    };
+    for (int pole = 1; pole <= 10; ++pole)
+        tytuly.push_back({p.oknoPM.Wstawiacz(pole), ""});
+    tytuly.push_back({p.oknoPM.Wstawiacz(4, true), ""});
+    for (const auto& t : tytuly) {
+        ASSERT_NE(t.okno, nullptr) << t.tytul;
+        EXPECT_TRUE(t.okno->isWindow()) << t.tytul;
+        EXPECT_EQ(t.okno->windowTitle(), QString::fromUtf8(t.tytul)) << t.okno->objectName().toStdString();
+    }
+    // No window of the program is left out of the list above.
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (!w->isWindow() || !(qobject_cast<QDialog*>(w) || w == &p.glowne)) continue;
+        if (w->inherits("QMessageBox") || w->inherits("QFileDialog")) continue;
+        const bool znane =
+            std::any_of(tytuly.begin(), tytuly.end(), [w](const Tytul& t) { return t.okno == w; });
+        EXPECT_TRUE(znane) << "window not checked: " << w->objectName().toStdString() << " \""
+                           << w->windowTitle().toStdString() << "\"";
+    }
 }
 
 TEST(Program, OknaRoboczeWracajaDoGlownegoIZachowujaStan) {

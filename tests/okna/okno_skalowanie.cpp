@@ -1,5 +1,6 @@
 // Window scaling, table fitting and the placing of the two memory tables.
 #include "okna/SkalowanieQt.h"
+#include "wspolne_okna/Gui.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -337,22 +338,30 @@ TEST(UmiescTabele, TabelaPMNaEkranieProjektowym) {
     EXPECT_EQ(p.tabela->parentWidget(), &p.okno);
     EXPECT_TRUE(p.tabela->isVisibleTo(&p.okno));
     EXPECT_EQ(p.tabela->geometry(), QRect(155, 92, 629, 427));
-    EXPECT_EQ(Szerokosci(*p.tabela), std::vector<int>(12, 50));
+    // The design widths; the last column takes the rest of the view, where the
+    // design counted grid lines that a Qt table draws inside its cells.
+    const auto szerokosci = Szerokosci(*p.tabela);
+    EXPECT_EQ(std::vector<int>(szerokosci.begin(), szerokosci.end() - 1), std::vector<int>(11, 50));
     EXPECT_EQ(p.tabela->frameShadow(), QFrame::Sunken);
     EXPECT_EQ(p.tabela->font().families().value(0), QStringLiteral("System"));
     EXPECT_EQ(p.tabela->font().styleHint(), QFont::SansSerif);
     EXPECT_FALSE(p.tabela->font().bold());
     EXPECT_TRUE(p.tabela->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(p.KolejnoscTab(), (std::vector<QWidget*>{p.tabela, p.pierwszy, p.drugi}));
+    p.okno.show();
+    EXPECT_TRUE(testy::WypelniaWidok(p.tabela, 17));
 }
 
 TEST(UmiescTabele, TabelaPMNaSzerszymEkranie) {
     Przeniesienie p(257, 12);
     UmiescTabelePM(p.tabela, &p.okno, Ekran(1024, 96));
     EXPECT_EQ(p.tabela->geometry(), QRect(198, 118, 805, 547));
-    EXPECT_EQ(Szerokosci(*p.tabela), (std::vector<int>{64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 73}));
-    EXPECT_EQ(p.tabela->rowHeight(0), 32); // 547 / 17
+    const auto szerokosci = Szerokosci(*p.tabela);
+    EXPECT_EQ(std::vector<int>(szerokosci.begin(), szerokosci.end() - 1), std::vector<int>(11, 64));
+    EXPECT_EQ(p.tabela->rowHeight(0), 32); // 547 less the frame, / 17
     EXPECT_EQ(p.tabela->rowHeight(256), 32);
+    p.okno.show();
+    EXPECT_TRUE(testy::WypelniaWidok(p.tabela, 17));
 }
 
 TEST(UmiescTabele, TabelaPAONaEkranieProjektowym) {
@@ -360,16 +369,21 @@ TEST(UmiescTabele, TabelaPAONaEkranieProjektowym) {
     UmiescTabelePAO(p.tabela, &p.okno, Ekran(800, 96));
     EXPECT_EQ(p.tabela->parentWidget(), &p.okno);
     EXPECT_EQ(p.tabela->geometry(), QRect(20, 80, 304, 452));
-    EXPECT_EQ(Szerokosci(*p.tabela), (std::vector<int>{46, 170, 67, 0}));
+    EXPECT_EQ(Szerokosci(*p.tabela)[0], 46);
+    EXPECT_EQ(Szerokosci(*p.tabela)[1], 170);
+    EXPECT_EQ(Szerokosci(*p.tabela)[3], 0);
     EXPECT_TRUE(p.tabela->isColumnHidden(3));
-    EXPECT_EQ(p.tabela->rowHeight(0), 24);
-    EXPECT_EQ(p.tabela->rowHeight(256), 24);
-    EXPECT_EQ(p.tabela->horizontalHeader()->height(), 24);
+    // 24 and a grid line of the design: 18 rows of 25 in the 450 pixels inside the frame.
+    EXPECT_EQ(p.tabela->rowHeight(0), 25);
+    EXPECT_EQ(p.tabela->rowHeight(256), 25);
+    EXPECT_EQ(p.tabela->horizontalHeader()->height(), 25);
     EXPECT_FALSE(p.tabela->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(p.KolejnoscTab(), (std::vector<QWidget*>{p.pierwszy, p.drugi}));
     EXPECT_EQ(p.tabela->font().families().value(0), QStringLiteral("System"));
     EXPECT_TRUE(p.tabela->font().bold()); // the style it has
     EXPECT_EQ(p.tabela->frameShadow(), QFrame::Sunken);
+    p.okno.show();
+    EXPECT_TRUE(testy::WypelniaWidok(p.tabela, 18));
 }
 
 // Another window (the run window) may have shown the table in a size of its
@@ -396,9 +410,12 @@ TEST(UmiescTabele, TabelaPAONaSzerszymEkranie) {
     Przeniesienie p(257, 4);
     UmiescTabelePAO(p.tabela, &p.okno, Ekran(1024, 96));
     EXPECT_EQ(p.tabela->geometry(), QRect(26, 102, 389, 579));
-    EXPECT_EQ(Szerokosci(*p.tabela), (std::vector<int>{59, 221, 89, 0}));
+    EXPECT_EQ(Szerokosci(*p.tabela)[0], 59);
+    EXPECT_EQ(Szerokosci(*p.tabela)[1], 221);
     EXPECT_TRUE(p.tabela->isColumnHidden(3));
     EXPECT_EQ(p.tabela->rowHeight(100), 32);
+    p.okno.show();
+    EXPECT_TRUE(testy::WypelniaWidok(p.tabela, 18));
 }
 
 TEST(UmiescTabele, PonowneUmieszczenieDajeTeSameLiczby) {

@@ -11,12 +11,18 @@
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kantrix {
@@ -59,6 +65,17 @@ TEST_F(DialogiPAO, TytulyINapisy) {
     ASSERT_EQ(zwykly.ComboBox1->count(), 32);
     EXPECT_EQ(zwykly.ComboBox1->itemText(0), QString(46, u'-'));
     EXPECT_EQ(rozszerzony.ComboBox1->count(), 16);
+    // Each is wide enough for its whole title in a title bar, its controls inside.
+    for (QDialog* d : std::initializer_list<QDialog*>{&typ, &zwykly, &rozszerzony, &wartosc}) {
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        QFont f = d->font();
+        f.setBold(true);
+        EXPECT_GE(d->width(), QFontMetrics(f).horizontalAdvance(d->windowTitle()) + 100);
+        for (QWidget* w : d->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isWindow()) continue;
+            EXPECT_TRUE(d->rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
+    }
 }
 
 QStringList Etykiety(const QWidget& okno) {
@@ -165,24 +182,43 @@ TEST_F(DialogiPAO, AnulowanieNicNieZmienia) {
 }
 
 // Fields typed into the ordinary dialog; out-of-range numbers go to the
-// nearer bound and never carry into the neighbouring bits.
+// nearer bound and never carry into the neighbouring bits. OP is typed over
+// the default 31, either over its whole selected text or after a number of
+// Backspaces at its end.
 TEST_F(DialogiPAO, ZwyklySklada) {
+    constexpr int Calosc = -1; // the whole text selected first
     struct Przypadek {
+        int cofniecia;
         const char* op;
         bool x, s, i;
         const char* da;
         const char* hex;
     } przypadki[] = {
-        {"1", true, true, false, "10", "0E0A"},
-        {"31", false, false, false, "300", "F8FF"}, // DA 255, the I bit untouched
-        {"40", true, false, true, "255", "FDFF"},   // OP 31
-        {"0", false, false, false, "-5", "0800"},   // OP 1, DA 0
+        {Calosc, "1", true, true, false, "10", "0E0A"},
+        {Calosc, "31", false, false, false, "300", "F8FF"}, // DA 255, the I bit untouched
+        {Calosc, "40", true, false, true, "255", "FDFF"},   // OP 31
+        {Calosc, "0", false, false, false, "-5", "0800"},   // OP 1, DA 0
+        {Calosc, "05", false, false, false, "0", "2800"},   // OP 5: the leading 0 is no OP 1
+        {2, "8", false, false, false, "0", "4000"},         // "31" emptied, then 8
+        {1, "0", false, false, false, "0", "F000"},         // "3", then 0: OP 30
+        {2, "", false, false, false, "0", "0800"},          // left empty: the minimum, 1
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.hex);
         zwykly.UstawDomyslne();
         Gdy(zwykly, [&] {
-            Ustaw(zwykly.SpinEdit1, QString::fromLatin1(p.op));
+            if (p.cofniecia == Calosc) {
+                Ustaw(zwykly.SpinEdit1, QString::fromLatin1(p.op));
+            } else {
+                zwykly.SpinEdit1->setFocus(Qt::OtherFocusReason);
+                zwykly.SpinEdit1->lineEdit()->end(false);
+                for (int k = 0; k < p.cofniecia; ++k)
+                    Nacisnij(zwykly.SpinEdit1, Qt::Key_Backspace);
+                Wpisz(zwykly.SpinEdit1, QString::fromLatin1(p.op));
+            }
+            const QString zostalo =
+                p.cofniecia == Calosc ? QString() : QStringLiteral("31").left(2 - p.cofniecia);
+            EXPECT_EQ(zwykly.SpinEdit1->text(), zostalo + QString::fromLatin1(p.op)); // as typed
             if (p.x) Kliknij(zwykly.CheckBoxX1);
             if (p.s) Kliknij(zwykly.CheckBoxS1);
             if (p.i) Kliknij(zwykly.CheckBoxI1);
@@ -208,6 +244,47 @@ TEST_F(DialogiPAO, ListaIPoleOPIdaRazem) {
     EXPECT_EQ(rozszerzony.SpinEdit1->value(), 9);
     rozszerzony.SpinEdit1->setValue(3);
     EXPECT_EQ(rozszerzony.ComboBox1->currentIndex(), 3);
+}
+
+// While OP or AOP is typed the list follows the number, the nearer bound's
+// item for a number out of range, and the typed text is never rewritten;
+// leaving the field brings the text into range.
+TEST_F(DialogiPAO, ListaNadazaZaPisanymKodem) {
+    struct Przypadek {
+        bool rozszerzony;
+        const char* wpisane;   // typed over the whole selected text
+        int pozycja;           // the list's item after typing
+        const char* poWyjsciu; // the field's text once the focus left it
+    } przypadki[] = {
+        {false, "05", 5, "5"}, {false, "0", 1, "1"},   {false, "12", 12, "12"}, {false, "99", 31, "31"},
+        {true, "09", 9, "9"},  {true, "20", 15, "15"}, {true, "0", 0, "0"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.rozszerzony ? "AOP " : "OP ") + p.wpisane);
+        QDialog& d = p.rozszerzony ? static_cast<QDialog&>(rozszerzony) : zwykly;
+        PoleLiczbowe* pole = p.rozszerzony ? rozszerzony.SpinEdit1 : zwykly.SpinEdit1;
+        QComboBox* lista = p.rozszerzony ? rozszerzony.ComboBox1 : zwykly.ComboBox1;
+        zwykly.UstawDomyslne();
+        rozszerzony.UstawDomyslne();
+        Gdy(d, [&] {
+            pole->setFocus(Qt::OtherFocusReason);
+            pole->lineEdit()->selectAll();
+            const QString wpisane = QString::fromLatin1(p.wpisane);
+            for (int k = 1; k <= wpisane.size(); ++k) {
+                Wpisz(pole, wpisane.mid(k - 1, 1));
+                EXPECT_EQ(pole->text(), wpisane.left(k));
+            }
+            EXPECT_EQ(lista->currentIndex(), p.pozycja);
+            lista->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(pole->text(), QString::fromLatin1(p.poWyjsciu));
+            EXPECT_EQ(lista->currentIndex(), p.pozycja);
+            d.reject();
+        });
+        if (p.rozszerzony)
+            rozszerzony.Otworz(0);
+        else
+            zwykly.Otworz(0);
+    }
 }
 
 TEST_F(DialogiPAO, ParyPolZaznaczen) {
@@ -286,11 +363,148 @@ TEST_F(DialogiPAO, DanaOtwieraSieWHexITlumaczyTryby) {
     EXPECT_TRUE(powiadomienia.zdarzenia.empty());
 }
 
+// The "0" an empty box gets is selected, so what is typed next replaces it.
 TEST_F(DialogiPAO, PustyTekstDajeZeroPrzyZmianieTrybu) {
     Gdy(wartosc, [&] {
         EXPECT_TRUE(wartosc.Edit1->text().isEmpty());
         wartosc.Tryby[1]->click();
         EXPECT_EQ(wartosc.Edit1->text(), "0");
+        EXPECT_EQ(wartosc.Edit1->selectedText(), "0");
+        EXPECT_EQ(wartosc.focusWidget(), wartosc.Edit1);
+        Wpisz(wartosc.Edit1, QStringLiteral("21"));
+        EXPECT_EQ(wartosc.Edit1->text(), "21");
+        wartosc.Tryby[2]->click(); // a text carried over is not selected
+        EXPECT_EQ(wartosc.Edit1->text(), "0015");
+        EXPECT_FALSE(wartosc.Edit1->hasSelectedText());
+        Kliknij(wartosc.BitBtn2);
+    });
+    wartosc.Otworz(0, QString());
+}
+
+// Every way text reaches the edit box passes the same filter as typed keys.
+enum class Droga { Klawisze, Wklejenie, SrodkowyPrzycisk, MetodaWprowadzania, Upuszczenie };
+
+const char* Nazwa(Droga d) {
+    switch (d) {
+    case Droga::Klawisze: return "keys";
+    case Droga::Wklejenie: return "paste shortcut";
+    case Droga::SrodkowyPrzycisk: return "middle click";
+    case Droga::MetodaWprowadzania: return "input method";
+    case Droga::Upuszczenie: return "drop";
+    }
+    return "";
+}
+
+void PrintTo(Droga d, std::ostream* os) {
+    *os << Nazwa(d);
+}
+
+void Wprowadz(TWartoscPAO& d, Droga droga, const QString& tekst) {
+    QLineEdit* e = d.Edit1;
+    switch (droga) {
+    case Droga::Klawisze: Wpisz(e, tekst); break;
+    case Droga::Wklejenie:
+        QGuiApplication::clipboard()->setText(tekst);
+        Nacisnij(e, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Droga::SrodkowyPrzycisk:
+        // Where the platform keeps no selection (offscreen), the selection's
+        // text is handed to the same handler the platform's would reach.
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->setText(tekst, QClipboard::Selection);
+        else
+            d.TekstZaznaczenia = [tekst] { return tekst; };
+        // Right of the text: the press puts the caret at its end.
+        Kliknij(e, QPoint(e->width() - 4, e->height() / 2), Qt::MiddleButton);
+        break;
+    case Droga::MetodaWprowadzania: {
+        QInputMethodEvent zlozony;
+        zlozony.setCommitString(tekst);
+        QCoreApplication::sendEvent(e, &zlozony);
+        break;
+    }
+    case Droga::Upuszczenie: {
+        QMimeData dane;
+        dane.setText(tekst);
+        const QPointF gdzie(e->width() - 4, e->height() / 2.0);
+        QDragEnterEvent wejscie(gdzie.toPoint(), Qt::CopyAction | Qt::MoveAction, &dane, Qt::LeftButton,
+                                Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &wejscie);
+        EXPECT_TRUE(wejscie.isAccepted());
+        QDropEvent upuszczenie(gdzie, Qt::CopyAction | Qt::MoveAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &upuszczenie);
+        EXPECT_TRUE(upuszczenie.isAccepted());
+        EXPECT_EQ(upuszczenie.dropAction(), Qt::CopyAction); // the source keeps its text
+        Przetworz(); // taken in once the drag is over
+        break;
+    }
+    }
+}
+
+class DrogiTekstu : public DialogiPAO, public ::testing::WithParamInterface<Droga> {};
+
+TEST_P(DrogiTekstu, TenSamFiltrCoKlawisze) {
+    struct Przypadek {
+        int tryb;
+        const char* przed; // the box's text before, the caret at its end
+        const char* wchodzi;
+        const char* tekst; // the box afterwards
+        bool zajeta;       // what Enter stores
+        const char* hex;
+    } przypadki[] = {
+        {0, "", "1x2y", "1", true, "0001"},
+        {2, "", "ZZ", "", false, ""},
+        {2, "", "ffffa", "FFFF", true, "FFFF"},
+        {2, "7", "ZZ", "7", true, "7"},
+        {1, "", "-32769", "-3276", true, "F334"},
+        {1, "", "40000", "4000", true, "0FA0"},
+        {0, "111111111111111", "10", "1111111111111111", true, "FFFF"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(Nazwa(GetParam())) + ": " + p.wchodzi);
+        pamiec.Kasuj(5);
+        Gdy(wartosc, [&] {
+            wartosc.Tryby[p.tryb]->click();
+            wartosc.Edit1->setText(QString::fromLatin1(p.przed));
+            wartosc.Edit1->end(false);
+            Wprowadz(wartosc, GetParam(), QString::fromLatin1(p.wchodzi));
+            EXPECT_EQ(wartosc.Edit1->text(), QString::fromLatin1(p.tekst));
+            Nacisnij(wartosc.Edit1, Qt::Key_Return);
+            if (wartosc.isVisible()) wartosc.reject();
+        });
+        wartosc.Otworz(5, QString());
+        EXPECT_FALSE(wartosc.isVisible());
+        EXPECT_EQ(pamiec.Czytaj(5).zajeta, p.zajeta);
+        EXPECT_EQ(Hex(5), p.hex);
+    }
+    EXPECT_TRUE(powiadomienia.zdarzenia.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drogi, DrogiTekstu,
+                         ::testing::Values(Droga::Klawisze, Droga::Wklejenie, Droga::SrodkowyPrzycisk,
+                                           Droga::MetodaWprowadzania, Droga::Upuszczenie),
+                         [](const auto& info) {
+                             std::string n = Nazwa(info.param);
+                             std::replace(n.begin(), n.end(), ' ', '_');
+                             return n;
+                         });
+
+// A text still being composed by an input method is shown, not filtered;
+// what the method commits is filtered, and the composition goes on.
+TEST_F(DialogiPAO, MetodaWprowadzaniaZKompozycja) {
+    Gdy(wartosc, [&] {
+        wartosc.Tryby[0]->click();
+        QInputMethodEvent trwa(QStringLiteral("x"), {});
+        QCoreApplication::sendEvent(wartosc.Edit1, &trwa);
+        EXPECT_EQ(wartosc.Edit1->text(), ""); // the selected "0" gives way; nothing committed yet
+        QInputMethodEvent zatwierdzony(QStringLiteral("y"), {});
+        zatwierdzony.setCommitString(QStringLiteral("1a0"));
+        QCoreApplication::sendEvent(wartosc.Edit1, &zatwierdzony);
+        EXPECT_EQ(wartosc.Edit1->text(), "10");
+        QInputMethodEvent koniec;
+        koniec.setCommitString(QStringLiteral("2"));
+        QCoreApplication::sendEvent(wartosc.Edit1, &koniec);
+        EXPECT_EQ(wartosc.Edit1->text(), "10");
         Kliknij(wartosc.BitBtn2);
     });
     wartosc.Otworz(0, QString());

@@ -284,6 +284,52 @@ TEST_F(OknoPAO, SchowekWierszy) {
         EXPECT_TRUE(Pusty(a)) << a;
 }
 
+// The details panel after the row clipboard's operations on the cursor's own
+// row: "Usuń" describes the row anew, "Wytnij" and "Wklej" leave the panel as
+// it was until the cursor moves.
+TEST_F(OknoPAO, SzczegolyPoOperacjachSchowka) {
+    enum Operacja { Usun, Wytnij, Wklej };
+    struct Przypadek {
+        const char* nazwa;
+        FormatKomorki format; // the cursor's row, address 40
+        bool pustaTresc;      // only its tag left
+        Operacja operacja;
+        bool widoczne;       // the panel right after the operation
+        const char* rodzaj;  // its kind text then
+        const char* wartosc; // its value text then
+        bool widocznePotem;  // after the cursor left the row and came back
+    } przypadki[] = {
+        {"delete a datum", FormatKomorki::DA, false, Usun, false, "", "", false},
+        {"delete an instruction", FormatKomorki::RZ, false, Usun, false, "", "", false},
+        {"cut a datum", FormatKomorki::DA, false, Wytnij, true, "DANA", "18", false},
+        {"paste on an empty row", FormatKomorki::Brak, true, Wklej, false, "", "", true},
+        {"paste on a bare tag", FormatKomorki::RR, true, Wklej, true, "ROZKAZ ROZSZERZONY", "0", true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        pamiec.KasujTabele();
+        pamiec.Ustaw(10, 0x1234, FormatKomorki::RZ); // what a paste brings
+        KliknijKomorke(tabela, 10, 1);
+        Kliknij(okno.Button1);
+        if (p.format != FormatKomorki::Brak) pamiec.Ustaw(40, 18, p.format);
+        if (p.pustaTresc) pamiec.UsunZawartosc(40);
+        KliknijKomorke(tabela, 40, 1);
+        Kliknij(p.operacja == Usun ? okno.Button4 : p.operacja == Wytnij ? okno.Button2 : okno.Button3);
+        EXPECT_EQ(!okno.StringGrid1->isHidden(), p.widoczne);
+        if (p.widoczne) {
+            EXPECT_EQ(Komorka(okno.StringGrid1, 0, 1), QString::fromUtf8(p.rodzaj));
+            EXPECT_EQ(Komorka(okno.StringGrid1, 1, 1), p.wartosc);
+        }
+        EXPECT_EQ(!okno.StringGrid4->isHidden(), p.widoczne && p.format == FormatKomorki::RZ);
+        KliknijKomorke(tabela, 41, 1);
+        KliknijKomorke(tabela, 40, 1);
+        EXPECT_EQ(!okno.StringGrid1->isHidden(), p.widocznePotem);
+        if (p.widocznePotem) {
+            EXPECT_EQ(Komorka(okno.StringGrid1, 0, 1), QStringLiteral("ROZKAZ ZWYKŁY"));
+        }
+    }
+}
+
 TEST_F(OknoPAO, WklejenieNaZajetySrodek) {
     pamiec.Ustaw(0, 1, FormatKomorki::DA);
     pamiec.Ustaw(1, 2, FormatKomorki::DA);
@@ -384,6 +430,24 @@ TEST(OknoPAOSkalowanie, SiatkiIWierszeTabeli) {
     QTableWidget* t = okno.Tabela_true_PAO();
     EXPECT_EQ(t->geometry(), e.px(20, 80, 304, 452));
     EXPECT_EQ(t->rowHeight(0), t->height() / 18);
+}
+
+// At every test width the table fills its place: columns up to the scroll
+// bar, 18 whole rows in view.
+TEST(OknoPAOSkalowanie, TabelaWypelniaOkno) {
+    for (int szerokosc : {800, 1024, 1280, 1366, 1920}) {
+        SCOPED_TRACE(szerokosc);
+        PamiecOperacyjna pamiec;
+        PowiadomieniaSkryptowe powiadomienia;
+        ListingNagrywany listing;
+        TPamiecPAO okno{pamiec, powiadomienia, listing, nullptr, ParametryEkranu{szerokosc, 96, 16}};
+        okno.PrzedOtwarciem();
+        okno.show();
+        QTableWidget* t = okno.Tabela_true_PAO();
+        EXPECT_TRUE(WypelniaWidok(t, 18));
+        EXPECT_TRUE(t->isColumnHidden(3));
+        okno.hide();
+    }
 }
 
 } // namespace

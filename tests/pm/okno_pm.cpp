@@ -1,4 +1,5 @@
 #include "okna/PomocQt.h"
+#include "okna/SkalowanieQt.h"
 #include "pm/ElementyWstawiaczy.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "pm/TOknoPAO.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace kantrix {
 namespace {
@@ -223,6 +226,72 @@ TEST_F(OknoPM, TekstyPozycjiIPodpisGrupy) {
     EXPECT_EQ(d2b->Pozycje[0]->text(), QStringLiteral("  ----      ---------------"));
 }
 
+// A double click on an item chooses it at once, as "&Wybierz" does.
+TEST_F(OknoPM, DwuklikNaPozycjiWybiera) {
+    const struct {
+        int pole;
+        int pozycja;
+        const char* po;
+    } przypadki[] = {{pole::S1, 4, "ORAE"}, {pole::ALU, 0, ""}, {pole::TEST, 12, "TRIO"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.po);
+        pm.UstawPole(12, p.pole, p.pole == pole::ALU ? "ONE" : "");
+        t->setCurrentCell(12, p.pole);
+        bool zamkniety = false;
+        edytuj([&](QWidget* d) {
+            TWstawiacz* w = jakoWstawiacz(d);
+            ASSERT_NE(w, nullptr);
+            QRadioButton* r = w->Pozycje[static_cast<std::size_t>(p.pozycja)];
+            KliknijDwukrotnie(r, QPoint(12, r->height() / 2));
+            Przetworz();
+            zamkniety = !w->isVisible();
+            if (!zamkniety) w->reject();
+        });
+        EXPECT_TRUE(zamkniety);
+        EXPECT_EQ(pm.CzytajPole(12, p.pole), p.po);
+    }
+}
+
+// The descriptions of a dialog's items start at one tab stop, right of the
+// longest mnemonic, and are drawn there.
+TEST_F(OknoPM, OpisyPozycjiWJednejKolumnie) {
+    for (const auto& e : ElementyWstawiaczy()) {
+        TWstawiacz* w = okno.Wstawiacz(e.pole, e.przesuniecia);
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        std::optional<int> kolumna;
+        for (QRadioButton* r : w->Pozycje) {
+            auto* p = qobject_cast<PozycjaWstawiaczaQt*>(r);
+            ASSERT_NE(p, nullptr);
+            SCOPED_TRACE(r->text().toStdString());
+            EXPECT_TRUE(r->text().startsWith(p->Mnemonik()));
+            EXPECT_EQ(r->text().mid(p->Mnemonik().size()).trimmed(), p->Opis());
+            EXPECT_FALSE(p->Opis().isEmpty());
+            const QRect opis = p->ObszarOpisu();
+            const int x = r->x() + opis.left();
+            if (!kolumna) kolumna = x;
+            EXPECT_EQ(x, *kolumna);
+            const QFontMetrics fm = r->fontMetrics();
+            EXPECT_GE(opis.left(), p->ObszarMnemonika().left() + fm.horizontalAdvance(p->Mnemonik()));
+            EXPECT_LE(opis.left() + fm.horizontalAdvance(p->Opis()), r->width()) << "cut off";
+            // Drawn there: the description's column has ink, the gap before it none.
+            const QImage obraz = r->grab().toImage();
+            const QColor tlo = obraz.pixelColor(r->width() - 1, 0);
+            auto tusz = [&](int od, int doX) {
+                for (int px = std::max(od, 0); px < std::min(doX, obraz.width()); ++px)
+                    for (int py = 0; py < obraz.height(); ++py)
+                        if (obraz.pixelColor(px, py) != tlo) return true;
+                return false;
+            };
+            const int koniecMnemonika = p->ObszarMnemonika().left() + fm.horizontalAdvance(p->Mnemonik()) + 1;
+            EXPECT_TRUE(tusz(opis.left(), opis.left() + fm.horizontalAdvance(p->Opis())));
+            EXPECT_FALSE(tusz(koniecMnemonika, opis.left() - 1));
+        }
+        w->hide();
+    }
+}
+
 TEST_F(OknoPM, EnterPotwierdzaEscAnuluje) {
     pm.UstawPole(3, pole::S1, "OX");
     t->setCurrentCell(3, pole::S1);
@@ -324,7 +393,7 @@ TEST_F(OknoPM, RegulaC1BezDalszegoDialogu) {
 }
 
 TEST_F(OknoPM, DialogNA) {
-    enum Krok { Zatwierdz, Kasuj, Anuluj, Enter, Esc };
+    enum Krok { Wyczysc, Zatwierdz, Kasuj, Anuluj, Enter, Esc };
     struct Przypadek {
         const char* przed;
         int pokazana;
@@ -342,6 +411,10 @@ TEST_F(OknoPM, DialogNA) {
         {"", 0, "42", {Enter}, true, "42"},
         {"9", 9, "42", {Esc}, true, "9"},
         {"", 0, "999", {Enter}, false, ""},
+        // An emptied field is 0: the cell becomes empty, whichever way it is confirmed.
+        {"17", 17, "", {Wyczysc, Zatwierdz}, true, ""},
+        {"17", 17, "", {Wyczysc, Enter}, true, ""},
+        {"200", 200, "", {Wyczysc, Anuluj}, true, "200"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.przed) + " <- " + p.wpisz);
@@ -357,6 +430,11 @@ TEST_F(OknoPM, DialogNA) {
             if (*p.wpisz) Wpisz(na->SpinEdit1, QString::fromLatin1(p.wpisz));
             for (Krok k : p.kroki) {
                 switch (k) {
+                case Wyczysc:
+                    Nacisnij(na->SpinEdit1, Qt::Key_A, Qt::ControlModifier);
+                    Nacisnij(na->SpinEdit1, Qt::Key_Backspace);
+                    EXPECT_EQ(na->SpinEdit1->text(), QString());
+                    break;
                 case Zatwierdz: Kliknij(na->BitBtn1); break;
                 case Kasuj:
                     Kliknij(na->BitBtn2);
@@ -554,6 +632,72 @@ TEST_F(OknoPM, UsunZaznaczenieKlawiszemDelete) {
     for (int a = 250; a <= 255; ++a)
         for (int p = 1; p <= pole::Liczba; ++p)
             EXPECT_EQ(pm.CzytajPole(a, p), "");
+}
+
+// Delete over the whole table asks as "&Kasuj &TABELĘ" does; a selection one
+// cell smaller is emptied at once.
+TEST_F(OknoPM, DeleteNaCalejTabeliPyta) {
+    struct Przypadek {
+        QTableWidgetSelectionRange zakres;
+        std::vector<bool> odpowiedzi; // empty: no question asked
+        bool zostaje;                 // the cells outside row 0's S1 keep their texts
+        bool s1Zostaje;
+    } przypadki[] = {
+        {QTableWidgetSelectionRange(0, 1, 255, pole::NA), {false}, true, true},
+        {QTableWidgetSelectionRange(0, 1, 255, pole::NA), {true}, false, false},
+        {QTableWidgetSelectionRange(0, 0, 255, pole::NA), {true}, false, false}, // the address column too
+        {QTableWidgetSelectionRange(0, 1, 254, pole::NA), {}, true, false},
+        {QTableWidgetSelectionRange(0, 1, 255, pole::ALU), {}, true, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.zakres.bottomRow()) + " " + std::to_string(p.zakres.rightColumn()) +
+                     (p.odpowiedzi.empty() ? ""
+                      : p.odpowiedzi[0]    ? " Yes"
+                                           : " No"));
+        pm.UstawPole(0, pole::S1, "OLR");
+        pm.UstawPole(255, pole::NA, "3");
+        powiadomienia.zdarzenia.clear();
+        powiadomienia.odpowiedzi.assign(p.odpowiedzi.begin(), p.odpowiedzi.end());
+        t->setFocus();
+        t->setCurrentCell(0, pole::S1);
+        t->setRangeSelected(p.zakres, true);
+        Nacisnij(t, Qt::Key_Delete);
+        if (p.odpowiedzi.empty()) {
+            EXPECT_TRUE(powiadomienia.zdarzenia.empty());
+        } else {
+            ASSERT_EQ(powiadomienia.zdarzenia.size(), 1u);
+            EXPECT_EQ(powiadomienia.zdarzenia[0].rodzaj, Zdarzenie::Pytanie);
+            EXPECT_EQ(powiadomienia.zdarzenia[0].tekst,
+                      QStringLiteral("Czy na pewno chcesz usunąć zawartość Pamięci Mikroprogramu?"));
+            EXPECT_EQ(powiadomienia.zdarzenia[0].tytul, QStringLiteral("Uwaga !"));
+        }
+        EXPECT_EQ(pm.CzytajPole(0, pole::S1), p.s1Zostaje ? "OLR" : "");
+        EXPECT_EQ(pm.CzytajPole(255, pole::NA), p.zostaje ? "3" : "");
+        t->clearSelection();
+    }
+}
+
+// At every test width the table fills its place: columns up to the scroll
+// bar, 17 whole rows in view; again after the run window had it.
+TEST(OknoPMSkalowanie, TabelaWypelniaOkno) {
+    for (int szerokosc : {800, 1024, 1280, 1366, 1920}) {
+        SCOPED_TRACE(szerokosc);
+        PamiecMikroprogramu pm;
+        PowiadomieniaSkryptowe powiadomienia;
+        TOknoPAO okno{pm, powiadomienia, nullptr, ParametryEkranu{szerokosc, 96, 16}};
+        okno.show();
+        QTableWidget* t = okno.TabelaPAO();
+        EXPECT_TRUE(WypelniaWidok(t, 17));
+        okno.hide();
+        QWidget inne;
+        t->setParent(&inne);
+        t->setGeometry(0, 0, 300, 100);
+        t->setRowHeight(5, 7);
+        okno.show(); // takes it back
+        EXPECT_EQ(t->parentWidget(), &okno);
+        EXPECT_TRUE(WypelniaWidok(t, 17));
+        okno.hide();
+    }
 }
 
 TEST_F(OknoPM, DrukujIEsc) {

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -68,6 +70,24 @@ void Wpisz(QWidget* w, const QString& tekst) {
 void Nacisnij(QWidget* w, Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory) {
     ASSERT_NE(w, nullptr);
     QTest::keyClick(w, klawisz, modyfikatory);
+}
+
+::testing::AssertionResult WypelniaWidok(QTableWidget* t, int wiersze) {
+    Przetworz();
+    const int widok = t->viewport()->width(), kolumny = t->horizontalHeader()->length();
+    if (t->horizontalScrollBar()->isVisible())
+        return ::testing::AssertionFailure() << "horizontal scroll bar shown";
+    if (kolumny != widok)
+        return ::testing::AssertionFailure()
+               << "columns " << kolumny << " px in a view " << widok << " px wide";
+    const int h = t->rowHeight(0), wys = t->viewport()->height();
+    if (h <= 0 || wys % h != 0 || wys / h != wiersze - 1)
+        return ::testing::AssertionFailure() << "view " << wys << " px high, rows " << h << " px, header "
+                                             << t->horizontalHeader()->height() << " px";
+    if (t->horizontalHeader()->height() < h)
+        return ::testing::AssertionFailure()
+               << "header lower than a row: " << t->horizontalHeader()->height();
+    return ::testing::AssertionSuccess();
 }
 
 void PoCzasie(int ms, std::function<void()> f) {

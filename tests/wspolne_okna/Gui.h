@@ -15,6 +15,7 @@
 #include <QString>
 #include <Qt>
 #include <functional>
+#include <gtest/gtest.h>
 
 class QAbstractButton;
 class QTableWidget;
@@ -44,6 +45,11 @@ void PoCzasie(int ms, std::function<void()> f);
 // if none opens within `limitMs`. When an ASSERT inside `f` fails, the dialog
 // is rejected so that its exec() returns.
 void PrzyNastepnymDialogu(std::function<void(QWidget*)> f, int limitMs = 5000);
+
+// True when the table's columns fill its view exactly (no blank strip before
+// the scroll bar, no horizontal scroll bar) and exactly `wiersze` rows, the
+// header row among them, are in view with none cut. The table must be shown.
+::testing::AssertionResult WypelniaWidok(QTableWidget* t, int wiersze);
 
 // Processes events until `warunek` holds or `limitMs` passes; returns whether it held.
 bool CzekajAz(const std::function<bool()>& warunek, int limitMs = 5000);
