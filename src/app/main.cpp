@@ -2,9 +2,10 @@
 // the main window closes.
 #include "app/JednaInstancjaQt.h"
 #include "app/Program.h"
-#include "core/Zegar.h"
 #include "okna/PomocQt.h"
 #include "okna/PowiadomieniaQt.h"
+#include "okna/TlumaczeniaQt.h"
+#include "okna/ZegarQt.h"
 
 #include <QApplication>
 
@@ -21,9 +22,10 @@ int main(int argc, char** argv) {
     if (!instancja.Zajmij()) return 0;
 
     WlaczPomocF1(&aplikacja);
+    ZaladujTlumaczeniaQt();
 
     PowiadomieniaQt powiadomienia;
-    ZegarSystemowy zegar;
+    ZegarPolski zegar;
     Program program(powiadomienia, zegar, ParametryBiezacegoEkranu());
 
     QObject::connect(&instancja, &JednaInstancja::aktywuj, [&] {
