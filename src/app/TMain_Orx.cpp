@@ -206,8 +206,9 @@ void TMain_Orx::zbuduj() {
     }
 }
 
-void TMain_Orx::UstawOkno(Okno ktore, QDialog* okno, std::function<void()> przedOtwarciem) {
-    okna_[static_cast<std::size_t>(ktore)] = {okno, std::move(przedOtwarciem)};
+void TMain_Orx::UstawOkno(Okno ktore, QDialog* okno, std::function<void()> przedOtwarciem,
+                          std::function<void()> poZamknieciu) {
+    okna_[static_cast<std::size_t>(ktore)] = {okno, std::move(przedOtwarciem), std::move(poZamknieciu)};
 }
 
 void TMain_Orx::OtworzOkno(Okno ktore) {
@@ -217,6 +218,7 @@ void TMain_Orx::OtworzOkno(Okno ktore) {
     setWindowState(windowState() | Qt::WindowMinimized);
     if (r.przedOtwarciem) r.przedOtwarciem();
     r.okno->exec();
+    if (r.poZamknieciu) r.poZamknieciu();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     showNormal();
     raise();
@@ -234,7 +236,15 @@ void TMain_Orx::BitBtn6Click() {
     Panel1->hide();
 }
 
+bool TMain_Orx::zgoda() {
+    if (zgodaDana_ || zamkniety_ || !PrzedZamknieciem) return true;
+    zgodaDana_ = PrzedZamknieciem();
+    return zgodaDana_;
+}
+
 void TMain_Orx::BitBtn4Click() {
+    // Asked before the beeps: "Nie" leaves everything as it was.
+    if (!zgoda()) return;
     Sygnal(powiadomienia_, 2);
     close();
 }
@@ -254,6 +264,10 @@ void TMain_Orx::keyPressEvent(QKeyEvent* e) {
 }
 
 void TMain_Orx::closeEvent(QCloseEvent* e) {
+    if (!zgoda()) {
+        e->ignore();
+        return;
+    }
     if (!zamkniety_) {
         zamkniety_ = true;
         stan_.LogujWartosci = true;

@@ -1,6 +1,7 @@
 // The program: one copy at a time; every window created once and kept until
 // the main window closes.
 #include "app/JednaInstancjaQt.h"
+#include "app/KoniecSesjiQt.h"
 #include "app/Program.h"
 #include "okna/PomocQt.h"
 #include "okna/PowiadomieniaQt.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     PowiadomieniaQt powiadomienia;
     ZegarPolski zegar;
     Program program(powiadomienia, zegar, ParametryBiezacegoEkranu());
+    KoniecSesji koniecSesji(program);
 
     QObject::connect(&instancja, &JednaInstancja::aktywuj, [&] {
         QWidget* okno = QApplication::activeModalWidget();

@@ -1,7 +1,9 @@
 // The whole program put together: its windows, opening and closing them from
 // the main window, and the end of the program.
+#include "app/KoniecSesjiQt.h"
 #include "app/Program.h"
 #include "core/Kodowanie.h"
+#include "core/Pola.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/KatalogTymczasowy.h"
 #include "wspolne/ZegarStaly.h"
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 using namespace kantrix;
@@ -140,4 +143,113 @@ TEST(Program, BezWybranegoPlikuLoguZamkniecieNicNieZapisuje) {
     // The summary stays in memory: no file was ever chosen.
     EXPECT_NE(s.program.log.Bufor().find("Ocena"), std::string_view::npos);
     EXPECT_TRUE(s.pow.zdarzenia.empty());
+}
+
+// Closing with an unsaved memory asks once; "Nie" keeps the program running,
+// and a save or a read of that memory makes the close quiet again.
+TEST(Program, ZamkniecieZNiezapisanaPamieciaPyta) {
+    const QString Pytanie = QStringLiteral("Zawartość pamięci nie została zapisana. Zakończyć mimo to?");
+    enum Co { Nic, EdycjaPM, EdycjaPAO, EdycjaIZapisPM, EdycjaIZapisPAO, EdycjaIOdczytPAO, EdycjaICofniecie };
+    struct Przypadek {
+        Co co;
+        bool pyta;
+    } przypadki[] = {{Nic, false},
+                     {EdycjaPM, true},
+                     {EdycjaPAO, true},
+                     {EdycjaIZapisPM, false},
+                     {EdycjaIZapisPAO, false},
+                     {EdycjaIOdczytPAO, false},
+                     {EdycjaICofniecie, false}};
+    for (const auto& c : przypadki) {
+        KatalogTymczasowy katalog;
+        const QString plik = QString::fromStdString((katalog / "lab.orx").string());
+        Stanowisko s;
+        Program& p = s.program;
+        if (c.co == EdycjaIOdczytPAO) { // something to read back
+            p.pao.Ustaw(9, 0x0042, FormatKomorki::DA);
+            PlikZapisow::UtworzPlikZapisow(katalog / "lab.orx");
+            PlikZapisow::ZapiszPAO(katalog / "lab.orx", 1, p.pao);
+            PlikZapisow::ZapiszZnacznikPAO(katalog / "lab.orx", 1, 1);
+        }
+        if (c.co == EdycjaPM || c.co == EdycjaIZapisPM) p.pm.UstawPole(3, pole::S1, "OLR");
+        if (c.co == EdycjaPAO || c.co == EdycjaIZapisPAO || c.co == EdycjaIOdczytPAO ||
+            c.co == EdycjaICofniecie)
+            p.pao.Ustaw(7, 0x1234, FormatKomorki::DA);
+        if (c.co == EdycjaICofniecie) p.pao.Kasuj(7);
+        if (c.co == EdycjaIZapisPM || c.co == EdycjaIZapisPAO) {
+            const bool pm = c.co == EdycjaIZapisPM;
+            s.pow.pliki = {plik};
+            PrzyNastepnymDialogu([&](QWidget*) {
+                Kliknij(p.zapis.Slot(pm ? 6 : 1));
+                Kliknij(p.zapis.PrzyciskAkcji(pm ? Strona::PM : Strona::PAO));
+            });
+            if (pm)
+                p.oknoPM.PrzyZapisie();
+            else
+                p.oknoPAO.BitBtn5->click();
+        }
+        if (c.co == EdycjaIOdczytPAO) {
+            s.pow.pliki = {plik};
+            s.pow.odpowiedzi = {true}; // "Na pewno odczytać nowe dane?"
+            PrzyNastepnymDialogu([&](QWidget*) {
+                Kliknij(p.odczyt.Slot(1));
+                Kliknij(p.odczyt.PrzyciskAkcji(Strona::PAO));
+            });
+            p.oknoPAO.BitBtn6->click();
+            ASSERT_EQ(p.pao.Czytaj(7).zajeta, false) << "the read replaced the edit";
+        }
+        s.pow.zdarzenia.clear();
+
+        p.glowne.show();
+        s.pow.odpowiedzi = {false};
+        Kliknij(p.glowne.BitBtn4);
+        const auto pytania = s.pow.teksty();
+        if (!c.pyta) {
+            EXPECT_TRUE(pytania.empty()) << c.co;
+            EXPECT_FALSE(p.glowne.isVisible()) << c.co;
+            EXPECT_EQ(s.pow.liczbaBeepow, 64) << c.co;
+            continue;
+        }
+        ASSERT_EQ(pytania, std::vector<QString>{Pytanie}) << c.co;
+        EXPECT_EQ(s.pow.zdarzenia.back().tytul, QStringLiteral("Uwaga"));
+        // "Nie": still running, no beeps, no summary.
+        EXPECT_TRUE(p.glowne.isVisible()) << c.co;
+        EXPECT_EQ(s.pow.liczbaBeepow, 0) << c.co;
+        EXPECT_EQ(p.log.Bufor().find("Ocena"), std::string_view::npos) << c.co;
+
+        // "Tak" by the window's close command: asked once more, then the usual end.
+        s.pow.odpowiedzi = {true};
+        p.glowne.close();
+        EXPECT_EQ(s.pow.teksty().size(), 2u) << c.co;
+        EXPECT_FALSE(p.glowne.isVisible()) << c.co;
+        EXPECT_NE(p.log.Bufor().find("Ocena"), std::string_view::npos) << c.co;
+        EXPECT_EQ(s.pow.liczbaBeepow, 0) << c.co;
+    }
+}
+
+// The end of the desktop session: the same end steps, the question only
+// when the session manager lets the program talk to the user.
+TEST(KoniecSesji, ZapisujePodsumowanieRazIPytaTylkoGdyWolno) {
+    Stanowisko s;
+    Program& p = s.program;
+    KoniecSesji koniec(p);
+    p.pm.UstawPole(0, pole::S1, "OLR");
+
+    s.pow.odpowiedzi = {false};
+    EXPECT_FALSE(koniec.ZakonczSesje(true)) << "\"Nie\" cancels the end of the session";
+    EXPECT_EQ(s.pow.teksty().size(), 1u);
+    EXPECT_EQ(p.log.Bufor().find("Ocena"), std::string_view::npos);
+
+    EXPECT_TRUE(koniec.ZakonczSesje(false));
+    EXPECT_EQ(s.pow.teksty().size(), 1u) << "no question without the user";
+    const std::string poSesji(p.log.Bufor());
+    EXPECT_NE(poSesji.find("Ocena"), std::string::npos);
+
+    // The session went on after all; closing later adds no second summary.
+    p.log.DodajDoLogu(wiersz::Tekst, "dalej");
+    s.pow.odpowiedzi = {true};
+    p.glowne.show();
+    p.glowne.close();
+    const std::string koniecBufora(p.log.Bufor());
+    EXPECT_EQ(koniecBufora, poSesji + "\rdalej");
 }
