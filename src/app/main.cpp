@@ -3,6 +3,7 @@
 #include "app/JednaInstancjaQt.h"
 #include "app/KoniecSesjiQt.h"
 #include "app/Program.h"
+#include "okna/KlawiszeQt.h"
 #include "okna/PomocQt.h"
 #include "okna/PowiadomieniaQt.h"
 #include "okna/TlumaczeniaQt.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (!instancja.Zajmij()) return 0;
 
     WlaczPomocF1(&aplikacja);
+    WlaczKlawiszeOkien(&aplikacja);
     ZaladujTlumaczeniaQt();
 
     PowiadomieniaQt powiadomienia;

@@ -5,6 +5,7 @@
 #include "okna/PomocQt.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -104,6 +105,15 @@ void TPomoc::Pokaz(int kontekst) {
     show();
     raise();
     activateWindow();
+}
+
+void TPomoc::keyPressEvent(QKeyEvent* e) {
+    // Esc closes the help, as it does every other window's.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 QUrl TPomoc::Adres() const {

@@ -52,6 +52,11 @@ TZapis::TZapis(PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log, Po
         pole->setGeometry(r.right() + 8, r.top(), 230, r.height());
         pole->setValidator(walidator);
         pole->setReadOnly(opis != WybranySlot(StronaOpisu(opis)));
+        // Enter in the description being typed confirms, as the page's
+        // "Zapisz" or "Tak, tu zapisuj" does.
+        connect(pole, &QLineEdit::returnPressed, this, [this, pole] {
+            if (!pole->isReadOnly()) BitBtn1Click();
+        });
         pola_[std::size_t(opis - 1)] = pole;
     }
 }

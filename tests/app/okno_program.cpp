@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "core/Kodowanie.h"
 #include "core/Pola.h"
+#include "okna/KlawiszeQt.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/KatalogTymczasowy.h"
 #include "wspolne/ZegarStaly.h"
@@ -13,7 +14,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace kantrix;
 using namespace kantrix::testy;
@@ -252,4 +255,43 @@ TEST(KoniecSesji, ZapisujePodsumowanieRazIPytaTylkoGdyWolno) {
     p.glowne.close();
     const std::string koniecBufora(p.log.Bufor());
     EXPECT_EQ(koniecBufora, poSesji + "\rdalej");
+}
+
+// With the program's keyboard habits: Enter on the main window's focused
+// button opens its window, and Enter in the run window still means
+// "Następny Takt" whichever button has the focus.
+TEST(Program, EnterNaPrzyciskuIEnterWOkniePracy) {
+    std::unique_ptr<QObject> klawisze(WlaczKlawiszeOkien(qApp));
+    Stanowisko s;
+    Program& p = s.program;
+    p.glowne.show();
+    p.glowne.BitBtn3->setFocus(); // "Uruchom", reached by Tab
+
+    int pauz = 0, enterow = 0;
+    QString cykle;
+    PoCzasie(0, [&] {
+        QTimer student;
+        student.setInterval(2);
+        QObject::connect(&student, &QTimer::timeout, [&] {
+            if (p.praca.CzekaNaOdpowiedz() && !p.praca.Zatwierdzono()) {
+                Kliknij(p.praca.Button3);
+            } else if (p.praca.CzekaNaTakt() && !p.praca.NastepnyTakt()) {
+                ++pauz;
+                // The focus on "M&IKRO" itself, under the run panel.
+                p.praca.BitBtn3->setFocus();
+                if (p.praca.focusWidget() == p.praca.BitBtn3) ++enterow;
+                Nacisnij(p.praca.BitBtn3, Qt::Key_Return);
+            }
+        });
+        student.start();
+        Kliknij(p.praca.BitBtn3); // "M&IKRO": one microinstruction, phase by phase
+        student.stop();
+        cykle = p.praca.Pole(pole_statusu::Cykl)->text();
+        Kliknij(p.praca.BitBtn2);
+    });
+    Nacisnij(p.glowne.BitBtn3, Qt::Key_Return);
+    EXPECT_GT(pauz, 0) << "the run window opened by Enter and MIKRO paused";
+    EXPECT_EQ(enterow, pauz) << "Enter pressed while a button had the focus";
+    EXPECT_EQ(cykle, "1") << "Enter never started another cycle";
+    EXPECT_TRUE(p.glowne.isVisible());
 }
