@@ -3,6 +3,7 @@
 #include "app/JednaInstancjaQt.h"
 #include "app/KoniecSesjiQt.h"
 #include "app/Program.h"
+#include "okna/DostepnoscQt.h"
 #include "okna/KlawiszeQt.h"
 #include "okna/PomocQt.h"
 #include "okna/PowiadomieniaQt.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
 
     WlaczPomocF1(&aplikacja);
     WlaczKlawiszeOkien(&aplikacja);
+    WlaczNazwyDostepnosci(&aplikacja);
     ZaladujTlumaczeniaQt();
 
     PowiadomieniaQt powiadomienia;

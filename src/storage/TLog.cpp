@@ -69,6 +69,7 @@ TLog::TLog(const LogPracy& log, const StanProcesora& stan, Zegar& zegar, Powiado
 
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName("Memo1");
+    memo_->setAccessibleName("Podgląd zapisanego logu");
     memo_->setGeometry(0, 0, Szerokosc - SzerokoscPanelu, Wysokosc);
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);

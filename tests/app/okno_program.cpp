@@ -4,16 +4,25 @@
 #include "app/Program.h"
 #include "core/Kodowanie.h"
 #include "core/Pola.h"
+#include "okna/DostepnoscQt.h"
 #include "okna/KlawiszeQt.h"
+#include "pao/TWartoscPAO.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/KatalogTymczasowy.h"
 #include "wspolne/ZegarStaly.h"
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -294,4 +303,70 @@ TEST(Program, EnterNaPrzyciskuIEnterWOkniePracy) {
     EXPECT_EQ(enterow, pauz) << "Enter pressed while a button had the focus";
     EXPECT_EQ(cykle, "1") << "Enter never started another cycle";
     EXPECT_TRUE(p.glowne.isVisible());
+}
+
+// Every control of every window and dialog has a name a screen reader can say.
+QStringList BezNazwy(QWidget* okno) {
+    QStringList bez;
+    NazwijKontrolki(okno);
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (w->window() != okno) continue; // a dialog of its own, checked as such
+        const bool kontrolka = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                               qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+                               qobject_cast<QTableWidget*>(w) || qobject_cast<QPlainTextEdit*>(w);
+        // The parts of a compound control (a spin box's text, a table's corner) are not asked.
+        const QWidget* r = w->parentWidget();
+        if (!kontrolka || qobject_cast<const QAbstractSpinBox*>(r) ||
+            qobject_cast<const QAbstractItemView*>(r))
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            bez << QString::fromLatin1(okno->metaObject()->className()) + '/' + w->metaObject()->className() +
+                       ' ' + w->objectName();
+    }
+    return bez;
+}
+
+TEST(Program, KontrolkiMajaNazwyDostepnosci) {
+    Stanowisko s;
+    Program& p = s.program;
+    // The 29 register boxes are named by their captions.
+    int pol = 0;
+    for (int n = pole_statusu::Bledy; n < 32; ++n)
+        if (const PoleRejestru* pole = p.praca.Pole(n)) {
+            ++pol;
+            EXPECT_FALSE(pole->accessibleName().isEmpty()) << n;
+        }
+    EXPECT_EQ(pol, 29);
+    EXPECT_EQ(p.praca.Pole(rej::LK)->accessibleName(), "LK");
+    EXPECT_EQ(p.oknoPM.TabelaPAO()->accessibleName(), "Pamięć Mikroprogramu");
+    EXPECT_EQ(p.oknoPAO.Tabela_true_PAO()->accessibleName(), "Pamięć Operacyjna");
+
+    // Windows and dialogs as they stand after creation. The slot captions
+    // of the read dialog and the data dialog's heading are only written
+    // when they open, so those two are checked open.
+    QStringList bez;
+    for (QWidget* okno : QApplication::topLevelWidgets())
+        if (okno != &p.odczyt && okno != p.oknoPAO.WartoscPAO) bez << BezNazwy(okno);
+    EXPECT_TRUE(bez.isEmpty()) << bez.join('\n').toStdString();
+
+    KatalogTymczasowy katalog;
+    PlikZapisow::UtworzPlikZapisow(katalog / "lab.orx");
+    s.pow.pliki = {QString::fromStdString((katalog / "lab.orx").string())};
+    QStringList bezOdczytu;
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        bezOdczytu = BezNazwy(d);
+        Kliknij(p.odczyt.PrzyciskAnuluj(Strona::PM));
+    });
+    p.odczyt.PokazPM();
+    EXPECT_TRUE(bezOdczytu.isEmpty()) << bezOdczytu.join('\n').toStdString();
+
+    QStringList bezDanej;
+    p.pao.Ustaw(4, 0x0001, FormatKomorki::DA);
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        bezDanej = BezNazwy(d);
+        static_cast<QDialog*>(d)->reject();
+    });
+    p.oknoPAO.WartoscPAO->Otworz(4, QStringLiteral("1"));
+    EXPECT_TRUE(bezDanej.isEmpty()) << bezDanej.join('\n').toStdString();
 }
