@@ -15,6 +15,9 @@
 #include "storage/TOdczyt.h"
 #include "storage/TZapis.h"
 
+#include <array>
+#include <string>
+
 namespace kantrix {
 
 class Powiadomienia;
@@ -22,6 +25,17 @@ class Zegar;
 
 struct Program {
     Program(Powiadomienia& powiadomienia, Zegar& zegar, const ParametryEkranu& ekran);
+
+    // The steps of the program's end: value logging on, the end-of-run
+    // summary (once, however many ends come), the last log block.
+    void ZakonczPrace();
+    // Whether either memory differs from what it held after its last save or
+    // read (at the start: empty). What the processor itself stores into the
+    // main memory does not count: running the program again gives it back.
+    bool PamieciZmienione() const;
+    // With a memory changed, asks whether to end anyway; true when the
+    // program may end.
+    bool MoznaZakonczyc();
 
     Powiadomienia& powiadomienia;
     Zegar& zegar;
@@ -41,6 +55,17 @@ struct Program {
     TTRYB_RUN praca;
     TOdczyt odczyt;
     TZapis zapis;
+
+private:
+    void zapamietajPM();
+    void zapamietajPAO();
+    bool zmienionaPM() const;
+    bool zmienionaPAO() const;
+
+    std::array<std::array<std::string, pole::Liczba>, PamiecMikroprogramu::LiczbaWierszy> zapisanaPM_{};
+    std::array<KomorkaPAO, PamiecOperacyjna::LiczbaKomorek> zapisanaPAO_{};
+    bool podsumowano_ = false;
+    bool paoPrzedPraca_ = false; // the main memory had unsaved changes before the run window opened
 };
 
 } // namespace kantrix

@@ -14,12 +14,21 @@ Program::Program(Powiadomienia& pow, Zegar& zeg, const ParametryEkranu& ekran)
       oknoPAO(pao, powiadomienia, podglad, nullptr, ekran), praca(stan, pm, pao, log, powiadomienia, ekran),
       odczyt(pm, pao, podglad, powiadomienia), zapis(pm, pao, log, powiadomienia) {
     oknoPM.UstawWidokListingu(&podglad);
-    oknoPM.PrzyZapisie = [this] { zapis.PokazPM(); };
-    oknoPM.PrzyOdczycie = [this] { odczyt.PokazPM(); };
-    oknoPAO.UstawZapisIOdczyt([this] { zapis.PokazPAO(); },
-                              [this] {
-                                  if (odczyt.PokazPAO()) oknoPAO.PokazSzczegoly();
-                              });
+    oknoPM.PrzyZapisie = [this] {
+        if (zapis.PokazPM()) zapamietajPM();
+    };
+    oknoPM.PrzyOdczycie = [this] {
+        if (odczyt.PokazPM()) zapamietajPM();
+    };
+    oknoPAO.UstawZapisIOdczyt(
+        [this] {
+            if (zapis.PokazPAO()) zapamietajPAO();
+        },
+        [this] {
+            if (!odczyt.PokazPAO()) return;
+            zapamietajPAO();
+            oknoPAO.PokazSzczegoly();
+        });
     praca.WybierzPlikLogu = [this] { zapis.WybierzPlikLogu(); };
     praca.PokazLogi = [this] { odczyt.PokazLogi(); };
     zapis.UstawTytulPracy = [this](const QString& tytul) { praca.setWindowTitle(tytul); };
@@ -30,14 +39,62 @@ Program::Program(Powiadomienia& pow, Zegar& zeg, const ParametryEkranu& ekran)
 
     glowne.UstawOkno(TMain_Orx::PamiecMikroprogramu, &oknoPM, [this] { oknoPM.PrzygotujDoOtwarcia(); });
     glowne.UstawOkno(TMain_Orx::PamiecOperacyjna, &oknoPAO, [this] { oknoPAO.PrzedOtwarciem(); });
-    glowne.UstawOkno(TMain_Orx::Uruchom, &praca, [this] {
-        praca.UmiescTabele(oknoPM.TabelaPAO(), oknoPAO.Tabela_true_PAO());
-        stan.LogujWartosci = true;
-    });
-    glowne.PrzyZamknieciu = [this] {
-        log.ZakonczSymulacje();
-        log.DomknijLog();
-    };
+    glowne.UstawOkno(
+        TMain_Orx::Uruchom, &praca,
+        [this] {
+            praca.UmiescTabele(oknoPM.TabelaPAO(), oknoPAO.Tabela_true_PAO());
+            stan.LogujWartosci = true;
+            paoPrzedPraca_ = zmienionaPAO();
+        },
+        [this] {
+            if (!paoPrzedPraca_) zapamietajPAO();
+        });
+    glowne.PrzedZamknieciem = [this] { return MoznaZakonczyc(); };
+    glowne.PrzyZamknieciu = [this] { ZakonczPrace(); };
+}
+
+void Program::ZakonczPrace() {
+    stan.LogujWartosci = true;
+    if (!podsumowano_) log.ZakonczSymulacje();
+    podsumowano_ = true;
+    // Again after a session end that did not end the program: the text
+    // logged since then reaches the file too.
+    log.DomknijLog();
+}
+
+void Program::zapamietajPM() {
+    for (int a = 0; a < PamiecMikroprogramu::LiczbaWierszy; ++a)
+        for (int p = 1; p <= pole::Liczba; ++p)
+            zapisanaPM_[std::size_t(a)][std::size_t(p - 1)] = pm.CzytajPole(a, p);
+}
+
+void Program::zapamietajPAO() {
+    for (int a = 0; a < PamiecOperacyjna::LiczbaKomorek; ++a)
+        zapisanaPAO_[std::size_t(a)] = pao.Czytaj(a);
+}
+
+bool Program::zmienionaPAO() const {
+    for (int a = 0; a < PamiecOperacyjna::LiczbaKomorek; ++a)
+        if (!(pao.Czytaj(a) == zapisanaPAO_[std::size_t(a)])) return true;
+    return false;
+}
+
+bool Program::zmienionaPM() const {
+    for (int a = 0; a < PamiecMikroprogramu::LiczbaWierszy; ++a)
+        for (int p = 1; p <= pole::Liczba; ++p)
+            if (pm.CzytajPole(a, p) != zapisanaPM_[std::size_t(a)][std::size_t(p - 1)]) return true;
+    return false;
+}
+
+bool Program::PamieciZmienione() const {
+    return zmienionaPAO() || zmienionaPM();
+}
+
+bool Program::MoznaZakonczyc() {
+    if (!PamieciZmienione()) return true;
+    return powiadomienia.Pytanie(&glowne,
+                                 QStringLiteral("Zawartość pamięci nie została zapisana. Zakończyć mimo to?"),
+                                 QStringLiteral("Uwaga"));
 }
 
 } // namespace kantrix

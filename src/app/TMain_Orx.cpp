@@ -77,24 +77,74 @@ private:
     Rodzaj rodzaj_;
 };
 
-QFrame* ramka(QWidget* rodzic, QRect g, QFrame::Shadow cien, int grubosc = 1) {
-    auto* f = new QFrame(rodzic);
-    f->setFrameStyle(QFrame::Panel | cien);
-    f->setLineWidth(grubosc);
-    f->setGeometry(g);
-    return f;
-}
+// The main window's layout, in design units (the main window is not scaled).
+// Controls on the authors' panel are placed in the panel's coordinates.
+enum class Miejsce { Okno, Panel };
 
-QLabel* napis(QWidget* rodzic, const QString& t, int y, const QColor& kolor = Qt::black) {
-    auto* l = new QLabel(t, rodzic);
-    l->setAlignment(Qt::AlignCenter);
-    l->setGeometry(8, y, 209, 20);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, kolor);
-    l->setPalette(pal);
-    return l;
-}
+constexpr QSize kRozmiar{492, 358};
+
+struct Ramka {
+    QRect g;
+    QFrame::Shadow cien;
+    int grubosc;
+};
+// The frames around the buttons (the three work windows' buttons share one
+// raised frame inside a sunken one) and around the two emblems.
+constexpr Ramka kRamki[] = {
+    {{14, 16, 218, 151}, QFrame::Sunken, 1},  {{18, 20, 210, 142}, QFrame::Raised, 2},
+    {{18, 211, 210, 41}, QFrame::Raised, 2},  {{18, 299, 210, 41}, QFrame::Raised, 2},
+    {{258, 20, 199, 259}, QFrame::Raised, 2}, {{283, 286, 151, 62}, QFrame::Raised, 1},
+};
+
+struct Przycisk {
+    QPushButton* TMain_Orx::*cel;
+    const char* nazwa;
+    const char* napis; // UTF-8
+    QRect g;
+    int pomoc; // help context, 0 for none
+    Miejsce miejsce;
+};
+constexpr Przycisk kPrzyciski[] = {
+    {&TMain_Orx::BitBtn1, "BitBtn1", "Pamięć Mikroprogramu", {23, 26, 199, 33}, 100, Miejsce::Okno},
+    {&TMain_Orx::BitBtn2, "BitBtn2", "Pamięć Operacyjna", {23, 74, 199, 33}, 200, Miejsce::Okno},
+    {&TMain_Orx::BitBtn3, "BitBtn3", "Uruchom", {23, 122, 199, 33}, 300, Miejsce::Okno},
+    {&TMain_Orx::BitBtn5, "BitBtn5", "O autorach", {23, 215, 199, 33}, 0, Miejsce::Okno},
+    {&TMain_Orx::BitBtn4, "BitBtn4", "&Wyjście", {23, 303, 199, 33}, 0, Miejsce::Okno},
+    {&TMain_Orx::BitBtn6, "BitBtn6", "OK", {32, 279, 161, 33}, 0, Miejsce::Panel},
+};
+
+// The makers' emblems: a large one and a small one beside the buttons, and
+// the small one again at the top of the authors' panel.
+struct Obraz {
+    Emblemat::Rodzaj rodzaj;
+    QRect g;
+    Miejsce miejsce;
+};
+constexpr Obraz kObrazy[] = {
+    {Emblemat::Uklad, {262, 24, 191, 251}, Miejsce::Okno},
+    {Emblemat::Napis, {286, 289, 145, 56}, Miejsce::Okno},
+    {Emblemat::Napis, {37, 10, 150, 37}, Miejsce::Panel},
+};
+
+constexpr QRect kPanel1{248, 15, 225, 330};
+
+// The authors' panel's framed lines, top to bottom; names in green.
+struct Napis {
+    const char* tekst; // UTF-8
+    int y;
+    bool nazwisko;
+};
+constexpr int kNapisX = 8, kNapisW = 209, kNapisH = 20;
+constexpr Napis kNapisy[] = {
+    {"Laboratorium", 56, false},
+    {"Organizacji Komputerów", 78, false},
+    {"Wydział Informatyki", 108, false},
+    {"Autorem programu jest", 138, false},
+    {"zespół twórców programu", 160, true},
+    {"Program powstał", 190, false},
+    {"pod czujnym okiem", 212, false},
+    {"prowadzących zajęcia", 234, true},
+};
 
 } // namespace
 
@@ -130,7 +180,7 @@ void TMain_Orx::zbuduj() {
     setWindowTitle(QStringLiteral("Kantrix"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(492, 358);
+    setFixedSize(kRozmiar);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -140,62 +190,46 @@ void TMain_Orx::zbuduj() {
     f.setBold(true);
     setFont(f);
 
-    ramka(this, {14, 16, 218, 151}, QFrame::Sunken);
-    ramka(this, {18, 20, 210, 142}, QFrame::Raised, 2);
-    ramka(this, {18, 211, 210, 41}, QFrame::Raised, 2);
-    ramka(this, {18, 299, 210, 41}, QFrame::Raised, 2);
+    for (const Ramka& r : kRamki) {
+        auto* ramka = new QFrame(this);
+        ramka->setFrameStyle(QFrame::Panel | r.cien);
+        ramka->setLineWidth(r.grubosc);
+        ramka->setGeometry(r.g);
+    }
+    for (const Obraz& o : kObrazy)
+        if (o.miejsce == Miejsce::Okno) (new Emblemat(o.rodzaj, this))->setGeometry(o.g);
 
-    struct Przycisk {
-        QPushButton** cel;
-        const char* nazwa;
-        QString tekst;
-        QRect g;
-        int pomoc;
-    };
-    const Przycisk przyciski[] = {
-        {&BitBtn1, "BitBtn1", QStringLiteral("Pamięć Mikroprogramu"), {23, 26, 199, 33}, 100},
-        {&BitBtn2, "BitBtn2", QStringLiteral("Pamięć Operacyjna"), {23, 74, 199, 33}, 200},
-        {&BitBtn3, "BitBtn3", QStringLiteral("Uruchom"), {23, 122, 199, 33}, 300},
-        {&BitBtn5, "BitBtn5", QStringLiteral("O autorach"), {23, 215, 199, 33}, 0},
-        {&BitBtn4, "BitBtn4", QStringLiteral("&Wyjście"), {23, 303, 199, 33}, 0},
-    };
-    for (const auto& p : przyciski) {
-        auto* b = new QPushButton(p.tekst, this);
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(2);
+    Panel1->setGeometry(kPanel1);
+    Panel1->setAutoFillBackground(true);
+    for (const Obraz& o : kObrazy)
+        if (o.miejsce == Miejsce::Panel) (new Emblemat(o.rodzaj, Panel1))->setGeometry(o.g);
+    for (const Napis& n : kNapisy) {
+        auto* l = new QLabel(QString::fromUtf8(n.tekst), Panel1);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(kNapisX, n.y, kNapisW, kNapisH);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        QPalette kolory = l->palette();
+        kolory.setColor(QPalette::WindowText, n.nazwisko ? QColor(0, 128, 0) : QColor(Qt::black));
+        l->setPalette(kolory);
+    }
+
+    for (const Przycisk& p : kPrzyciski) {
+        auto* b = new QPushButton(QString::fromUtf8(p.napis),
+                                  p.miejsce == Miejsce::Panel ? static_cast<QWidget*>(Panel1) : this);
         b->setObjectName(QString::fromLatin1(p.nazwa));
         b->setGeometry(p.g);
         if (p.pomoc) UstawKontekstPomocy(b, p.pomoc);
-        *p.cel = b;
+        this->*p.cel = b;
     }
     connect(BitBtn1, &QPushButton::clicked, this, [this] { OtworzOkno(PamiecMikroprogramu); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { OtworzOkno(PamiecOperacyjna); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { OtworzOkno(Uruchom); });
     connect(BitBtn5, &QPushButton::clicked, this, &TMain_Orx::BitBtn5Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TMain_Orx::BitBtn4Click);
-
-    ramka(this, {258, 20, 199, 259}, QFrame::Raised, 2);
-    auto* e1 = new Emblemat(Emblemat::Uklad, this);
-    e1->setGeometry(262, 24, 191, 251);
-    ramka(this, {283, 286, 151, 62}, QFrame::Raised, 1);
-    auto* e2 = new Emblemat(Emblemat::Napis, this);
-    e2->setGeometry(286, 289, 145, 56);
-
-    Panel1 = ramka(this, {248, 15, 225, 330}, QFrame::Raised, 2);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
-    auto* e3 = new Emblemat(Emblemat::Napis, Panel1);
-    e3->setGeometry(37, 10, 150, 37);
-    const QColor zielony(0, 128, 0);
-    napis(Panel1, QStringLiteral("Laboratorium"), 56);
-    napis(Panel1, QStringLiteral("Organizacji Komputerów"), 78);
-    napis(Panel1, QStringLiteral("Wydział Informatyki"), 108);
-    napis(Panel1, QStringLiteral("Autorem programu jest"), 138);
-    napis(Panel1, QStringLiteral("zespół twórców programu"), 160, zielony);
-    napis(Panel1, QStringLiteral("Program powstał"), 190);
-    napis(Panel1, QStringLiteral("pod czujnym okiem"), 212);
-    napis(Panel1, QStringLiteral("prowadzących zajęcia"), 234, zielony);
-    BitBtn6 = new QPushButton(QStringLiteral("OK"), Panel1);
-    BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
-    BitBtn6->setGeometry(32, 279, 161, 33);
     connect(BitBtn6, &QPushButton::clicked, this, &TMain_Orx::BitBtn6Click);
     BitBtn6->installEventFilter(this);
     Panel1->hide();
@@ -206,8 +240,9 @@ void TMain_Orx::zbuduj() {
     }
 }
 
-void TMain_Orx::UstawOkno(Okno ktore, QDialog* okno, std::function<void()> przedOtwarciem) {
-    okna_[static_cast<std::size_t>(ktore)] = {okno, std::move(przedOtwarciem)};
+void TMain_Orx::UstawOkno(Okno ktore, QDialog* okno, std::function<void()> przedOtwarciem,
+                          std::function<void()> poZamknieciu) {
+    okna_[static_cast<std::size_t>(ktore)] = {okno, std::move(przedOtwarciem), std::move(poZamknieciu)};
 }
 
 void TMain_Orx::OtworzOkno(Okno ktore) {
@@ -217,6 +252,7 @@ void TMain_Orx::OtworzOkno(Okno ktore) {
     setWindowState(windowState() | Qt::WindowMinimized);
     if (r.przedOtwarciem) r.przedOtwarciem();
     r.okno->exec();
+    if (r.poZamknieciu) r.poZamknieciu();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     showNormal();
     raise();
@@ -234,7 +270,15 @@ void TMain_Orx::BitBtn6Click() {
     Panel1->hide();
 }
 
+bool TMain_Orx::zgoda() {
+    if (zgodaDana_ || zamkniety_ || !PrzedZamknieciem) return true;
+    zgodaDana_ = PrzedZamknieciem();
+    return zgodaDana_;
+}
+
 void TMain_Orx::BitBtn4Click() {
+    // Asked before the beeps: "Nie" leaves everything as it was.
+    if (!zgoda()) return;
     Sygnal(powiadomienia_, 2);
     close();
 }
@@ -254,6 +298,10 @@ void TMain_Orx::keyPressEvent(QKeyEvent* e) {
 }
 
 void TMain_Orx::closeEvent(QCloseEvent* e) {
+    if (!zgoda()) {
+        e->ignore();
+        return;
+    }
     if (!zamkniety_) {
         zamkniety_ = true;
         stan_.LogujWartosci = true;

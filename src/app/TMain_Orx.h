@@ -29,14 +29,19 @@ public:
     TMain_Orx(StanProcesora& stan, LogPracy& log, Powiadomienia& powiadomienia, QWidget* rodzic = nullptr);
 
     // A work window and what must happen just before it is shown (placing
-    // the memory tables; for the run window also switching value logging on).
-    void UstawOkno(Okno ktore, QDialog* okno, std::function<void()> przedOtwarciem);
+    // the memory tables; for the run window also switching value logging on)
+    // and after it has closed.
+    void UstawOkno(Okno ktore, QDialog* okno, std::function<void()> przedOtwarciem,
+                   std::function<void()> poZamknieciu = {});
     // Opens a work window modally with the main window hidden meanwhile.
     void OtworzOkno(Okno ktore);
 
     // Run when the main window closes, by "&Wyjście" or its close command:
     // the end-of-run summary and the last log block.
     std::function<void()> PrzyZamknieciu;
+    // Asked once before the main window closes; false keeps the program
+    // running (the question about unsaved memories).
+    std::function<bool()> PrzedZamknieciem;
 
     QPushButton* BitBtn1 = nullptr; // "Pamięć Mikroprogramu"
     QPushButton* BitBtn2 = nullptr; // "Pamięć Operacyjna"
@@ -63,9 +68,12 @@ private:
     struct Robocze {
         QDialog* okno = nullptr;
         std::function<void()> przedOtwarciem;
+        std::function<void()> poZamknieciu;
     };
     std::array<Robocze, 3> okna_{};
+    bool zgoda();
     bool zamkniety_ = false;
+    bool zgodaDana_ = false;
 };
 
 } // namespace kantrix

@@ -1,10 +1,14 @@
 // The program: one copy at a time; every window created once and kept until
 // the main window closes.
 #include "app/JednaInstancjaQt.h"
+#include "app/KoniecSesjiQt.h"
 #include "app/Program.h"
-#include "core/Zegar.h"
+#include "okna/DostepnoscQt.h"
+#include "okna/KlawiszeQt.h"
 #include "okna/PomocQt.h"
 #include "okna/PowiadomieniaQt.h"
+#include "okna/TlumaczeniaQt.h"
+#include "okna/ZegarQt.h"
 
 #include <QApplication>
 
@@ -23,10 +27,14 @@ int main(int argc, char** argv) {
     if (!instancja.Zajmij()) return 0;
 
     WlaczPomocF1(&aplikacja);
+    WlaczKlawiszeOkien(&aplikacja);
+    WlaczNazwyDostepnosci(&aplikacja);
+    ZaladujTlumaczeniaQt();
 
     PowiadomieniaQt powiadomienia;
-    ZegarSystemowy zegar;
+    ZegarPolski zegar;
     Program program(powiadomienia, zegar, ParametryBiezacegoEkranu());
+    KoniecSesji koniecSesji(program);
 
     QObject::connect(&instancja, &JednaInstancja::aktywuj, [&] {
         QWidget* okno = QApplication::activeModalWidget();

@@ -1,6 +1,8 @@
 // The real notices and choosers: Qt's message box, file, font and print dialogs.
 #include "okna/PowiadomieniaQt.h"
 
+#include "okna/TlumaczeniaQt.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -55,7 +57,7 @@ QString DodajRozszerzenie(const QString& nazwa, const QString& rozszerzenie) {
 }
 
 void PowiadomieniaQt::Informacja(QWidget* rodzic, const QString& tekst, const QString& tytul) {
-    QMessageBox okno(QMessageBox::Information, tytul.isEmpty() ? QStringLiteral("Information") : tytul, tekst,
+    QMessageBox okno(QMessageBox::Information, tytul.isEmpty() ? TytulInformacji() : tytul, tekst,
                      QMessageBox::Ok, rodzic);
     okno.exec();
 }

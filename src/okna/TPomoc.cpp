@@ -6,6 +6,7 @@
 #include "run/PrzewodnikPol.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -126,6 +127,15 @@ void TPomoc::Pokaz(int kontekst) {
     show();
     raise();
     activateWindow();
+}
+
+void TPomoc::keyPressEvent(QKeyEvent* e) {
+    // Esc closes the help, as it does every other window's.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 QUrl TPomoc::Adres() const {

@@ -27,6 +27,9 @@ public:
     // Every context number that has a page of its own.
     static QList<int> ZnaneKonteksty();
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     QTextBrowser* przegladarka_;
     QPushButton* spis_;

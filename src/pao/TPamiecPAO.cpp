@@ -48,12 +48,13 @@ struct Siatka {
     int x, y;
     std::vector<int> kolumny;
     int wiersze;
+    const char* dostepna; // the name a screen reader says (UTF-8)
 };
 constexpr int kWysokoscWiersza = 25;
 const Siatka kSiatki[] = {
-    {&TPamiecPAO::StringGrid1, "StringGrid1", 350, 80, {100, 326}, 3},
-    {&TPamiecPAO::StringGrid4, "StringGrid4", 350, 175, {50, 70, 70, 110}, 6},
-    {&TPamiecPAO::StringGrid2, "StringGrid2", 350, 175, {50, 70, 70, 110}, 4},
+    {&TPamiecPAO::StringGrid1, "StringGrid1", 350, 80, {100, 326}, 3, "Opis komórki"},
+    {&TPamiecPAO::StringGrid4, "StringGrid4", 350, 175, {50, 70, 70, 110}, 6, "Pola rozkazu zwykłego"},
+    {&TPamiecPAO::StringGrid2, "StringGrid2", 350, 175, {50, 70, 70, 110}, 4, "Pola rozkazu rozszerzonego"},
 };
 
 constexpr int kSzerokoscOkna = 800, kWysokoscOkna = 560;
@@ -122,6 +123,7 @@ void TPamiecPAO::Zbuduj() {
     for (const auto& s : kSiatki) {
         auto* t = new QTableWidget(s.wiersze, static_cast<int>(s.kolumny.size()), this);
         t->setObjectName(QLatin1String(s.nazwa));
+        t->setAccessibleName(QString::fromUtf8(s.dostepna));
         int szerokosc = 2, wysokosc = 2;
         for (std::size_t k = 0; k < s.kolumny.size(); ++k) {
             t->setColumnWidth(static_cast<int>(k), s.kolumny[k]);
@@ -187,6 +189,7 @@ void TPamiecPAO::Zbuduj() {
 void TPamiecPAO::ZbudujTabele() {
     tabela_ = new QTableWidget(PamiecOperacyjna::LiczbaKomorek, 4, this);
     tabela_->setObjectName(QStringLiteral("Tabela_true_PAO"));
+    tabela_->setAccessibleName(QStringLiteral("Pamięć Operacyjna"));
     UstawKontekstPomocy(tabela_, 200);
     tabela_->setGeometry(20, 80, 304, 452);
     QStringList naglowki;

@@ -116,6 +116,7 @@ TOknoPAO::~TOknoPAO() {
 void TOknoPAO::zbudujTabele() {
     tabela_ = new TTabelaPM(PamiecMikroprogramu::LiczbaWierszy, pole::Liczba + 1, this);
     tabela_->setObjectName(QStringLiteral("TabelaPAO"));
+    tabela_->setAccessibleName(QStringLiteral("Pamięć Mikroprogramu"));
     tabela_->setGeometry(155, 92, 629, 427);
     UstawKontekstPomocy(tabela_, 100);
     QStringList naglowki;

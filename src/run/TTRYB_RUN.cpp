@@ -274,6 +274,8 @@ void TTRYB_RUN::zbudujPola() {
             poczatek = {StatusX, StatusY};
         }
         auto* p = new PoleRejestru(u, rodzic);
+        // A screen reader names the box by its caption.
+        p->setAccessibleName(QString::fromUtf8(u.podpis.data(), qsizetype(u.podpis.size())).simplified());
         const int x = u.x - poczatek.x(), y = u.y - poczatek.y();
         const bool waskie = u.rodzaj == RodzajPola::Flaga || u.rodzaj == RodzajPola::Status;
         const int h = u.rodzaj == RodzajPola::Status ? WysokoscStatusu : WysokoscPola;

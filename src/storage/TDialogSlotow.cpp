@@ -74,7 +74,9 @@ TDialogSlotow::TDialogSlotow(Powiadomienia& powiadomienia, QWidget* rodzic, cons
         akcja->setGeometry(PrzyciskX, PrzyciskY, PrzyciskW, PrzyciskH);
         auto* anuluj = new QPushButton("Anuluj", strona);
         anuluj->setGeometry(PrzyciskX, PrzyciskY + 50, PrzyciskW, PrzyciskH);
-        // Enter in a description field must not save; Esc still cancels.
+        // No default button: Enter in a description field confirms through
+        // the field itself, never through whichever button is default; Esc
+        // still cancels.
         for (auto* b : {akcja, anuluj}) {
             b->setAutoDefault(false);
             b->setDefault(false);

@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 
@@ -27,6 +30,8 @@ namespace kantrix {
 namespace {
 
 constexpr int Szerokosc = 630, Wysokosc = 446, SzerokoscPanelu = 124;
+// The panel's last button ends at 371.
+constexpr int MinimalnaWysokosc = 380;
 
 QFont CzcionkaPoczatkowa() {
     QFont f("System");
@@ -65,12 +70,20 @@ TLog::TLog(const LogPracy& log, const StanProcesora& stan, Zegar& zegar, Powiado
            QWidget* rodzic)
     : QDialog(rodzic), log_(log), stan_(stan), zegar_(zegar), pow_(powiadomienia) {
     setWindowTitle("Podgląd zapisanego logu");
+    // The window may be resized and maximised; the text area follows it.
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    setSizeGripEnabled(true);
+    setMinimumSize(SzerokoscPanelu + 150, MinimalnaWysokosc);
     resize(Szerokosc, Wysokosc);
 
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName("Memo1");
+    memo_->setAccessibleName("Podgląd zapisanego logu");
     memo_->setGeometry(0, 0, Szerokosc - SzerokoscPanelu, Wysokosc);
     memo_->setReadOnly(true);
+    // Read-only, yet the keyboard moves through it: Ctrl+Home and Ctrl+End
+    // jump to the start and the end.
+    memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -80,6 +93,7 @@ TLog::TLog(const LogPracy& log, const StanProcesora& stan, Zegar& zegar, Powiado
     memo_->setPalette(paleta);
 
     auto* panel = new QFrame(this);
+    panel_ = panel;
     panel->setObjectName("Panel1");
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(Szerokosc - SzerokoscPanelu, 0, SzerokoscPanelu, Wysokosc);
@@ -115,9 +129,16 @@ void TLog::OdczytajLogDoMemo(int pierwszy, const std::filesystem::path& plik) {
         pow_.Informacja(this, TekstBleduPliku(blad), "Uwaga");
         return;
     }
+    QString opis;
+    try {
+        opis = QString::fromStdString(PlikZapisow::CzytajOpis(plik, 10 + numer)).trimmed();
+    } catch (const BladPliku&) {
+        // Only the printout's header lacks it.
+    }
     const auto kawalki = KawalkiLogu(bloki);
     for (std::size_t i = 0; i < kawalki.size(); ++i) {
         Wyczysc();
+        zrodlo_ = {plik, numer, opis};
         for (const auto& l : kawalki[i])
             DodajLinie(l);
         const bool ostatni = i + 1 == kawalki.size();
@@ -135,6 +156,7 @@ void TLog::OdczytajLogDoMemo(int pierwszy, const std::filesystem::path& plik) {
 
 void TLog::Wyczysc() {
     linie_.clear();
+    zrodlo_ = {};
     zmienione_ = true;
 }
 
@@ -163,9 +185,40 @@ QFont TLog::Czcionka() const {
 
 void TLog::Pokaz() {
     odswiez();
-    if (const QScreen* ekran = QGuiApplication::primaryScreen())
-        move(ekran->availableGeometry().center() - rect().center());
+    if (!isMaximized()) {
+        resize(SzerokoscDlaTekstu(), std::max(height(), Wysokosc));
+        if (const QScreen* ekran = QGuiApplication::primaryScreen())
+            move(ekran->availableGeometry().center() - rect().center());
+    }
     exec();
+}
+
+int TLog::SzerokoscDlaTekstu() const {
+    const QFontMetrics miary(memo_->font());
+    const qreal tabulator = memo_->tabStopDistance();
+    qreal najdluzsza = 0;
+    for (const QString& linia : linie_) {
+        qreal x = 0;
+        const QStringList czesci = linia.split('\t');
+        for (qsizetype i = 0; i < czesci.size(); ++i) {
+            if (i > 0 && tabulator > 0) x = (std::floor(x / tabulator) + 1) * tabulator;
+            x += miary.horizontalAdvance(czesci[i]);
+        }
+        najdluzsza = std::max(najdluzsza, x);
+    }
+    // The text's margins, the frame, the vertical scroll bar and the caret.
+    const int ramy = 2 * (memo_->frameWidth() + int(std::ceil(memo_->document()->documentMargin()))) +
+                     memo_->verticalScrollBar()->sizeHint().width() + 4;
+    int szerokosc = std::max(Szerokosc, int(std::ceil(najdluzsza)) + ramy + SzerokoscPanelu);
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        szerokosc = std::min(szerokosc, ekran->availableGeometry().width());
+    return szerokosc;
+}
+
+void TLog::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    memo_->setGeometry(0, 0, std::max(0, width() - SzerokoscPanelu), height());
+    panel_->setGeometry(width() - SzerokoscPanelu, 0, SzerokoscPanelu, height());
 }
 
 void TLog::showEvent(QShowEvent* e) {
@@ -186,9 +239,32 @@ void TLog::FontClick() {
     if (auto wybrana = pow_.WybierzCzcionke(this, poczatkowa)) memo_->setFont(*wybrana);
 }
 
+QString TLog::NaglowekStrony(int strona) const {
+    const QString numerStrony = "Strona " + QString::number(strona);
+    if (zrodlo_.plik.empty()) return numerStrony;
+    QString naglowek =
+        QString::fromStdString(zrodlo_.plik.filename().string()) + "   Log " + QString::number(zrodlo_.numer);
+    if (!zrodlo_.opis.isEmpty()) naglowek += "   " + zrodlo_.opis;
+    return naglowek + "   " + numerStrony;
+}
+
+QString TLog::NazwaWydruku() const {
+    if (zrodlo_.plik.empty()) return "wydruk";
+    return QString::fromStdString(zrodlo_.plik.stem().string()) + "_log" + QString::number(zrodlo_.numer);
+}
+
+QString TLog::TytulWydruku() const {
+    if (zrodlo_.plik.empty()) return windowTitle();
+    return zrodlo_.opis.isEmpty() ? NazwaWydruku() : zrodlo_.opis;
+}
+
 void TLog::DrukujClick() {
     QPrinter drukarka(QPrinter::HighResolution);
+    // The chooser builds the default file name of a printout to a file from
+    // the document's name; the printout itself carries the log's description.
+    drukarka.setDocName(NazwaWydruku());
     if (!pow_.WybierzDrukarke(this, drukarka)) return;
+    drukarka.setDocName(TytulWydruku());
     if (!Drukuj(drukarka)) {
         pow_.Informacja(this, "Błąd drukowania ! Nie udało się wydrukować tekstu.", "Uwaga");
         return;
@@ -210,14 +286,24 @@ bool TLog::Drukuj(QPrinter& drukarka) const {
     // Tabs are expanded here, in the printer's own units: the text layout's
     // tab stops do not follow the printer's resolution.
     const qreal tabulator = 8 * miary.horizontalAdvance(' ');
-    qreal y = 0;
+    // Every page begins with its header and a rule under it.
+    int strona = 0;
+    const auto naglowek = [&] {
+        ++strona;
+        p.drawText(QPointF(0, miary.ascent()), NaglowekStrony(strona));
+        const qreal linia = wiersz * 1.25;
+        p.drawLine(QPointF(0, linia), QPointF(drukarka.width(), linia));
+        return wiersz * 1.75;
+    };
+    const qreal poNaglowku = naglowek();
+    qreal y = poNaglowku;
     for (const QString& linia : linie_) {
-        if (y > 0 && y + wiersz > wysokosc) {
+        if (y > poNaglowku && y + wiersz > wysokosc) {
             if (!drukarka.newPage()) {
                 p.end();
                 return false;
             }
-            y = 0;
+            y = naglowek();
         }
         qreal x = 0;
         const QStringList czesci = ('\t' + linia).split('\t');

@@ -49,11 +49,23 @@ public:
     void FontClick();
     void ZapiszClick();
     // Writes the lines on a printer that is ready to use, each after a TAB,
-    // page after page, in the text's font. False when printing failed.
+    // page after page, in the text's font, under a header on every page.
+    // False when printing failed.
     bool Drukuj(QPrinter& drukarka) const;
+    // The header of printed page `strona` (from 1): the slot file's name,
+    // the log number and the log's description, then the page number; for a
+    // listing only the page number.
+    QString NaglowekStrony(int strona) const;
+    // The default name of a printout to a file, and the printout's title.
+    QString NazwaWydruku() const;
+    QString TytulWydruku() const;
+    // The window width that shows the longest line whole in the text's font,
+    // at least the design width and at most the screen's.
+    int SzerokoscDlaTekstu() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void odswiez();
@@ -64,7 +76,14 @@ private:
     Powiadomienia& pow_;
     QStringList linie_;
     bool zmienione_ = false;
+    // The saved log on show; empty file for a listing.
+    struct Zrodlo {
+        std::filesystem::path plik;
+        int numer = 0;
+        QString opis;
+    } zrodlo_;
     QPlainTextEdit* memo_;
+    QWidget* panel_;
     QPushButton* drukuj_;
     QPushButton* font_;
     QPushButton* zapisz_;

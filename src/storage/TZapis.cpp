@@ -54,7 +54,14 @@ TZapis::TZapis(PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log, Po
         const QRect r = slot->geometry();
         pole->setGeometry(r.right() + 8, r.top(), 230, r.height());
         pole->setValidator(walidator);
+        pole->setAccessibleName(QString(StronaOpisu(opis) == Strona::Logi ? "Opis logu %1" : "Opis zapisu %1")
+                                    .arg((opis - 1) % 5 + 1));
         pole->setReadOnly(opis != WybranySlot(StronaOpisu(opis)));
+        // Enter in the description being typed confirms, as the page's
+        // "Zapisz" or "Tak, tu zapisuj" does.
+        connect(pole, &QLineEdit::returnPressed, this, [this, pole] {
+            if (!pole->isReadOnly()) BitBtn1Click();
+        });
         pola_[std::size_t(opis - 1)] = pole;
     }
 }

@@ -22,6 +22,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace kantrix;
 using namespace kantrix::testy;
@@ -98,6 +99,19 @@ TEST(TMain_Orx, PrzyciskiWMiejscachZKontekstamiPomocy) {
     EXPECT_EQ(okno.Panel1->geometry(), QRect(248, 15, 225, 330));
     EXPECT_EQ(okno.BitBtn6->geometry(), QRect(32, 279, 161, 33));
     EXPECT_EQ(okno.BitBtn6->text(), "OK");
+}
+
+TEST(TMain_Orx, TabPrzechodziPrzyciskamiOdGoryDoDolu) {
+    Program p;
+    TMain_Orx okno(p.stan, p.log, p.pow);
+    okno.show();
+    std::vector<QString> kolejnosc;
+    QWidget* w = okno.BitBtn1;
+    do {
+        if (qobject_cast<QPushButton*>(w) && w->isVisibleTo(&okno)) kolejnosc.push_back(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != okno.BitBtn1);
+    EXPECT_EQ(kolejnosc, (std::vector<QString>{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "BitBtn4"}));
 }
 
 TEST(TMain_Orx, EscZamykaPanelOAutorach) {

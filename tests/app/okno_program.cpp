@@ -1,7 +1,11 @@
 // The whole program put together: its windows, opening and closing them from
 // the main window, and the end of the program.
+#include "app/KoniecSesjiQt.h"
 #include "app/Program.h"
 #include "core/Kodowanie.h"
+#include "core/Pola.h"
+#include "okna/DostepnoscQt.h"
+#include "okna/KlawiszeQt.h"
 #include "pao/TRozkaz_rozszerzony.h"
 #include "pao/TRozkaz_zwykly.h"
 #include "pao/TTYP_PAO.h"
@@ -14,11 +18,21 @@
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 using namespace kantrix;
@@ -191,4 +205,218 @@ TEST(Program, BezWybranegoPlikuLoguZamkniecieNicNieZapisuje) {
     // The summary stays in memory: no file was ever chosen.
     EXPECT_NE(s.program.log.Bufor().find("Ocena"), std::string_view::npos);
     EXPECT_TRUE(s.pow.zdarzenia.empty());
+}
+
+// Closing with an unsaved memory asks once; "Nie" keeps the program running,
+// and a save or a read of that memory makes the close quiet again.
+TEST(Program, ZamkniecieZNiezapisanaPamieciaPyta) {
+    const QString Pytanie = QStringLiteral("Zawartość pamięci nie została zapisana. Zakończyć mimo to?");
+    enum Co { Nic, EdycjaPM, EdycjaPAO, EdycjaIZapisPM, EdycjaIZapisPAO, EdycjaIOdczytPAO, EdycjaICofniecie };
+    struct Przypadek {
+        Co co;
+        bool pyta;
+    } przypadki[] = {{Nic, false},
+                     {EdycjaPM, true},
+                     {EdycjaPAO, true},
+                     {EdycjaIZapisPM, false},
+                     {EdycjaIZapisPAO, false},
+                     {EdycjaIOdczytPAO, false},
+                     {EdycjaICofniecie, false}};
+    for (const auto& c : przypadki) {
+        KatalogTymczasowy katalog;
+        const QString plik = QString::fromStdString((katalog / "lab.orx").string());
+        Stanowisko s;
+        Program& p = s.program;
+        if (c.co == EdycjaIOdczytPAO) { // something to read back
+            p.pao.Ustaw(9, 0x0042, FormatKomorki::DA);
+            PlikZapisow::UtworzPlikZapisow(katalog / "lab.orx");
+            PlikZapisow::ZapiszPAO(katalog / "lab.orx", 1, p.pao);
+            PlikZapisow::ZapiszZnacznikPAO(katalog / "lab.orx", 1, 1);
+        }
+        if (c.co == EdycjaPM || c.co == EdycjaIZapisPM) p.pm.UstawPole(3, pole::S1, "OLR");
+        if (c.co == EdycjaPAO || c.co == EdycjaIZapisPAO || c.co == EdycjaIOdczytPAO ||
+            c.co == EdycjaICofniecie)
+            p.pao.Ustaw(7, 0x1234, FormatKomorki::DA);
+        if (c.co == EdycjaICofniecie) p.pao.Kasuj(7);
+        if (c.co == EdycjaIZapisPM || c.co == EdycjaIZapisPAO) {
+            const bool pm = c.co == EdycjaIZapisPM;
+            s.pow.pliki = {plik};
+            PrzyNastepnymDialogu([&](QWidget*) {
+                Kliknij(p.zapis.Slot(pm ? 6 : 1));
+                Kliknij(p.zapis.PrzyciskAkcji(pm ? Strona::PM : Strona::PAO));
+            });
+            if (pm)
+                p.oknoPM.PrzyZapisie();
+            else
+                p.oknoPAO.BitBtn5->click();
+        }
+        if (c.co == EdycjaIOdczytPAO) {
+            s.pow.pliki = {plik};
+            s.pow.odpowiedzi = {true}; // "Na pewno odczytać nowe dane?"
+            PrzyNastepnymDialogu([&](QWidget*) {
+                Kliknij(p.odczyt.Slot(1));
+                Kliknij(p.odczyt.PrzyciskAkcji(Strona::PAO));
+            });
+            p.oknoPAO.BitBtn6->click();
+            ASSERT_EQ(p.pao.Czytaj(7).zajeta, false) << "the read replaced the edit";
+        }
+        s.pow.zdarzenia.clear();
+
+        p.glowne.show();
+        s.pow.odpowiedzi = {false};
+        Kliknij(p.glowne.BitBtn4);
+        const auto pytania = s.pow.teksty();
+        if (!c.pyta) {
+            EXPECT_TRUE(pytania.empty()) << c.co;
+            EXPECT_FALSE(p.glowne.isVisible()) << c.co;
+            EXPECT_EQ(s.pow.liczbaBeepow, 64) << c.co;
+            continue;
+        }
+        ASSERT_EQ(pytania, std::vector<QString>{Pytanie}) << c.co;
+        EXPECT_EQ(s.pow.zdarzenia.back().tytul, QStringLiteral("Uwaga"));
+        // "Nie": still running, no beeps, no summary.
+        EXPECT_TRUE(p.glowne.isVisible()) << c.co;
+        EXPECT_EQ(s.pow.liczbaBeepow, 0) << c.co;
+        EXPECT_EQ(p.log.Bufor().find("Ocena"), std::string_view::npos) << c.co;
+
+        // "Tak" by the window's close command: asked once more, then the usual end.
+        s.pow.odpowiedzi = {true};
+        p.glowne.close();
+        EXPECT_EQ(s.pow.teksty().size(), 2u) << c.co;
+        EXPECT_FALSE(p.glowne.isVisible()) << c.co;
+        EXPECT_NE(p.log.Bufor().find("Ocena"), std::string_view::npos) << c.co;
+        EXPECT_EQ(s.pow.liczbaBeepow, 0) << c.co;
+    }
+}
+
+// The end of the desktop session: the same end steps, the question only
+// when the session manager lets the program talk to the user.
+TEST(KoniecSesji, ZapisujePodsumowanieRazIPytaTylkoGdyWolno) {
+    Stanowisko s;
+    Program& p = s.program;
+    KoniecSesji koniec(p);
+    p.pm.UstawPole(0, pole::S1, "OLR");
+
+    s.pow.odpowiedzi = {false};
+    EXPECT_FALSE(koniec.ZakonczSesje(true)) << "\"Nie\" cancels the end of the session";
+    EXPECT_EQ(s.pow.teksty().size(), 1u);
+    EXPECT_EQ(p.log.Bufor().find("Ocena"), std::string_view::npos);
+
+    EXPECT_TRUE(koniec.ZakonczSesje(false));
+    EXPECT_EQ(s.pow.teksty().size(), 1u) << "no question without the user";
+    const std::string poSesji(p.log.Bufor());
+    EXPECT_NE(poSesji.find("Ocena"), std::string::npos);
+
+    // The session went on after all; closing later adds no second summary.
+    p.log.DodajDoLogu(wiersz::Tekst, "dalej");
+    s.pow.odpowiedzi = {true};
+    p.glowne.show();
+    p.glowne.close();
+    const std::string koniecBufora(p.log.Bufor());
+    EXPECT_EQ(koniecBufora, poSesji + "\rdalej");
+}
+
+// With the program's keyboard habits: Enter on the main window's focused
+// button opens its window, and Enter in the run window still means
+// "Następny Takt" whichever button has the focus.
+TEST(Program, EnterNaPrzyciskuIEnterWOkniePracy) {
+    std::unique_ptr<QObject> klawisze(WlaczKlawiszeOkien(qApp));
+    Stanowisko s;
+    Program& p = s.program;
+    p.glowne.show();
+    p.glowne.BitBtn3->setFocus(); // "Uruchom", reached by Tab
+
+    int pauz = 0, enterow = 0;
+    QString cykle;
+    PoCzasie(0, [&] {
+        QTimer student;
+        student.setInterval(2);
+        QObject::connect(&student, &QTimer::timeout, [&] {
+            if (p.praca.CzekaNaOdpowiedz() && !p.praca.Zatwierdzono()) {
+                Kliknij(p.praca.Button3);
+            } else if (p.praca.CzekaNaTakt() && !p.praca.NastepnyTakt()) {
+                ++pauz;
+                // The focus on "M&IKRO" itself, under the run panel.
+                p.praca.BitBtn3->setFocus();
+                if (p.praca.focusWidget() == p.praca.BitBtn3) ++enterow;
+                Nacisnij(p.praca.BitBtn3, Qt::Key_Return);
+            }
+        });
+        student.start();
+        Kliknij(p.praca.BitBtn3); // "M&IKRO": one microinstruction, phase by phase
+        student.stop();
+        cykle = p.praca.Pole(pole_statusu::Cykl)->text();
+        Kliknij(p.praca.BitBtn2);
+    });
+    Nacisnij(p.glowne.BitBtn3, Qt::Key_Return);
+    EXPECT_GT(pauz, 0) << "the run window opened by Enter and MIKRO paused";
+    EXPECT_EQ(enterow, pauz) << "Enter pressed while a button had the focus";
+    EXPECT_EQ(cykle, "1") << "Enter never started another cycle";
+    EXPECT_TRUE(p.glowne.isVisible());
+}
+
+// Every control of every window and dialog has a name a screen reader can say.
+QStringList BezNazwy(QWidget* okno) {
+    QStringList bez;
+    NazwijKontrolki(okno);
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (w->window() != okno) continue; // a dialog of its own, checked as such
+        const bool kontrolka = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                               qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+                               qobject_cast<QTableWidget*>(w) || qobject_cast<QPlainTextEdit*>(w);
+        // The parts of a compound control (a spin box's text, a table's corner) are not asked.
+        const QWidget* r = w->parentWidget();
+        if (!kontrolka || qobject_cast<const QAbstractSpinBox*>(r) ||
+            qobject_cast<const QAbstractItemView*>(r))
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+            bez << QString::fromLatin1(okno->metaObject()->className()) + '/' + w->metaObject()->className() +
+                       ' ' + w->objectName();
+    }
+    return bez;
+}
+
+TEST(Program, KontrolkiMajaNazwyDostepnosci) {
+    Stanowisko s;
+    Program& p = s.program;
+    // The 29 register boxes are named by their captions.
+    int pol = 0;
+    for (int n = pole_statusu::Bledy; n < 32; ++n)
+        if (const PoleRejestru* pole = p.praca.Pole(n)) {
+            ++pol;
+            EXPECT_FALSE(pole->accessibleName().isEmpty()) << n;
+        }
+    EXPECT_EQ(pol, 29);
+    EXPECT_EQ(p.praca.Pole(rej::LK)->accessibleName(), "LK");
+    EXPECT_EQ(p.oknoPM.TabelaPAO()->accessibleName(), "Pamięć Mikroprogramu");
+    EXPECT_EQ(p.oknoPAO.Tabela_true_PAO()->accessibleName(), "Pamięć Operacyjna");
+
+    // Windows and dialogs as they stand after creation. The slot captions
+    // of the read dialog and the data dialog's heading are only written
+    // when they open, so those two are checked open.
+    QStringList bez;
+    for (QWidget* okno : QApplication::topLevelWidgets())
+        if (okno != &p.odczyt && okno != p.oknoPAO.WartoscPAO) bez << BezNazwy(okno);
+    EXPECT_TRUE(bez.isEmpty()) << bez.join('\n').toStdString();
+
+    KatalogTymczasowy katalog;
+    PlikZapisow::UtworzPlikZapisow(katalog / "lab.orx");
+    s.pow.pliki = {QString::fromStdString((katalog / "lab.orx").string())};
+    QStringList bezOdczytu;
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        bezOdczytu = BezNazwy(d);
+        Kliknij(p.odczyt.PrzyciskAnuluj(Strona::PM));
+    });
+    p.odczyt.PokazPM();
+    EXPECT_TRUE(bezOdczytu.isEmpty()) << bezOdczytu.join('\n').toStdString();
+
+    QStringList bezDanej;
+    p.pao.Ustaw(4, 0x0001, FormatKomorki::DA);
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        bezDanej = BezNazwy(d);
+        static_cast<QDialog*>(d)->reject();
+    });
+    p.oknoPAO.WartoscPAO->Otworz(4, QStringLiteral("1"));
+    EXPECT_TRUE(bezDanej.isEmpty()) << bezDanej.join('\n').toStdString();
 }

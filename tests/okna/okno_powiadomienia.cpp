@@ -1,10 +1,16 @@
 // Notices, questions and choosers: the Qt dialogs, the scripted stand-in the
 // window tests use, and the beep patterns.
+#include "core/StanProcesora.h"
 #include "okna/PowiadomieniaQt.h"
+#include "okna/TlumaczeniaQt.h"
+#include "okna/ZegarQt.h"
+#include "pm/PamiecMikroprogramu.h"
+#include "storage/LogPracy.h"
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -13,6 +19,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <clocale>
 #include <gtest/gtest.h>
 
 using namespace kantrix;
@@ -237,4 +245,87 @@ TEST(PowiadomieniaQt, WyborDrukarkiPozwalaDrukowacDoPliku) {
     });
     EXPECT_FALSE(PowiadomieniaQt().WybierzDrukarke(nullptr, drukarka));
     EXPECT_TRUE(doPliku);
+}
+
+// Qt's own texts in Polish once its translation is installed; every other
+// test of this program sees Qt's untranslated texts.
+class PolskieTekstyQt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tlumacz_ = ZaladujTlumaczeniaQt();
+        if (!tlumacz_)
+            GTEST_SKIP() << "Qt's Polish translation (qtbase_pl.qm, package qt6-translations-l10n) is not "
+                            "installed";
+    }
+    void TearDown() override {
+        if (tlumacz_) QCoreApplication::removeTranslator(tlumacz_);
+        delete tlumacz_;
+    }
+
+private:
+    QTranslator* tlumacz_ = nullptr;
+};
+
+TEST_F(PolskieTekstyQt, PytanieMaTakINieAInformacjaPolskiTytul) {
+    QStringList napisy;
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        ASSERT_NE(box, nullptr);
+        napisy << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(PowiadomieniaQt().Pytanie(nullptr, QStringLiteral("Zakończyć?"), QStringLiteral("Uwaga")));
+    EXPECT_EQ(napisy, (QStringList{QStringLiteral("&Tak"), QStringLiteral("&Nie")}));
+
+    QString tytul;
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        tytul = d->windowTitle();
+        static_cast<QDialog*>(d)->accept();
+    });
+    PowiadomieniaQt().Informacja(nullptr, QStringLiteral("Schowek jest pusty!"));
+    EXPECT_EQ(tytul, QStringLiteral("Informacja"));
+}
+
+TEST_F(PolskieTekstyQt, WyborPlikuDoOdczytuMaPrzyciskAnuluj) {
+    bool anuluj = false, cancel = true;
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        anuluj = Przycisk(d, QStringLiteral("Anuluj")) != nullptr;
+        cancel = Przycisk(d, QStringLiteral("Cancel")) != nullptr;
+        static_cast<QDialog*>(d)->reject();
+    });
+    PowiadomieniaQt().PlikDoOdczytu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"));
+    EXPECT_TRUE(anuluj);
+    EXPECT_FALSE(cancel);
+}
+
+TEST(ZegarPolski, DataICzasWPolskiejPostaciPrzyLokalizacjiC) {
+    // The C locale of a bare session; the texts must not follow it.
+    const QLocale poprzednia;
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_ALL, "C");
+    struct Przypadek {
+        QDateTime chwila;
+        const char *data, *czas;
+        int dzien;
+    } przypadki[] = {
+        {QDateTime(QDate(2026, 12, 25), QTime(7, 5, 9)), "25.12.2026", "07:05:09", 5},
+        {QDateTime(QDate(2024, 3, 12), QTime(14, 0, 0)), "12.03.2024", "14:00:00", 2},
+        {QDateTime(QDate(2025, 1, 5), QTime(23, 59, 59)), "5.01.2025", "23:59:59", 0},
+    };
+    for (const auto& p : przypadki) {
+        ZegarPolski zegar([&] { return p.chwila; });
+        EXPECT_EQ(zegar.KrotkaData(), p.data);
+        EXPECT_EQ(zegar.DlugiCzas(), p.czas);
+        EXPECT_EQ(zegar.DzienTygodnia(), p.dzien);
+    }
+
+    // The log header built from it.
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    ZegarPolski zegar([] { return QDateTime(QDate(2026, 12, 22), QTime(9, 30, 0)); });
+    LogPracy log(stan, pm, zegar);
+    MagazynWPamieci magazyn;
+    log.RozpocznijLog(magazyn, 1);
+    EXPECT_EQ(log.Bufor(), std::string_view("\rLog zapisano we Wtorek,  22.12.2026\r"));
+    QLocale::setDefault(poprzednia);
 }

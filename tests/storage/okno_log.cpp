@@ -6,11 +6,15 @@
 #include "wspolne_okna/Gui.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <optional>
@@ -278,6 +282,79 @@ TEST_F(Podglad, WygladPoczatkowy) {
     }
 }
 
+TEST_F(Podglad, RosnieZOknemIDajeSieZmaksymalizowac) {
+    EXPECT_TRUE(podglad.windowFlags() & Qt::WindowMaximizeButtonHint);
+    struct Rozmiar {
+        int w, h;
+    } rozmiary[] = {{900, 600}, {1200, 800}, {500, 400}};
+    podglad.show();
+    for (const auto& r : rozmiary) {
+        podglad.resize(r.w, r.h);
+        Przetworz();
+        EXPECT_EQ(podglad.Memo()->geometry(), QRect(0, 0, r.w - 124, r.h)) << r.w;
+        EXPECT_EQ(podglad.PrzyciskOK()->parentWidget()->geometry(), QRect(r.w - 124, 0, 124, r.h)) << r.w;
+        EXPECT_EQ(podglad.PrzyciskOK()->geometry(), QRect(6, 330, 112, 41)) << r.w;
+    }
+    podglad.hide();
+}
+
+// The viewer opens as wide as its longest line needs, within the screen:
+// the whole line is in view without scrolling sideways.
+TEST_F(Podglad, OtwieraSieNaSzerokoscNajdluzszejLinii) {
+    const QFontMetrics miary(podglad.Czcionka());
+    std::string linia = "Linia\t";
+    while (miary.horizontalAdvance(QString::fromStdString(linia)) < 560)
+        linia += "x";
+    struct Przypadek {
+        std::string tekst;
+        bool miesciSie;
+    } przypadki[] = {{"krótka", true}, {linia, true}, {std::string(300, 'W'), false}};
+    const int ekran = QGuiApplication::primaryScreen()->availableGeometry().width();
+    for (const auto& p : przypadki) {
+        podglad.Wyczysc();
+        podglad.DodajLinie("pierwsza");
+        podglad.DodajLinie(p.tekst);
+        int szerokosc = 0, przewijanie = -1;
+        PrzyNastepnymDialogu([&](QWidget* d) {
+            Przetworz();
+            szerokosc = d->width();
+            przewijanie = podglad.Memo()->horizontalScrollBar()->maximum();
+            Kliknij(podglad.PrzyciskOK());
+        });
+        podglad.Pokaz();
+        if (p.miesciSie) {
+            EXPECT_EQ(przewijanie, 0) << p.tekst;
+            EXPECT_GE(szerokosc, 630) << p.tekst;
+        } else {
+            EXPECT_GT(przewijanie, 0);
+            EXPECT_EQ(szerokosc, ekran);
+        }
+    }
+    EXPECT_GT(podglad.SzerokoscDlaTekstu(), 630); // the last text is wider than the design
+}
+
+TEST_F(Podglad, CtrlHomeICtrlEndSkaczaNaPoczatekIKoniec) {
+    for (int i = 0; i < 300; ++i)
+        podglad.DodajLinie("Linia " + std::to_string(i));
+    int poEnd = -1, maksimum = 0, poHome = -1;
+    PrzyNastepnymDialogu([&](QWidget*) {
+        QPlainTextEdit* memo = podglad.Memo();
+        memo->setFocus();
+        Nacisnij(memo, Qt::Key_End, Qt::ControlModifier);
+        Przetworz();
+        poEnd = memo->verticalScrollBar()->value();
+        maksimum = memo->verticalScrollBar()->maximum();
+        Nacisnij(memo, Qt::Key_Home, Qt::ControlModifier);
+        Przetworz();
+        poHome = memo->verticalScrollBar()->value();
+        Kliknij(podglad.PrzyciskOK());
+    });
+    podglad.Pokaz();
+    EXPECT_GT(maksimum, 0);
+    EXPECT_EQ(poEnd, maksimum);
+    EXPECT_EQ(poHome, 0);
+}
+
 // The font chooser answered with its initial choice, which is noted.
 class CzcionkaPoczatkowa : public PowiadomieniaSkryptowe {
 public:
@@ -389,6 +466,58 @@ TEST_F(Podglad, DrukujDoPdfDrukujeWszystkieLinieNaKolejnychStronach) {
     EXPECT_GE(tekst.count('\f'), 2); // more than one page
     // Lines come in order.
     EXPECT_LT(tekst.indexOf("Linia1001"), tekst.indexOf("Linia1120"));
+}
+
+// A printout of a saved log: every page under a header with the slot file,
+// the log number, the description and the page number; the document is
+// titled by the description and a printout to a file is named after the
+// slot file and the log number.
+class DrukDoPdfZNazwa : public DrukDoPdf {
+public:
+    using DrukDoPdf::DrukDoPdf;
+    bool WybierzDrukarke(QWidget* w, QPrinter& drukarka) override {
+        nazwaWWyborze = drukarka.docName();
+        return DrukDoPdf::WybierzDrukarke(w, drukarka);
+    }
+    QString nazwaWWyborze;
+};
+
+TEST_F(Podglad, WydrukLoguMaNaglowekNaKazdejStronieITytulZOpisu) {
+    const auto plik = kat / "lab.orx";
+    PZ::UtworzPlikZapisow(plik);
+    PZ::ZapiszOpis(plik, 12, "Jan Kowalski gr. 3");
+    log.PlikLoguWybrany = true;
+    log.RozpocznijLog(plik, 2);
+    for (int i = 0; i < 150; ++i)
+        log.DodajDoLogu(wiersz::Tekst, "Wiersz " + std::to_string(i));
+    log.DomknijLog();
+    log.PlikLoguWybrany = false; // the run has ended: no live summary
+
+    const QString pdf = Nazwa("wydruk.pdf");
+    DrukDoPdfZNazwa druk(pdf);
+    TLog drukujacy(log, stan, zegar, druk);
+    PrzyNastepnymDialogu([&](QWidget*) { Kliknij(drukujacy.PrzyciskDrukuj()); });
+    drukujacy.OdczytajLogDoMemo(PZ::ZnajdzPoczatekLogu(plik, 2), plik);
+    EXPECT_EQ(druk.nazwaWWyborze, "lab_log2");
+
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString tekst = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QStringList strony = tekst.split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(strony.size(), 2) << tekst.toStdString();
+    for (qsizetype i = 0; i < strony.size(); ++i) {
+        if (strony[i].trimmed().isEmpty()) continue;
+        const QString pierwsza = strony[i].trimmed().section('\n', 0, 0).simplified();
+        EXPECT_EQ(pierwsza, QString("lab.orx Log 2 Jan Kowalski gr. 3 Strona %1").arg(i + 1)) << i;
+    }
+    EXPECT_TRUE(tekst.contains("Wiersz 149"));
+
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pdf});
+    ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(pdfinfo.readAllStandardOutput())
+                    .contains(QRegularExpression("Title:\\s+Jan Kowalski gr. 3\\n")));
 }
 
 } // namespace

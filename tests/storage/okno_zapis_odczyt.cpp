@@ -312,5 +312,22 @@ TEST_F(ZapisDialogow, WybranieInnegoSlotuPrzywracaZapamietanyOpis) {
     EXPECT_TRUE(zapis.Slot(3)->isChecked());
 }
 
+TEST_F(ZapisDialogow, EnterWOpisieZatwierdzaJakPrzyciskStrony) {
+    pow.pliki = {Nazwa("enter.orx")};
+    pao.Ustaw(7, 0x1234, FormatKomorki::DA);
+    bool otwartyPoEnter = true;
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        QLineEdit* opis = zapis.PoleOpisu(zapis.WybranySlot(Strona::PAO));
+        opis->setFocus();
+        WpiszTekst(opis, QStringLiteral("Jan Nowak"));
+        Nacisnij(opis, Qt::Key_Return);
+        otwartyPoEnter = d->isVisible();
+        if (d->isVisible()) Kliknij(zapis.PrzyciskAnuluj(Strona::PAO));
+    });
+    EXPECT_TRUE(zapis.PokazPAO());
+    EXPECT_FALSE(otwartyPoEnter);
+    EXPECT_EQ(PlikZapisow::CzytajOpis(kat / "enter.orx", 1), "Jan Nowak");
+}
+
 } // namespace
 } // namespace kantrix::testy

@@ -1,0 +1,92 @@
+#include "app/KoniecSesjiQt.h"
+
+#include "app/Program.h"
+#include "storage/PlikZapisow.h"
+#include "storage/TDialogSlotow.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace kantrix {
+
+namespace {
+
+constexpr int Sygnaly[] = {SIGTERM, SIGHUP, SIGINT};
+
+// The handler only wakes the event loop: one byte, the signal's number,
+// into a socket pair the event loop watches. The work happens there.
+int rura[2] = {-1, -1};
+
+extern "C" void ObslugaSygnalu(int sygnal) {
+    const int zachowany = errno;
+    const char bajt = static_cast<char>(sygnal);
+    [[maybe_unused]] const ssize_t n = ::write(rura[0], &bajt, 1);
+    errno = zachowany;
+}
+
+} // namespace
+
+KoniecSesji::KoniecSesji(Program& program, QObject* rodzic) : QObject(rodzic), program_(program) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, rura) == 0) {
+        powiadamiacz_ = new QSocketNotifier(rura[1], QSocketNotifier::Read, this);
+        connect(powiadamiacz_, &QSocketNotifier::activated, this, &KoniecSesji::PoSygnale);
+        struct sigaction akcja {};
+        akcja.sa_handler = ObslugaSygnalu;
+        sigemptyset(&akcja.sa_mask);
+        akcja.sa_flags = SA_RESTART;
+        for (int s : Sygnaly)
+            ::sigaction(s, &akcja, nullptr);
+    } else {
+        std::perror("kantrix: socketpair");
+    }
+    if (auto* aplikacja = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(aplikacja, &QGuiApplication::commitDataRequest, this, &KoniecSesji::commitData,
+                Qt::DirectConnection);
+}
+
+KoniecSesji::~KoniecSesji() {
+    for (int s : Sygnaly)
+        std::signal(s, SIG_DFL);
+    delete powiadamiacz_;
+    for (int& r : rura) {
+        if (r >= 0) ::close(r);
+        r = -1;
+    }
+}
+
+bool KoniecSesji::ZakonczSesje(bool moznaPytac) {
+    if (moznaPytac && !program_.MoznaZakonczyc()) return false;
+    program_.ZakonczPrace();
+    return true;
+}
+
+void KoniecSesji::commitData(QSessionManager& sesja) {
+    const bool pytac = program_.PamieciZmienione() && sesja.allowsInteraction();
+    const bool mozna = ZakonczSesje(pytac);
+    if (pytac) sesja.release();
+    if (!mozna) sesja.cancel();
+}
+
+void KoniecSesji::PoSygnale() {
+    char bajt = 0;
+    if (::read(rura[1], &bajt, 1) != 1) return;
+    const int sygnal = static_cast<unsigned char>(bajt);
+    // Nobody is there to answer a notice now: a failed write is only reported.
+    program_.log.PoBledzie = [](const BladPliku& blad) {
+        std::fprintf(stderr, "kantrix: %s\n", TekstBleduPliku(blad).toLocal8Bit().constData());
+    };
+    program_.ZakonczPrace();
+    // The program may be deep inside a cycle's or a dialog's own loop, which
+    // no quit request ends: it ends by the signal itself, as it would have
+    // without the handler.
+    std::signal(sygnal, SIG_DFL);
+    std::raise(sygnal);
+}
+
+} // namespace kantrix

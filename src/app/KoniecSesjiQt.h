@@ -1,0 +1,37 @@
+#pragma once
+// The end of the desktop session (logging out, a shutdown) and the signals
+// SIGTERM, SIGHUP and SIGINT run the program's end steps before the program
+// ends, as closing the main window does, so the work log keeps its summary
+// and its last block.
+#include <QObject>
+
+class QSessionManager;
+class QSocketNotifier;
+
+namespace kantrix {
+
+struct Program;
+
+class KoniecSesji : public QObject {
+    Q_OBJECT
+public:
+    // One at a time: the signal handlers write into its pipe.
+    explicit KoniecSesji(Program& program, QObject* rodzic = nullptr);
+    ~KoniecSesji() override;
+
+    // The session manager's request to save before the session ends:
+    // with a memory changed and the user reachable, the exit question; "Nie"
+    // cancels the end of the session. Otherwise the end steps run; the
+    // session manager ends the program afterwards.
+    // True when the session may end.
+    bool ZakonczSesje(bool moznaPytac);
+
+private:
+    void PoSygnale();
+    void commitData(QSessionManager& sesja);
+
+    Program& program_;
+    QSocketNotifier* powiadamiacz_ = nullptr;
+};
+
+} // namespace kantrix

@@ -1,0 +1,21 @@
+#pragma once
+// Qt's own texts (the buttons of its notices, its file, font and print
+// dialogs) in Polish whatever the system's language.
+#include <QString>
+
+class QObject;
+class QTranslator;
+
+namespace kantrix {
+
+// Installs Qt's Polish translation ("qtbase_pl" from Qt's translations
+// folder) into the application; the translator belongs to `rodzic` (the
+// application when null). nullptr when the file is missing: Qt's texts then
+// stay as they are.
+QTranslator* ZaladujTlumaczeniaQt(QObject* rodzic = nullptr);
+
+// The toolkit's caption of an information notice: "Informacja" while Qt's
+// Polish translation is installed, Qt's own "Information" otherwise.
+QString TytulInformacji();
+
+} // namespace kantrix
