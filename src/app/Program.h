@@ -15,6 +15,8 @@
 #include "storage/TOdczyt.h"
 #include "storage/TZapis.h"
 
+#include <functional>
+
 namespace kantrix {
 
 class Powiadomienia;
@@ -22,6 +24,15 @@ class Zegar;
 
 struct Program {
     Program(Powiadomienia& powiadomienia, Zegar& zegar, const ParametryEkranu& ekran);
+
+    // A slot file named from outside (the command line, a second start):
+    // the read dialog on it, on the page of the window in front (the PAO
+    // window: PAO; the run window: Logi, with the log closed first as
+    // "Pokaż Log" does; otherwise PM). While another dialog is open the file
+    // is refused. `odpowiedz` (if given) learns once whether the dialog
+    // shows the file; a file that is missing or not a slot file gets the
+    // read dialog's notice.
+    void OtworzPlik(const QString& plik, std::function<void(bool)> odpowiedz = {});
 
     Powiadomienia& powiadomienia;
     Zegar& zegar;
