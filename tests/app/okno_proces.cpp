@@ -190,9 +190,10 @@ TEST(Proces, PomocWersjaIBledneArgumenty) {
         EXPECT_TRUE(z.bledy.contains(p.bledy)) << co << ": " << z.bledy.toStdString();
         EXPECT_FALSE(sesja.Slucha()) << co << ": no copy stays running";
     }
-    // The version is the project's, with the build number after a plus sign.
+    // The version is the project's, with the build number after a dash.
     EXPECT_TRUE(QStringLiteral(KANTRIX_WERSJA)
-                    .contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\+\\d+$"))));
+                    .contains(QRegularExpression(QStringLiteral("^" KANTRIX_WERSJA_PROJEKTU "-\\d+$"))))
+        << KANTRIX_WERSJA;
 }
 
 #endif
