@@ -153,20 +153,9 @@ desktop-file-validate "$ROZPAKOWANY/usr/share/applications/kantrix.desktop" ||
   nie_udalo "desktop-file-validate rejects the desktop entry"
 appstreamcli validate --no-net --explain "$ROZPAKOWANY/usr/share/metainfo/org.kantrix.Kantrix.metainfo.xml" ||
   nie_udalo "appstreamcli rejects the metainfo"
-# The MIME type goes into a database of its own: it must load, know *.orx,
-# and its magic must be what the example file starts with.
-mkdir -p "$ROZPAKOWANY/mime/packages"
-cp "$ROZPAKOWANY/usr/share/mime/packages/kantrix.xml" "$ROZPAKOWANY/mime/packages/"
-BLEDY_MIME=$(update-mime-database "$ROZPAKOWANY/mime" 2>&1)
-[ -z "$BLEDY_MIME" ] || { echo "$BLEDY_MIME"; nie_udalo "the MIME type does not load cleanly"; }
-grep -q '^[0-9]*:application/x-kantrix:\*\.orx$' "$ROZPAKOWANY/mime/globs2" ||
-  nie_udalo "the MIME type does not claim *.orx"
-MAGIA=$(sed -n 's/.*<match type="string" offset="0" value="\([^"]*\)".*/\1/p' "$ROZPAKOWANY/mime/packages/kantrix.xml")
-[ -n "$MAGIA" ] && grep -qF "$MAGIA" "$ROZPAKOWANY/mime/magic" || nie_udalo "the MIME type has no magic"
-[ "$(head -c "${#MAGIA}" "$ROZPAKOWANY/usr/share/kantrix/examples/przyklady.orx")" = "$MAGIA" ] ||
-  nie_udalo "the MIME magic does not match the signature of a slot file"
-grep -q '^MimeType=.*application/x-kantrix;' "$ROZPAKOWANY/usr/share/applications/kantrix.desktop" ||
-  nie_udalo "the desktop entry does not open the slot files"
+bash "$ZRODLA/scripts/sprawdz_mime.sh" "$ROZPAKOWANY/usr/share/mime/packages/kantrix.xml" \
+     "$ROZPAKOWANY/usr/share/applications/kantrix.desktop" "$ROZPAKOWANY/usr/share/kantrix/examples/przyklady.orx" ||
+  nie_udalo "the MIME type is not right"
 rm -rf "$ROZPAKOWANY"
 trap sprzatnij EXIT
 echo "   all clean"
