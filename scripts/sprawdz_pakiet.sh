@@ -224,7 +224,8 @@ if ! kantrix /usr/share/kantrix/Przykłady/przyklady.orx >> /tmp/kantrix.log 2>&
 fi
 if [ -n "$OKNO" ]; then
   sleep 1
-  if ! xwininfo -root -tree | grep -q '"Odczyt danych z pliku"'; then
+  # The toolkit adds the program's name to a dialog's title.
+  if ! xwininfo -root -tree | grep -q '"Odczyt danych z pliku'; then
     echo "the read dialog of the example file is not on the screen"; STAN=1
   fi
   xwd -root -silent > /tmp/ekran.xwd
