@@ -49,12 +49,24 @@ QString JednaInstancja::KatalogPrywatny(const QProcessEnvironment& srodowisko) {
 }
 
 QString JednaInstancja::KluczSesji(const QProcessEnvironment& srodowisko) {
-    QStringList czesci;
-    for (const char* zmienna : {"XDG_SESSION_ID", "WAYLAND_DISPLAY", "DISPLAY"}) {
-        const QString wartosc = srodowisko.value(QString::fromLatin1(zmienna));
-        if (!wartosc.isEmpty()) czesci << wartosc;
+    // The display names the graphical session: every way of starting the
+    // program inside it (a menu, the file manager, a terminal) sees the same
+    // one, which is not so for the login session's id; that id only counts
+    // where there is no display variable at all.
+    QString klucz = srodowisko.value(QStringLiteral("WAYLAND_DISPLAY"));
+    if (klucz.isEmpty()) {
+        klucz = srodowisko.value(QStringLiteral("DISPLAY"));
+        // ":0", ":0.0" and "unix:0" are one X display.
+        if (klucz.startsWith(QStringLiteral("unix:"))) klucz.remove(0, 4);
+        const qsizetype dwukropek = klucz.lastIndexOf(QLatin1Char(':'));
+        const qsizetype kropka = klucz.lastIndexOf(QLatin1Char('.'));
+        if (dwukropek >= 0 && kropka > dwukropek) klucz.truncate(kropka);
+        if (!klucz.isEmpty()) klucz.prepend(QStringLiteral("x"));
     }
-    QString klucz = czesci.join(QLatin1Char('-'));
+    if (klucz.isEmpty()) {
+        klucz = srodowisko.value(QStringLiteral("XDG_SESSION_ID"));
+        if (!klucz.isEmpty()) klucz.prepend(QStringLiteral("s"));
+    }
     for (QChar& c : klucz)
         if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('.') && c != QLatin1Char('-'))
             c = QLatin1Char('_');

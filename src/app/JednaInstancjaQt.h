@@ -57,8 +57,9 @@ public:
     // True for a real folder (not a link) owned by this user with no rights
     // for the group or others.
     static bool KatalogBezpieczny(const QString& katalog);
-    // What tells this user's graphical sessions apart: the session id and
-    // the display, in characters fit for a file name.
+    // What tells this user's graphical sessions apart: the Wayland or X
+    // display (the login session's id when there is none), in characters
+    // fit for a file name.
     static QString KluczSesji(const QProcessEnvironment& srodowisko);
 
 signals:

@@ -134,10 +134,21 @@ TEST(JednaInstancja, KazdaSesjaGraficznaMaWlasneGniazdo) {
     const QString pierwsza = sesja("3", "wayland-0", ":0");
     EXPECT_EQ(QFileInfo(pierwsza).absolutePath(), QDir::cleanPath(runtime.path()));
     EXPECT_TRUE(QFileInfo(pierwsza).fileName().startsWith(QStringLiteral("kantrix-")));
-    EXPECT_EQ(pierwsza, sesja("3", "wayland-0", ":0"));
-    EXPECT_NE(pierwsza, sesja("7", "wayland-0", ":0")) << "another login of the same user";
-    EXPECT_NE(sesja("", "", ":0"), sesja("", "", ":1")) << "two X displays";
-    EXPECT_NE(sesja("", "wayland-0", ""), sesja("", "wayland-1", ""));
+    struct {
+        const char* co;
+        QString a, b;
+        bool ta_sama;
+    } przypadki[] = {
+        {"the same session", pierwsza, sesja("3", "wayland-0", ":0"), true},
+        {"a start that does not know the login session", pierwsza, sesja("", "wayland-0", ":0"), true},
+        {"another Wayland session", pierwsza, sesja("3", "wayland-1", ":1"), false},
+        {"two X displays", sesja("", "", ":0"), sesja("", "", ":1"), false},
+        {"one X display written three ways", sesja("", "", ":0"), sesja("", "", "unix:0.0"), true},
+        {"another X server's host", sesja("", "", ":0"), sesja("", "", "lab:0"), false},
+        {"no display: the login sessions", sesja("3", "", ""), sesja("7", "", ""), false},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(p.a == p.b, p.ta_sama) << p.co << ": " << p.a.toStdString() << " / " << p.b.toStdString();
     // Whatever the variables hold, the name stays one plain file name.
     const QString dziwna = sesja("../../x", "", "host/a b:0");
     EXPECT_EQ(QFileInfo(dziwna).absolutePath(), QDir::cleanPath(runtime.path()));

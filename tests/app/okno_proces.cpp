@@ -23,14 +23,16 @@ using namespace kantrix::testy;
 namespace {
 
 // One graphical session of the test's own: a private runtime folder and a
-// session id, so that a copy of the program the user runs is not disturbed.
+// display name, so that a copy of the program the user runs is not disturbed
+// (the offscreen platform does not use the display).
 class Sesja {
 public:
     explicit Sesja(const QString& id = QStringLiteral("test")) {
         srodowisko_ = QProcessEnvironment::systemEnvironment();
         srodowisko_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         srodowisko_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        srodowisko_.insert(QStringLiteral("XDG_SESSION_ID"), id);
+        srodowisko_.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        srodowisko_.insert(QStringLiteral("DISPLAY"), QStringLiteral(":kantrix-") + id);
     }
     Sesja(const Sesja& inna, const QString& id) : Sesja(id) {
         srodowisko_.insert(QStringLiteral("XDG_RUNTIME_DIR"), inna.srodowisko_.value("XDG_RUNTIME_DIR"));
