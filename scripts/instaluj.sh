@@ -7,7 +7,8 @@ PAKIETY=(build-essential cmake ninja-build pkg-config
          qt6-base-dev qt6-base-dev-tools libgl-dev
          googletest libgtest-dev libgmock-dev libbenchmark-dev
          clang libclang-rt-14-dev
-         fonts-dejavu-core qt6-translations-l10n poppler-utils)
+         fonts-dejavu-core qt6-translations-l10n poppler-utils
+         desktop-file-utils appstream shared-mime-info)
 
 brakujace=()
 for p in "${PAKIETY[@]}"; do

@@ -14,18 +14,21 @@
 #   --mirror URL      Debian mirror for debootstrap (default: the one this
 #                     machine's apt sources use)
 #
-# Steps: build the package (Release, no tests) with cpack; debootstrap a
-# minbase bookworm root; install the package with apt, without recommended
-# packages, so the declared dependencies alone have to be enough; start the program under xvfb-run and check it is
-# still running after N seconds; then, with the X tools added, check that its
-# main window is on the screen and take a picture of it.  The last line is
-# "PASS: ..." or "FAIL: ...".  Needs root (debootstrap, chroot, mount).
-# Not part of the CI run.
+# Steps: build the package (Release, no tests) with cpack; check it with
+# lintian (no error, no warning), desktop-file-validate, appstreamcli
+# validate --no-net and the MIME database tools; debootstrap a minbase
+# bookworm root; install the package with apt, without recommended packages,
+# so the declared dependencies alone have to be enough; start the program
+# under xvfb-run, check it is still running after N seconds and that a
+# second start hands a slot file to it; then, with the X tools added, check
+# that its main window and the read dialog are on the screen and take a
+# picture of it.  The last line is "PASS: ..." or "FAIL: ...".
+# Needs root (debootstrap, chroot, mount).  Not part of the CI run.
 set -uo pipefail
 
 ZRODLA="$(cd "$(dirname "$0")/.." && pwd)"
 BUDOWA="$ZRODLA/build/deb"
-PAKIET="$BUDOWA/kantrix_1.0.0_amd64.deb"
+PAKIET=""
 KORZEN=""
 WLASNY_KORZEN=0
 BUDUJ=1
@@ -44,7 +47,7 @@ while [ $# -gt 0 ]; do
     --seconds) SEKUNDY="$2"; shift 2 ;;
     --screenshot) OBRAZ="$2"; shift 2 ;;
     --mirror) LUSTRO="$2"; shift 2 ;;
-    -h|--help) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,26p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "Unknown option: $1" >&2; exit 2 ;;
   esac
 done
@@ -109,22 +112,55 @@ if [ "$BUDUJ" -eq 1 ]; then
   for narzedzie in cmake ninja; do
     command -v "$narzedzie" >/dev/null || nie_udalo "$narzedzie is missing (scripts/instaluj.sh installs it)"
   done
-  rm -f "$PAKIET"
+  rm -f "$BUDOWA"/kantrix_*.deb
   cmake -S "$ZRODLA" -B "$BUDOWA" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DKANTRIX_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null || nie_udalo "cmake configure failed"
   cmake --build "$BUDOWA" -j "$(nproc)" || nie_udalo "the build failed"
   (cd "$BUDOWA" && cpack >/dev/null) || nie_udalo "cpack failed"
 fi
-[ -f "$PAKIET" ] || nie_udalo "no package at $PAKIET"
+PAKIET=$(ls -t "$BUDOWA"/kantrix_*.deb 2>/dev/null | head -n 1)
+[ -n "$PAKIET" ] && [ -f "$PAKIET" ] || nie_udalo "no package in $BUDOWA"
+NAZWA_PAKIETU=$(basename "$PAKIET")
 ZAWARTOSC=$(dpkg-deb -c "$PAKIET") || nie_udalo "$PAKIET is not a readable package"
 for plik in ./usr/bin/kantrix ./usr/share/applications/kantrix.desktop \
             ./usr/share/icons/hicolor/scalable/apps/kantrix.svg \
-            ./usr/share/kantrix/examples/przyklady.orx; do
+            ./usr/share/kantrix/examples/przyklady.orx \
+            ./usr/share/metainfo/org.kantrix.Kantrix.metainfo.xml \
+            ./usr/share/mime/packages/kantrix.xml \
+            ./usr/share/man/man1/kantrix.1.gz \
+            ./usr/share/doc/kantrix/copyright ./usr/share/doc/kantrix/changelog.Debian.gz; do
   grep -q " $plik\$" <<<"$ZAWARTOSC" || nie_udalo "the package lacks $plik"
 done
-echo "   $(dpkg-deb -f "$PAKIET" Depends)"
+grep -q " ./usr/share/kantrix/Przykłady -> examples\$" <<<"$ZAWARTOSC" || nie_udalo "the package lacks the Przykłady link"
+echo "   $NAZWA_PAKIETU: $(dpkg-deb -f "$PAKIET" Depends)"
 
-# --- 2. the clean root ------------------------------------------------------
+# --- 2. Debian's own checks, on the package and the files it installs ------
+echo "== lintian, desktop-file-validate, appstreamcli, MIME database"
+for narzedzie in lintian:lintian desktop-file-validate:desktop-file-utils appstreamcli:appstream \
+                 update-mime-database:shared-mime-info; do
+  command -v "${narzedzie%%:*}" >/dev/null ||
+    { apt-get install -y -q "${narzedzie#*:}" >/dev/null || nie_udalo "could not install ${narzedzie#*:}"; }
+done
+ROZPAKOWANY=$(mktemp -d /tmp/sprawdz_pakiet_pliki.XXXXXX) || nie_udalo "no temporary folder"
+trap 'rm -rf "$ROZPAKOWANY"; sprzatnij' EXIT
+dpkg-deb -x "$PAKIET" "$ROZPAKOWANY" || nie_udalo "could not unpack $PAKIET"
+# lintian warns when run as root, and runs.
+lintian --fail-on error,warning --display-level '>=warning' "$PAKIET" > "$BUDOWA/lintian.log" 2>&1
+STAN_LINTIANA=$?
+grep -v 'running with root privileges' "$BUDOWA/lintian.log" | sed 's/^/   /'
+[ "$STAN_LINTIANA" -eq 0 ] || nie_udalo "lintian reports errors or warnings (log: $BUDOWA/lintian.log)"
+desktop-file-validate "$ROZPAKOWANY/usr/share/applications/kantrix.desktop" ||
+  nie_udalo "desktop-file-validate rejects the desktop entry"
+appstreamcli validate --no-net --explain "$ROZPAKOWANY/usr/share/metainfo/org.kantrix.Kantrix.metainfo.xml" ||
+  nie_udalo "appstreamcli rejects the metainfo"
+bash "$ZRODLA/scripts/sprawdz_mime.sh" "$ROZPAKOWANY/usr/share/mime/packages/kantrix.xml" \
+     "$ROZPAKOWANY/usr/share/applications/kantrix.desktop" "$ROZPAKOWANY/usr/share/kantrix/examples/przyklady.orx" ||
+  nie_udalo "the MIME type is not right"
+rm -rf "$ROZPAKOWANY"
+trap sprzatnij EXIT
+echo "   all clean"
+
+# --- 3. the clean root ------------------------------------------------------
 if [ -z "$KORZEN" ]; then
   KORZEN=$(mktemp -d /tmp/sprawdz_pakiet.XXXXXX) || nie_udalo "no temporary folder"
 fi
@@ -148,23 +184,28 @@ zamontuj /dev/pts --bind /dev/pts
 zamontuj /tmp -t tmpfs tmpfs
 cp "$PAKIET" "$KORZEN/tmp/"
 
-# --- 3. installing ----------------------------------------------------------
+# --- 4. installing ----------------------------------------------------------
 echo "== Installing the package with its dependencies"
 # A root reused from an earlier run goes back to having no copy of the program.
 # The X tools of the last step go too, as they could supply a forgotten dependency.
 w_korzeniu 'apt-get purge -y -q kantrix xvfb xauth x11-utils x11-apps && apt-get autoremove -y -q --purge' >/dev/null 2>&1
 # Without the recommended packages, so that what the package declares has to
 # be enough by itself (libqt6gui6, for one, only recommends the X platform plugin).
-w_korzeniu 'apt-get update -q && apt-get install -y -q --no-install-recommends /tmp/kantrix_1.0.0_amd64.deb xvfb xauth' > "$KORZEN/tmp/apt.log" 2>&1 ||
+w_korzeniu "apt-get update -q && apt-get install -y -q --no-install-recommends /tmp/$NAZWA_PAKIETU xvfb xauth" > "$KORZEN/tmp/apt.log" 2>&1 ||
   { tail -n 20 "$KORZEN/tmp/apt.log"; nie_udalo "apt-get could not install the package"; }
 w_korzeniu 'dpkg -s kantrix | grep -q "^Status: install ok installed"' || nie_udalo "the package is not installed"
 BRAK=$(w_korzeniu 'ldd /usr/bin/kantrix | grep "not found"')
 [ -z "$BRAK" ] || { echo "$BRAK"; nie_udalo "libraries missing from the dependencies"; }
+WERSJA=$(w_korzeniu 'kantrix --version')
+[ "$WERSJA" = "kantrix $(dpkg-deb -f "$PAKIET" Version)" ] ||
+  nie_udalo "kantrix --version says \"$WERSJA\", not the package's version"
 
-# --- 4. starting ------------------------------------------------------------
+# --- 5. starting ------------------------------------------------------------
 # Starts the program on a virtual screen; after SEKUNDY seconds it has to be
-# running still.  With a second argument it also looks for the main window and
-# writes a picture of the screen to /tmp/ekran.xwd.
+# running still, and a second start with the example file has to hand it
+# over (it ends with 0 once the read dialog shows the file).  With a second
+# argument it also looks for the main window and the read dialog and writes
+# a picture of the screen to /tmp/ekran.xwd.
 cat > "$KORZEN/tmp/start.sh" <<'KONIEC'
 #!/bin/bash
 SEKUNDY=$1 OKNO=${2:-}
@@ -175,9 +216,17 @@ if ! kill -0 "$P" 2>/dev/null; then
   wait "$P"; echo "the program ended by itself (exit code $?)"; exit 1
 fi
 STAN=0
+if [ -n "$OKNO" ] && ! xwininfo -root -tree | grep -q '"Kantrix"'; then
+  echo "the program runs but its main window is not on the screen"; STAN=1
+fi
+if ! kantrix /usr/share/kantrix/Przykłady/przyklady.orx >> /tmp/kantrix.log 2>&1; then
+  echo "a second start with the example file did not open it in the running copy"; STAN=1
+fi
 if [ -n "$OKNO" ]; then
-  if ! xwininfo -root -tree | grep -q '"Kantrix"'; then
-    echo "the program runs but its main window is not on the screen"; STAN=1
+  sleep 1
+  # The toolkit adds the program's name to a dialog's title.
+  if ! xwininfo -root -tree | grep -q '"Odczyt danych z pliku'; then
+    echo "the read dialog of the example file is not on the screen"; STAN=1
   fi
   xwd -root -silent > /tmp/ekran.xwd
 fi
@@ -190,7 +239,7 @@ XVFB='xvfb-run -a -s "-screen 0 1280x1024x24"'
 echo "== Starting the program for $SEKUNDY s"
 if ! w_korzeniu "$XVFB /tmp/start.sh $SEKUNDY"; then
   echo "-- what the program printed:"; cat "$KORZEN/tmp/kantrix.log"
-  nie_udalo "the program does not start on a clean Debian 12"
+  nie_udalo "the program does not start, or does not take a file, on a clean Debian 12"
 fi
 if grep -qiE 'could not (load|find).*plugin|cannot open shared object|no fonts|QFontDatabase' "$KORZEN/tmp/kantrix.log"; then
   cat "$KORZEN/tmp/kantrix.log"; nie_udalo "the program complains about something the package should bring"
@@ -203,7 +252,7 @@ w_korzeniu 'apt-get install -y -q --no-install-recommends x11-utils x11-apps' >>
   nie_udalo "could not install the X tools for the picture"
 if ! w_korzeniu "$XVFB /tmp/start.sh $SEKUNDY okno"; then
   echo "-- what the program printed:"; cat "$KORZEN/tmp/kantrix.log"
-  nie_udalo "the main window does not appear"
+  nie_udalo "the main window or the read dialog does not appear"
 fi
 [ -n "$OBRAZ" ] || OBRAZ="$BUDOWA/ekran.png"
 mkdir -p "$(dirname "$OBRAZ")"
@@ -216,4 +265,4 @@ echo "   picture of the screen: $OBRAZ"
 
 sprzatnij
 trap - EXIT
-wynik PASS "the package installs and starts on a clean Debian 12 ($((SECONDS - POCZATEK)) s)"
+wynik PASS "the package is lintian clean, installs, starts and opens a slot file on a clean Debian 12 ($((SECONDS - POCZATEK)) s)"

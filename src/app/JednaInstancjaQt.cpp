@@ -1,40 +1,120 @@
 #include "app/JednaInstancjaQt.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kantrix {
 
-JednaInstancja::JednaInstancja(QString nazwa, QObject* rodzic) : QObject(rodzic), nazwa_(std::move(nazwa)) {}
+namespace {
+
+// Longer than any path a second start sends: a connection past it is not ours.
+constexpr qsizetype NajdluzszaWiadomosc = 16 * 1024;
+// How long a second start waits for the first copy to show the file.
+constexpr int LimitOdpowiedziMs = 10000;
+
+} // namespace
+
+JednaInstancja::JednaInstancja(QString sciezka, QObject* rodzic)
+    : QObject(rodzic), sciezka_(std::move(sciezka)) {}
 
 JednaInstancja::~JednaInstancja() = default;
 
-QString JednaInstancja::NazwaDomyslna() {
-    // One name per user, so two users of a lab machine each get their copy.
-    return QStringLiteral("kantrix-%1").arg(static_cast<qulonglong>(::getuid()));
+bool JednaInstancja::KatalogBezpieczny(const QString& katalog) {
+    if (katalog.isEmpty()) return false;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(katalog).constData(), &st) != 0) return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }
 
-bool JednaInstancja::Zajmij() {
+QString JednaInstancja::KatalogPrywatny(const QProcessEnvironment& srodowisko) {
+    const QString runtime = srodowisko.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (QDir::isAbsolutePath(runtime) && KatalogBezpieczny(runtime)) return QDir::cleanPath(runtime);
+
+    QString tmp = srodowisko.value(QStringLiteral("TMPDIR"));
+    if (!QDir::isAbsolutePath(tmp)) tmp = QStringLiteral("/tmp");
+    const QString wlasny =
+        QDir(tmp).filePath(QStringLiteral("kantrix-%1").arg(static_cast<qulonglong>(::getuid())));
+    // mkdir fails on anything already there, a link included; what is there is then checked.
+    ::mkdir(QFile::encodeName(wlasny).constData(), 0700);
+    return KatalogBezpieczny(wlasny) ? wlasny : QString();
+}
+
+QString JednaInstancja::KluczSesji(const QProcessEnvironment& srodowisko) {
+    // The display names the graphical session: every way of starting the
+    // program inside it (a menu, the file manager, a terminal) sees the same
+    // one, which is not so for the login session's id; that id only counts
+    // where there is no display variable at all.
+    QString klucz = srodowisko.value(QStringLiteral("WAYLAND_DISPLAY"));
+    if (klucz.isEmpty()) {
+        klucz = srodowisko.value(QStringLiteral("DISPLAY"));
+        // ":0", ":0.0" and "unix:0" are one X display.
+        if (klucz.startsWith(QStringLiteral("unix:"))) klucz.remove(0, 4);
+        const qsizetype dwukropek = klucz.lastIndexOf(QLatin1Char(':'));
+        const qsizetype kropka = klucz.lastIndexOf(QLatin1Char('.'));
+        if (dwukropek >= 0 && kropka > dwukropek) klucz.truncate(kropka);
+        if (!klucz.isEmpty()) klucz.prepend(QStringLiteral("x"));
+    }
+    if (klucz.isEmpty()) {
+        klucz = srodowisko.value(QStringLiteral("XDG_SESSION_ID"));
+        if (!klucz.isEmpty()) klucz.prepend(QStringLiteral("s"));
+    }
+    for (QChar& c : klucz)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('.') && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    // A socket's path has room for about a hundred bytes.
+    return klucz.left(48);
+}
+
+QString JednaInstancja::SciezkaDomyslna(const QProcessEnvironment& srodowisko) {
+    const QString katalog = KatalogPrywatny(srodowisko);
+    if (katalog.isEmpty()) return {};
+    const QString klucz = KluczSesji(srodowisko);
+    return QDir(katalog).filePath(klucz.isEmpty() ? QStringLiteral("kantrix")
+                                                  : QStringLiteral("kantrix-") + klucz);
+}
+
+bool JednaInstancja::Zajmij(const QString& plik) {
+    // Without a safe place nobody else can take, the program runs on its own.
+    if (sciezka_.isEmpty()) return true;
     {
         QLocalSocket gniazdo;
-        gniazdo.connectToServer(nazwa_);
+        gniazdo.connectToServer(sciezka_);
         if (gniazdo.waitForConnected(500)) {
-            gniazdo.write(Wiadomosc);
+            if (plik.isEmpty()) {
+                gniazdo.write(Wiadomosc);
+                gniazdo.waitForBytesWritten(1000);
+                gniazdo.disconnectFromServer();
+                wynik_ = Przekazanie::Aktywowano;
+                return false;
+            }
+            gniazdo.write(QByteArray(WiadomoscPliku) + plik.toUtf8().toBase64() + '\n');
             gniazdo.waitForBytesWritten(1000);
-            gniazdo.disconnectFromServer();
+            QByteArray odpowiedz;
+            while (!odpowiedz.contains('\n') && gniazdo.waitForReadyRead(LimitOdpowiedziMs))
+                odpowiedz += gniazdo.readAll();
+            odpowiedz += gniazdo.readAll();
+            gniazdo.abort();
+            wynik_ = odpowiedz == Otwarto  ? Przekazanie::Otwarto
+                     : odpowiedz == Odmowa ? Przekazanie::Odmowa
+                                           : Przekazanie::BrakOdpowiedzi;
             return false;
         }
     }
-    // Nobody answered: a socket left behind by a crashed copy may still exist.
-    QLocalServer::removeServer(nazwa_);
+    // Nobody answered: a socket left behind by a crashed copy may still
+    // exist. The folder is this user's own, so the file is ours to remove.
+    QLocalServer::removeServer(sciezka_);
     serwer_ = new QLocalServer(this);
     serwer_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!serwer_->listen(nazwa_)) {
+    if (!serwer_->listen(sciezka_)) {
         // Without the socket the program still runs; it just cannot be found.
         return true;
     }
@@ -47,19 +127,55 @@ void JednaInstancja::nowePolaczenie() {
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
         QPointer<QLocalSocket> gniazdo(s);
         auto bufor = std::make_shared<QByteArray>();
-        connect(s, &QLocalSocket::readyRead, this, [this, gniazdo, bufor] {
-            if (!gniazdo) return;
+        auto kompletna = std::make_shared<bool>(false);
+        // A connection that says nothing (or too little) must not keep its place.
+        QTimer::singleShot(LimitWiadomosciMs, s, [gniazdo, kompletna] {
+            if (gniazdo && !*kompletna) gniazdo->abort();
+        });
+        connect(s, &QLocalSocket::readyRead, this, [this, gniazdo, bufor, kompletna] {
+            if (!gniazdo || *kompletna) return;
             bufor->append(gniazdo->readAll());
-            const QByteArray oczekiwana(Wiadomosc);
-            if (*bufor == oczekiwana) {
-                bufor->clear();
-                emit aktywuj();
-            } else if (bufor->size() >= oczekiwana.size() || !oczekiwana.startsWith(*bufor)) {
-                // Not our message: drop the connection, say nothing.
-                gniazdo->abort();
+            const qsizetype koniec = bufor->indexOf('\n');
+            if (koniec < 0) {
+                if (bufor->size() > NajdluzszaWiadomosc) gniazdo->abort();
+                return;
             }
+            *kompletna = true;
+            wiadomosc(gniazdo, bufor->left(koniec + 1));
         });
     }
+}
+
+void JednaInstancja::wiadomosc(QLocalSocket* gniazdo, const QByteArray& tresc) {
+    if (tresc == Wiadomosc) {
+        emit aktywuj();
+        gniazdo->disconnectFromServer();
+        return;
+    }
+    const QByteArray prefiks(WiadomoscPliku);
+    if (!tresc.startsWith(prefiks)) {
+        // Not our message: drop the connection, say nothing.
+        gniazdo->abort();
+        return;
+    }
+    const auto dekod = QByteArray::fromBase64Encoding(tresc.mid(prefiks.size()).chopped(1),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+    const QString plik = QString::fromUtf8(*dekod);
+    if (!dekod || plik.isEmpty() || !QDir::isAbsolutePath(plik)) {
+        gniazdo->abort();
+        return;
+    }
+    emit aktywuj();
+    QPointer<QLocalSocket> p(gniazdo);
+    auto odpowiedz = [p](bool otwarto) {
+        if (!p) return;
+        p->write(otwarto ? Otwarto : Odmowa);
+        p->disconnectFromServer();
+    };
+    if (PrzyPliku)
+        PrzyPliku(plik, odpowiedz);
+    else
+        odpowiedz(false);
 }
 
 void WysunOkno(QWidget* okno) {

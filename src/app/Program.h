@@ -16,6 +16,7 @@
 #include "storage/TZapis.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace kantrix {
@@ -36,6 +37,14 @@ struct Program {
     // With a memory changed, asks whether to end anyway; true when the
     // program may end.
     bool MoznaZakonczyc();
+    // A slot file named from outside (the command line, a second start):
+    // the read dialog on it, on the page of the window in front (the PAO
+    // window: PAO; the run window: Logi, with the log closed first as
+    // "Pokaż Log" does; otherwise PM). While another dialog is open the file
+    // is refused. `odpowiedz` (if given) learns once whether the dialog
+    // shows the file; a file that is missing or not a slot file gets the
+    // read dialog's notice.
+    void OtworzPlik(const QString& plik, std::function<void(bool)> odpowiedz = {});
 
     Powiadomienia& powiadomienia;
     Zegar& zegar;

@@ -5,6 +5,8 @@
 #include "storage/TDialogSlotow.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 
 namespace kantrix {
 
@@ -95,6 +97,32 @@ bool Program::MoznaZakonczyc() {
     return powiadomienia.Pytanie(&glowne,
                                  QStringLiteral("Zawartość pamięci nie została zapisana. Zakończyć mimo to?"),
                                  QStringLiteral("Uwaga"));
+}
+
+void Program::OtworzPlik(const QString& plik, std::function<void(bool)> odpowiedz) {
+    if (!odpowiedz) odpowiedz = [](bool) {};
+    QWidget* przod = QApplication::activeModalWidget();
+    Strona strona = Strona::PM;
+    if (przod == &oknoPAO)
+        strona = Strona::PAO;
+    else if (przod == &praca)
+        strona = Strona::Logi;
+    else if (przod && przod != &oknoPM) {
+        // A question, a chooser or a dialog is waiting for the user.
+        odpowiedz(false);
+        return;
+    }
+    const bool slotowy =
+        QFileInfo(plik).isFile() && PlikZapisow::SprawdzSygnature(std::filesystem::path(plik.toStdString()));
+    if (!slotowy) odpowiedz(false);
+    if (strona == Strona::Logi) log.DomknijLog();
+    if (slotowy) {
+        // Runs inside the dialog's own event loop, once it is on the screen.
+        QTimer::singleShot(0, &odczyt, [this, plik, odpowiedz] {
+            odpowiedz(odczyt.isVisible() && odczyt.Plik() == std::filesystem::path(plik.toStdString()));
+        });
+    }
+    if (odczyt.PokazPlik(strona, plik) && strona == Strona::PAO) oknoPAO.PokazSzczegoly();
 }
 
 } // namespace kantrix

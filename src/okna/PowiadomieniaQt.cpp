@@ -4,12 +4,14 @@
 #include "okna/TlumaczeniaQt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 namespace kantrix {
 
@@ -69,11 +71,27 @@ bool PowiadomieniaQt::Pytanie(QWidget* rodzic, const QString& tekst, const QStri
     return okno.exec() == QMessageBox::Yes;
 }
 
-namespace {
+QString KatalogPrzykladow() {
+    const QString nazwa = QStringLiteral("Przykłady");
+    // Beside the program first (an installation moved elsewhere), then where it was installed.
+    const QStringList miejsca = {
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/kantrix/") + nazwa),
+        QStringLiteral(KANTRIX_KATALOG_DANYCH "/") + nazwa,
+    };
+    for (const QString& m : miejsca)
+        if (QFileInfo(m).isDir()) return QDir::cleanPath(m);
+    return {};
+}
 
-QString WybierzPlik(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie, bool zapis,
-                    const QString& tytul = {}, bool potwierdzNadpisanie = false) {
+PowiadomieniaQt::PowiadomieniaQt(QString katalogPrzykladow, QString katalogDomowy)
+    : przyklady_(std::move(katalogPrzykladow)),
+      dom_(katalogDomowy.isEmpty() ? QDir::homePath() : std::move(katalogDomowy)) {}
+
+QString PowiadomieniaQt::wybierzPlik(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie,
+                                     bool zapis, const QString& tytul, bool potwierdzNadpisanie) {
     QFileDialog okno(rodzic);
+    // Qt's own chooser: a platform one may ignore the side bar.
+    okno.setOption(QFileDialog::DontUseNativeDialog, true);
     if (!tytul.isEmpty()) okno.setWindowTitle(tytul);
     if (zapis && !potwierdzNadpisanie) okno.setOption(QFileDialog::DontConfirmOverwrite, true);
     okno.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -81,23 +99,28 @@ QString WybierzPlik(QWidget* rodzic, const QString& filtr, const QString& rozsze
     const QStringList filtry = FiltrQt(filtr);
     if (!filtry.isEmpty()) okno.setNameFilters(filtry);
     okno.setDefaultSuffix(rozszerzenie);
+    QList<QUrl> pasek;
+    if (!przyklady_.isEmpty()) pasek << QUrl::fromLocalFile(przyklady_);
+    pasek << QUrl::fromLocalFile(dom_) << QUrl::fromLocalFile(QStringLiteral("/"));
+    okno.setSidebarUrls(pasek);
+    // Not the program's current folder, which a desktop start leaves anywhere.
+    okno.setDirectory(!ostatni_.isEmpty() && QFileInfo(ostatni_).isDir() ? ostatni_ : dom_);
     if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty()) return {};
     const QString nazwa = okno.selectedFiles().constFirst();
+    ostatni_ = QFileInfo(nazwa).absolutePath();
     // The dialog adds the extension itself; a platform dialog may not. An existing
     // file chosen for reading is taken as it is.
     if (!zapis && QFileInfo::exists(nazwa)) return nazwa;
     return DodajRozszerzenie(nazwa, rozszerzenie);
 }
 
-} // namespace
-
 QString PowiadomieniaQt::PlikDoZapisu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie,
                                       const QString& tytul, bool potwierdzNadpisanie) {
-    return WybierzPlik(rodzic, filtr, rozszerzenie, true, tytul, potwierdzNadpisanie);
+    return wybierzPlik(rodzic, filtr, rozszerzenie, true, tytul, potwierdzNadpisanie);
 }
 
 QString PowiadomieniaQt::PlikDoOdczytu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) {
-    return WybierzPlik(rodzic, filtr, rozszerzenie, false);
+    return wybierzPlik(rodzic, filtr, rozszerzenie, false);
 }
 
 std::optional<QFont> PowiadomieniaQt::WybierzCzcionke(QWidget* rodzic, const QFont& poczatkowa) {

@@ -43,9 +43,17 @@ QStringList FiltrQt(const QString& filtr);
 // `nazwa` with ".rozszerzenie" added when its file name has no extension.
 QString DodajRozszerzenie(const QString& nazwa, const QString& rozszerzenie);
 
-// The real dialogs.
+// The folder of the installed example files ("Przykłady", beside the
+// program's data), or empty when it is not installed.
+QString KatalogPrzykladow();
+
+// The real dialogs. The file choosers start in the user's home folder (then
+// in the folder of the last file chosen) and show the examples folder and
+// the home folder in their side bar.
 class PowiadomieniaQt : public Powiadomienia {
 public:
+    explicit PowiadomieniaQt(QString katalogPrzykladow = KatalogPrzykladow(), QString katalogDomowy = {});
+
     void Informacja(QWidget* rodzic, const QString& tekst, const QString& tytul = {}) override;
     bool Pytanie(QWidget* rodzic, const QString& tekst, const QString& tytul) override;
     QString PlikDoZapisu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie,
@@ -54,6 +62,13 @@ public:
     std::optional<QFont> WybierzCzcionke(QWidget* rodzic, const QFont& poczatkowa) override;
     bool WybierzDrukarke(QWidget* rodzic, QPrinter& drukarka) override;
     void Beep() override;
+
+private:
+    QString wybierzPlik(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie, bool zapis,
+                        const QString& tytul = {}, bool potwierdzNadpisanie = false);
+    QString przyklady_;
+    QString dom_;
+    QString ostatni_; // the folder of the last file chosen
 };
 
 } // namespace kantrix

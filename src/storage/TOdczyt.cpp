@@ -29,10 +29,19 @@ void TOdczyt::PokazLogi() {
     pokaz(Strona::Logi);
 }
 
+bool TOdczyt::PokazPlik(Strona s, const QString& nazwa) {
+    UstawStrone(s);
+    return pokazPlik(nazwa) && odczytano_;
+}
+
 bool TOdczyt::pokaz(Strona s) {
     UstawStrone(s);
     const QString nazwa = pow_.PlikDoOdczytu(this, "(*.orx)|*.orx", "orx");
     if (nazwa.isEmpty()) return false;
+    return pokazPlik(nazwa);
+}
+
+bool TOdczyt::pokazPlik(const QString& nazwa) {
     plik_ = std::filesystem::path(nazwa.toStdString());
     std::error_code ec;
     if (!std::filesystem::exists(plik_, ec)) {

@@ -23,11 +23,16 @@ public:
     // "Pokaż Log" of the run window (which flushes the log being written
     // first): asks for the slot file and shows the "Logi" page.
     void PokazLogi();
+    // A slot file named from outside (the command line, a second start):
+    // the dialog on page `s` for `nazwa`, without the chooser, with the same
+    // checks and notices. True when a memory was replaced.
+    bool PokazPlik(Strona s, const QString& nazwa);
 
     void BitBtn1Click() override;
 
 private:
     bool pokaz(Strona s);
+    bool pokazPlik(const QString& nazwa);
     void czytajPamiec(Strona s);
     void pokazLog();
 

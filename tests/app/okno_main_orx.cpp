@@ -1,5 +1,4 @@
-// The main window and the single-instance guard.
-#include "app/JednaInstancjaQt.h"
+// The main window.
 #include "app/TMain_Orx.h"
 #include "core/StanProcesora.h"
 #include "okna/PomocQt.h"
@@ -13,14 +12,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QFrame>
-#include <QLocalSocket>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QUuid>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -36,10 +30,6 @@ struct Program {
     LogPracy log{stan, pm, zegar};
     PowiadomieniaSkryptowe pow;
 };
-
-QString UnikalnaNazwa() {
-    return QStringLiteral("kantrix-test-") + QUuid::createUuid().toString(QUuid::Id128);
-}
 
 } // namespace
 
@@ -192,53 +182,4 @@ TEST(TMain_Orx, PanelOAutorachZnikaGdyOKTraciFokus) {
     Kliknij(okno.BitBtn6);
     EXPECT_FALSE(okno.Panel1->isVisible());
     EXPECT_TRUE(okno.BitBtn5->hasFocus());
-}
-
-TEST(JednaInstancja, DrugaKopiaBudziPierwszaIKonczySie) {
-    const QString nazwa = UnikalnaNazwa();
-    JednaInstancja pierwsza(nazwa);
-    ASSERT_TRUE(pierwsza.Zajmij());
-    int aktywacji = 0;
-    QObject::connect(&pierwsza, &JednaInstancja::aktywuj, [&] { ++aktywacji; });
-
-    JednaInstancja druga(nazwa);
-    EXPECT_FALSE(druga.Zajmij());
-    EXPECT_TRUE(CzekajAz([&] { return aktywacji == 1; }));
-}
-
-TEST(JednaInstancja, ObcaWiadomoscJestPomijana) {
-    const QString nazwa = UnikalnaNazwa();
-    JednaInstancja pierwsza(nazwa);
-    ASSERT_TRUE(pierwsza.Zajmij());
-    int aktywacji = 0;
-    QObject::connect(&pierwsza, &JednaInstancja::aktywuj, [&] { ++aktywacji; });
-
-    QLocalSocket obcy;
-    obcy.connectToServer(nazwa);
-    ASSERT_TRUE(obcy.waitForConnected(2000));
-    obcy.write("cokolwiek innego, dłuższego niż wiadomość\n");
-    obcy.waitForBytesWritten(1000);
-    CzekajAz([&] { return obcy.state() != QLocalSocket::ConnectedState; }, 1000);
-    Przetworz();
-    EXPECT_EQ(aktywacji, 0);
-}
-
-TEST(JednaInstancja, GniazdoPozostawionePrzezPadnietaKopieNieBlokujeStartu) {
-    // A socket file nobody listens on, as a crashed copy leaves it.
-    QTemporaryDir katalog;
-    const QString sciezka = katalog.filePath(QStringLiteral("gniazdo"));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_un adres{};
-    adres.sun_family = AF_UNIX;
-    const QByteArray s = QFile::encodeName(sciezka);
-    std::memcpy(adres.sun_path, s.constData(), static_cast<std::size_t>(s.size()));
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
-    ::close(fd);
-    ASSERT_TRUE(QFile::exists(sciezka));
-
-    JednaInstancja nowa(sciezka);
-    EXPECT_TRUE(nowa.Zajmij());
-    JednaInstancja kolejna(sciezka);
-    EXPECT_FALSE(kolejna.Zajmij());
 }

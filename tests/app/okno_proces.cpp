@@ -1,9 +1,11 @@
 // The program as a process: the real program started twice (the second copy
-// wakes the first and ends), and the end of a session by a signal in the
-// middle of a logged run.
+// wakes the first and ends, handing it the slot file of its command line),
+// the command line's own answers, and the end of a session by a signal in
+// the middle of a logged run.
 #include "app/JednaInstancjaQt.h"
 #include "app/KoniecSesjiQt.h"
 #include "app/Program.h"
+#include "app/Wersja.h"
 #include "core/Kodowanie.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/KatalogTymczasowy.h"
@@ -12,10 +14,14 @@
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -29,41 +35,180 @@ using namespace kantrix::testy;
 
 namespace {
 
-void Uruchom(QProcess& p) {
-    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-    srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(srodowisko);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QStringLiteral(KANTRIX_PROGRAM), QStringList());
-    ASSERT_TRUE(p.waitForStarted(10000));
+// One graphical session of the test's own: a private runtime folder and a
+// display name, so that a copy of the program the user runs is not disturbed
+// (the offscreen platform does not use the display).
+class Sesja {
+public:
+    explicit Sesja(const QString& id = QStringLiteral("test")) {
+        srodowisko_ = QProcessEnvironment::systemEnvironment();
+        srodowisko_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        srodowisko_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        srodowisko_.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        srodowisko_.insert(QStringLiteral("DISPLAY"), QStringLiteral(":kantrix-") + id);
+    }
+    Sesja(const Sesja& inna, const QString& id) : Sesja(id) {
+        srodowisko_.insert(QStringLiteral("XDG_RUNTIME_DIR"), inna.srodowisko_.value("XDG_RUNTIME_DIR"));
+    }
+
+    void Uruchom(QProcess& p, const QStringList& argumenty = {}) const {
+        p.setProcessEnvironment(srodowisko_);
+        p.start(QStringLiteral(KANTRIX_PROGRAM), argumenty);
+        ASSERT_TRUE(p.waitForStarted(10000));
+    }
+    QString Runtime() const { return QDir::cleanPath(runtime_.path()); }
+    QString Gniazdo() const { return JednaInstancja::SciezkaDomyslna(srodowisko_); }
+    bool Slucha() const {
+        QLocalSocket s;
+        s.connectToServer(Gniazdo());
+        const bool jest = s.waitForConnected(200);
+        s.abort();
+        return jest;
+    }
+    // Starts the first copy and waits until it listens.
+    void UruchomPierwsza(QProcess& p, const QStringList& argumenty = {}) const {
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        Uruchom(p, argumenty);
+        ASSERT_TRUE(CzekajAz([&] { return Slucha(); }, 20000)) << "the first copy listens for a second start";
+    }
+
+private:
+    QTemporaryDir runtime_;
+    QProcessEnvironment srodowisko_;
+};
+
+struct Zakonczony {
+    int kod = -1;
+    QString wyjscie, bledy;
+};
+
+Zakonczony Czekaj(QProcess& p) {
+    Zakonczony z;
+    EXPECT_TRUE(p.waitForFinished(30000)) << "the copy ends by itself";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    z.kod = p.exitCode();
+    z.wyjscie = QString::fromLocal8Bit(p.readAllStandardOutput());
+    z.bledy = QString::fromLocal8Bit(p.readAllStandardError());
+    return z;
 }
 
-bool Slucha() {
-    QLocalSocket s;
-    s.connectToServer(JednaInstancja::NazwaDomyslna());
-    const bool jest = s.waitForConnected(200);
-    s.abort();
-    return jest;
+void Zakoncz(QProcess& p) {
+    p.kill();
+    p.waitForFinished(10000);
 }
 
 } // namespace
 
 TEST(Proces, DrugaKopiaProgramuKonczySieOdRazuAPierwszaDziala) {
-    if (Slucha()) GTEST_SKIP() << "a copy of the program is already running for this user";
+    Sesja sesja;
     QProcess pierwsza;
-    Uruchom(pierwsza);
-    ASSERT_TRUE(CzekajAz(Slucha, 20000)) << "the first copy listens for a second start";
+    sesja.UruchomPierwsza(pierwsza);
+    EXPECT_EQ(QFileInfo(sesja.Gniazdo()).absolutePath(), sesja.Runtime())
+        << "the socket is in the runtime folder";
 
     QProcess druga;
-    Uruchom(druga);
-    EXPECT_TRUE(druga.waitForFinished(20000)) << "the second copy ends by itself";
-    EXPECT_EQ(druga.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(druga.exitCode(), 0);
+    sesja.Uruchom(druga);
+    EXPECT_EQ(Czekaj(druga).kod, 0);
 
     Przetworz();
     EXPECT_EQ(pierwsza.state(), QProcess::Running) << "the first copy goes on";
-    pierwsza.kill();
-    pierwsza.waitForFinished(10000);
+    Zakoncz(pierwsza);
+}
+
+TEST(Proces, DrugaSesjaTegoSamegoUzytkownikaMaWlasnyProgram) {
+    Sesja pierwszaSesja(QStringLiteral("1"));
+    Sesja drugaSesja(pierwszaSesja, QStringLiteral("2"));
+    ASSERT_NE(pierwszaSesja.Gniazdo(), drugaSesja.Gniazdo());
+    QProcess pierwsza, druga;
+    pierwszaSesja.UruchomPierwsza(pierwsza);
+    drugaSesja.UruchomPierwsza(druga);
+    EXPECT_EQ(druga.state(), QProcess::Running) << "the other session's program keeps running";
+    EXPECT_EQ(pierwsza.state(), QProcess::Running);
+    Zakoncz(druga);
+    Zakoncz(pierwsza);
+}
+
+TEST(Proces, PlikDrugiegoStartuOtwieraOknoOdczytuPierwszejKopii) {
+    QTemporaryDir pliki;
+    const QString zapisy = pliki.filePath(QStringLiteral("lab grupy 3.orx"));
+    PlikZapisow::UtworzPlikZapisow(std::filesystem::path(zapisy.toStdString()));
+    const QString obcy = pliki.filePath(QStringLiteral("notatki.orx"));
+    {
+        QFile f(obcy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("To nie jest plik zapisów.\n");
+    }
+    // The second copy's exit status is the first copy's answer: 0 only once
+    // the read dialog is on the screen with that very file.
+    struct {
+        const char* co;
+        QStringList argumenty;
+        int kod;
+        const char* naBledach;
+    } przypadki[] = {
+        {"a slot file", {zapisy}, 0, ""},
+        {"a slot file and more", {zapisy, obcy, QStringLiteral("trzeci")}, 0, "pomijam argument: trzeci"},
+        {"not a slot file", {obcy}, 1, "nie otworzyła pliku"},
+        {"no such file", {pliki.filePath(QStringLiteral("brak.orx"))}, 1, "nie otworzyła pliku"},
+    };
+    for (const auto& p : przypadki) {
+        Sesja sesja;
+        QProcess pierwsza;
+        sesja.UruchomPierwsza(pierwsza);
+        QProcess druga;
+        sesja.Uruchom(druga, p.argumenty);
+        const Zakonczony z = Czekaj(druga);
+        EXPECT_EQ(z.kod, p.kod) << p.co << "\n" << z.bledy.toStdString();
+        EXPECT_TRUE(z.bledy.contains(QString::fromUtf8(p.naBledach))) << p.co << "\n"
+                                                                      << z.bledy.toStdString();
+        EXPECT_EQ(pierwsza.state(), QProcess::Running) << p.co;
+        Zakoncz(pierwsza);
+    }
+}
+
+TEST(Proces, PlikPierwszegoStartuOtwieraOknoOdczytu) {
+    QTemporaryDir pliki;
+    const QString zapisy = pliki.filePath(QStringLiteral("lab.orx"));
+    PlikZapisow::UtworzPlikZapisow(std::filesystem::path(zapisy.toStdString()));
+    Sesja sesja;
+    QProcess pierwsza;
+    sesja.UruchomPierwsza(pierwsza, {zapisy});
+    // While the read dialog of the first start waits for the user, another
+    // file is refused: the first copy is busy with that dialog.
+    QProcess druga;
+    sesja.Uruchom(druga, {zapisy});
+    EXPECT_EQ(Czekaj(druga).kod, 1);
+    EXPECT_EQ(pierwsza.state(), QProcess::Running);
+    Zakoncz(pierwsza);
+}
+
+TEST(Proces, PomocWersjaIBledneArgumenty) {
+    Sesja sesja;
+    struct {
+        QStringList argumenty;
+        int kod;
+        QString wyjscie, bledy;
+    } przypadki[] = {
+        {{QStringLiteral("--version")}, 0, QStringLiteral("kantrix " KANTRIX_WERSJA "\n"), {}},
+        {{QStringLiteral("-v")}, 0, QStringLiteral("kantrix " KANTRIX_WERSJA "\n"), {}},
+        {{QStringLiteral("--help")}, 0, QStringLiteral("Użycie: kantrix"), {}},
+        {{QStringLiteral("lab.orx"), QStringLiteral("-h")}, 0, QStringLiteral("Użycie: kantrix"), {}},
+        {{QStringLiteral("--wersja")}, 2, {}, QStringLiteral("nieznana opcja: --wersja")},
+    };
+    for (const auto& p : przypadki) {
+        QProcess kopia;
+        sesja.Uruchom(kopia, p.argumenty);
+        const Zakonczony z = Czekaj(kopia);
+        const std::string co = p.argumenty.join(' ').toStdString();
+        EXPECT_EQ(z.kod, p.kod) << co;
+        EXPECT_TRUE(z.wyjscie.startsWith(p.wyjscie)) << co << ": " << z.wyjscie.toStdString();
+        EXPECT_TRUE(z.bledy.contains(p.bledy)) << co << ": " << z.bledy.toStdString();
+        EXPECT_FALSE(sesja.Slucha()) << co << ": no copy stays running";
+    }
+    // The version is the project's, with the build number after a dash.
+    EXPECT_TRUE(QStringLiteral(KANTRIX_WERSJA)
+                    .contains(QRegularExpression(QStringLiteral("^" KANTRIX_WERSJA_PROJEKTU "-\\d+$"))))
+        << KANTRIX_WERSJA;
 }
 
 namespace {

@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -419,4 +420,112 @@ TEST(Program, KontrolkiMajaNazwyDostepnosci) {
     });
     p.oknoPAO.WartoscPAO->Otworz(4, QStringLiteral("1"));
     EXPECT_TRUE(bezDanej.isEmpty()) << bezDanej.join('\n').toStdString();
+}
+
+namespace {
+
+// What the read dialog showed when the program answered about a file.
+struct OdpowiedzOPliku {
+    int ile = 0;
+    bool otwarto = false, widoczny = false;
+    Strona strona = Strona::PAO;
+    std::filesystem::path plik;
+};
+
+// Opens `plik` as a second start does and closes the read dialog once the
+// answer is in.
+void OtworzZZewnatrz(Program& p, const std::filesystem::path& plik, OdpowiedzOPliku& o) {
+    p.OtworzPlik(QString::fromStdString(plik.string()), [&p, &o](bool otwarto) {
+        ++o.ile;
+        o.otwarto = otwarto;
+        o.widoczny = p.odczyt.isVisible();
+        o.strona = p.odczyt.BiezacaStrona();
+        o.plik = p.odczyt.Plik();
+        if (p.odczyt.isVisible()) p.odczyt.BitBtn2Click();
+    });
+}
+
+} // namespace
+
+TEST(Program, PlikZZewnatrzOtwieraOknoOdczytuNaStronieOknaZPrzodu) {
+    KatalogTymczasowy katalog;
+    const auto zapisy = katalog / "lab.orx";
+    PlikZapisow::UtworzPlikZapisow(zapisy);
+    Stanowisko s;
+    Program& p = s.program;
+    p.glowne.show();
+
+    // From the main window: the PM page, without a chooser.
+    OdpowiedzOPliku o;
+    OtworzZZewnatrz(p, zapisy, o);
+    EXPECT_EQ(o.ile, 1);
+    EXPECT_TRUE(o.otwarto);
+    EXPECT_TRUE(o.widoczny);
+    EXPECT_EQ(o.strona, Strona::PM);
+    EXPECT_EQ(o.plik, zapisy);
+    EXPECT_TRUE(s.pow.zdarzenia.empty()) << "no chooser and no notice";
+
+    // The window in front chooses the page: PAO for the main memory, Logi for the run.
+    struct {
+        QPushButton* przycisk;
+        QWidget* okno;
+        QPushButton* zamknij;
+        Strona strona;
+    } okna[] = {{p.glowne.BitBtn1, &p.oknoPM, p.oknoPM.BitBtn5, Strona::PM},
+                {p.glowne.BitBtn2, &p.oknoPAO, p.oknoPAO.BitBtn1, Strona::PAO},
+                {p.glowne.BitBtn3, &p.praca, p.praca.BitBtn2, Strona::Logi}};
+    for (const auto& w : okna) {
+        OdpowiedzOPliku wOknie;
+        Otworz(
+            p, w.przycisk, w.okno, [&] { OtworzZZewnatrz(p, zapisy, wOknie); }, w.zamknij);
+        EXPECT_TRUE(wOknie.otwarto) << w.okno->objectName().toStdString();
+        EXPECT_EQ(wOknie.strona, w.strona) << w.okno->objectName().toStdString();
+    }
+}
+
+TEST(Program, PlikZZewnatrzKtoryNieJestPlikiemZapisowDostajeKomunikat) {
+    KatalogTymczasowy katalog;
+    const auto obcy = katalog / "notatki.orx";
+    std::ofstream(obcy) << "To nie jest plik zapisów.\n";
+    struct {
+        std::filesystem::path plik;
+        const char* komunikat;
+    } przypadki[] = {{obcy, "To nie jest plik w moim formacie !"},
+                     {katalog / "brak.orx", "Nie ma takiego pliku !"}};
+    for (const auto& c : przypadki) {
+        Stanowisko s;
+        s.program.glowne.show();
+        OdpowiedzOPliku o;
+        OtworzZZewnatrz(s.program, c.plik, o);
+        EXPECT_EQ(o.ile, 1);
+        EXPECT_FALSE(o.otwarto);
+        EXPECT_FALSE(s.program.odczyt.isVisible());
+        ASSERT_EQ(s.pow.zdarzenia.size(), 1u) << c.komunikat;
+        EXPECT_EQ(s.pow.zdarzenia[0].tekst, QString::fromUtf8(c.komunikat));
+        EXPECT_EQ(s.pow.zdarzenia[0].tytul, QStringLiteral("Uwaga"));
+    }
+}
+
+TEST(Program, PlikZZewnatrzGdyCzekaInneOknoDialogoweJestOdrzucany) {
+    KatalogTymczasowy katalog;
+    const auto zapisy = katalog / "lab.orx";
+    PlikZapisow::UtworzPlikZapisow(zapisy);
+    Stanowisko s;
+    Program& p = s.program;
+    p.glowne.show();
+
+    // While the read dialog of one file waits for the user, a second file is refused.
+    int odpowiedzi = 0;
+    bool drugi = true;
+    p.OtworzPlik(QString::fromStdString(zapisy.string()), [&](bool) {
+        ++odpowiedzi;
+        p.OtworzPlik(QString::fromStdString(zapisy.string()), [&](bool otwarto) {
+            ++odpowiedzi;
+            drugi = otwarto;
+        });
+        p.odczyt.BitBtn2Click();
+    });
+    EXPECT_EQ(odpowiedzi, 2);
+    EXPECT_FALSE(drugi);
+    EXPECT_TRUE(s.pow.zdarzenia.empty());
 }

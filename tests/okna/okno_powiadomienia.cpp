@@ -10,6 +10,7 @@
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QUrl>
 #include <clocale>
 #include <gtest/gtest.h>
 
@@ -328,4 +330,83 @@ TEST(ZegarPolski, DataICzasWPolskiejPostaciPrzyLokalizacjiC) {
     log.RozpocznijLog(magazyn, 1);
     EXPECT_EQ(log.Bufor(), std::string_view("\rLog zapisano we Wtorek,  22.12.2026\r"));
     QLocale::setDefault(poprzednia);
+}
+
+namespace {
+
+struct StanWyboru {
+    QString katalog;
+    QList<QUrl> pasek;
+    QStringList nazwyPaska;
+};
+
+// Notes where the chooser starts and what its side bar shows, then picks
+// `plik` (or cancels when it is empty).
+void PrzyWyborze(StanWyboru& stan, const QString& plik) {
+    PrzyNastepnymDialogu([&stan, plik](QWidget* d) {
+        auto* okno = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(okno, nullptr);
+        stan.katalog = okno->directory().absolutePath();
+        stan.pasek = okno->sidebarUrls();
+        if (auto* widok = okno->findChild<QAbstractItemView*>(QStringLiteral("sidebar")))
+            for (int i = 0; i < widok->model()->rowCount(); ++i)
+                stan.nazwyPaska << widok->model()->index(i, 0).data().toString();
+        if (plik.isEmpty()) {
+            okno->reject();
+            return;
+        }
+        okno->setDirectory(QFileInfo(plik).absolutePath());
+        okno->selectFile(QFileInfo(plik).fileName());
+        static_cast<QDialog*>(okno)->accept();
+    });
+}
+
+} // namespace
+
+TEST(PowiadomieniaQt, WyborPlikuZaczynaWKataloguDomowymZPrzykladamiNaPasku) {
+    QTemporaryDir dom, instalacja, inny;
+    // As installed: "Przykłady" is a link to the examples folder.
+    const QString przyklady = QDir(instalacja.path()).filePath(QStringLiteral("Przykłady"));
+    ASSERT_TRUE(QDir().mkdir(QDir(instalacja.path()).filePath(QStringLiteral("examples"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("examples"), przyklady));
+    QFile lab(QDir(inny.path()).filePath(QStringLiteral("lab.orx")));
+    ASSERT_TRUE(lab.open(QIODevice::WriteOnly));
+    lab.close();
+
+    for (const bool zapis : {false, true}) {
+        PowiadomieniaQt pow(przyklady, dom.path());
+        const auto wybierz = [&] {
+            return zapis ? pow.PlikDoZapisu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"))
+                         : pow.PlikDoOdczytu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"));
+        };
+        const char* co = zapis ? "save chooser" : "open chooser";
+        // The program's current folder is somewhere else, as a desktop start leaves it.
+        ASSERT_NE(QDir::currentPath(), QDir(dom.path()).absolutePath());
+
+        StanWyboru pierwszy;
+        PrzyWyborze(pierwszy, lab.fileName());
+        EXPECT_EQ(wybierz(), lab.fileName()) << co;
+        EXPECT_EQ(pierwszy.katalog, QDir(dom.path()).absolutePath()) << co;
+        EXPECT_EQ(pierwszy.pasek,
+                  (QList<QUrl>{QUrl::fromLocalFile(przyklady), QUrl::fromLocalFile(dom.path()),
+                               QUrl::fromLocalFile(QStringLiteral("/"))}))
+            << co;
+        ASSERT_FALSE(pierwszy.nazwyPaska.isEmpty()) << co;
+        EXPECT_EQ(pierwszy.nazwyPaska.constFirst(), QStringLiteral("Przykłady")) << co;
+
+        // The next choice starts where the last file was.
+        StanWyboru drugi;
+        PrzyWyborze(drugi, {});
+        EXPECT_TRUE(wybierz().isEmpty());
+        EXPECT_EQ(drugi.katalog, QDir(inny.path()).absolutePath()) << co;
+    }
+
+    // Without installed examples the side bar holds the home folder and the root.
+    PowiadomieniaQt bezPrzykladow(QString(), dom.path());
+    StanWyboru stan;
+    PrzyWyborze(stan, {});
+    bezPrzykladow.PlikDoOdczytu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"));
+    EXPECT_EQ(stan.pasek,
+              (QList<QUrl>{QUrl::fromLocalFile(dom.path()), QUrl::fromLocalFile(QStringLiteral("/"))}));
+    EXPECT_EQ(stan.katalog, QDir(dom.path()).absolutePath());
 }
