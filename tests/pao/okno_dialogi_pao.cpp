@@ -435,7 +435,7 @@ void Wprowadz(TWartoscPAO& d, Droga droga, const QString& tekst) {
         QCoreApplication::sendEvent(e, &upuszczenie);
         EXPECT_TRUE(upuszczenie.isAccepted());
         EXPECT_EQ(upuszczenie.dropAction(), Qt::CopyAction); // the source keeps its text
-        Przetworz(); // taken in once the drag is over
+        Przetworz();                                         // taken in once the drag is over
         break;
     }
     }
