@@ -35,7 +35,7 @@ extern "C" void ObslugaSygnalu(int sygnal) {
 KoniecSesji::KoniecSesji(Program& program, QObject* rodzic) : QObject(rodzic), program_(program) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, rura) == 0) {
         powiadamiacz_ = new QSocketNotifier(rura[1], QSocketNotifier::Read, this);
-        connect(powiadamiacz_, &QSocketNotifier::activated, this, &KoniecSesji::PoSygnale);
+        connect(powiadamiacz_, &QSocketNotifier::activated, this, &KoniecSesji::poSygnale);
         struct sigaction akcja {};
         akcja.sa_handler = ObslugaSygnalu;
         sigemptyset(&akcja.sa_mask);
@@ -73,7 +73,7 @@ void KoniecSesji::commitData(QSessionManager& sesja) {
     if (!mozna) sesja.cancel();
 }
 
-void KoniecSesji::PoSygnale() {
+void KoniecSesji::poSygnale() {
     char bajt = 0;
     if (::read(rura[1], &bajt, 1) != 1) return;
     const int sygnal = static_cast<unsigned char>(bajt);

@@ -27,7 +27,7 @@ public:
     bool ZakonczSesje(bool moznaPytac);
 
 private:
-    void PoSygnale();
+    void poSygnale();
     void commitData(QSessionManager& sesja);
 
     Program& program_;

@@ -91,7 +91,7 @@ TPamiecPAO::TPamiecPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia, W
     setWindowTitle(QStringLiteral("Pamięć Operacyjna"));
     setModal(true);
     UstawKontekstPomocy(this, 200);
-    Zbuduj();
+    zbuduj();
 
     WartoscPAO = new TWartoscPAO(pamiec_, powiadomienia_, this);
     Rozkaz_zwykly = new TRozkaz_zwykly(pamiec_, this);
@@ -100,9 +100,9 @@ TPamiecPAO::TPamiecPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia, W
 
     zmianyPAO_ = pamiec_.SubskrybujZmiany([this](int adres) {
         if (adres < 0)
-            OdswiezTabele();
+            odswiezTabele();
         else
-            OdswiezWiersz(adres);
+            odswiezWiersz(adres);
     });
 
     resize(kSzerokoscOkna, kWysokoscOkna);
@@ -118,8 +118,8 @@ TPamiecPAO::~TPamiecPAO() {
     zmianyPAO_.Zakoncz(); // no notice reaches a window being destroyed
 }
 
-void TPamiecPAO::Zbuduj() {
-    ZbudujTabele();
+void TPamiecPAO::zbuduj() {
+    zbudujTabele();
     for (const auto& s : kSiatki) {
         auto* t = new QTableWidget(s.wiersze, static_cast<int>(s.kolumny.size()), this);
         t->setObjectName(QLatin1String(s.nazwa));
@@ -186,7 +186,7 @@ void TPamiecPAO::Zbuduj() {
     connect(cofnij, &QShortcut::activated, this, &TPamiecPAO::Cofnij);
 }
 
-void TPamiecPAO::ZbudujTabele() {
+void TPamiecPAO::zbudujTabele() {
     tabela_ = new QTableWidget(PamiecOperacyjna::LiczbaKomorek, 4, this);
     tabela_->setObjectName(QStringLiteral("Tabela_true_PAO"));
     tabela_->setAccessibleName(QStringLiteral("Pamięć Operacyjna"));
@@ -225,11 +225,11 @@ void TPamiecPAO::ZbudujTabele() {
             tabela_->setItem(w, k, i);
         }
     }
-    OdswiezTabele();
-    PodlaczTabele();
+    odswiezTabele();
+    podlaczTabele();
 }
 
-void TPamiecPAO::PodlaczTabele() {
+void TPamiecPAO::podlaczTabele() {
     if (!tabela_) return;
     for (const auto& c : polaczenia_)
         disconnect(c);
@@ -237,7 +237,7 @@ void TPamiecPAO::PodlaczTabele() {
     polaczenia_.push_back(
         connect(tabela_, &QTableWidget::currentCellChanged, this, [this] { PokazSzczegoly(); }));
     polaczenia_.push_back(connect(tabela_, &QTableWidget::cellDoubleClicked, this, [this] {
-        if (TabelaTutaj()) BitBtn2Click();
+        if (tabelaTutaj()) BitBtn2Click();
     }));
     tabela_->removeEventFilter(this);
     tabela_->installEventFilter(this);
@@ -252,8 +252,8 @@ void TPamiecPAO::PrzedOtwarciem() {
     if (!tabela_) return;
     UmiescTabelePAO(tabela_, this, ekran_);
     tabela_->setTabKeyNavigation(false);
-    PodlaczTabele();
-    OdswiezTabele();
+    podlaczTabele();
+    odswiezTabele();
     historia_.Wyczysc();
     tabela_->clearSelection();
     tabela_->setCurrentCell(0, 1);
@@ -263,15 +263,15 @@ void TPamiecPAO::PrzedOtwarciem() {
     tabela_->setFocus(Qt::OtherFocusReason);
 }
 
-bool TPamiecPAO::TabelaTutaj() const {
+bool TPamiecPAO::tabelaTutaj() const {
     return tabela_ && tabela_->parentWidget() == this;
 }
 
-void TPamiecPAO::WrocDoTabeli() {
-    if (TabelaTutaj()) tabela_->setFocus(Qt::OtherFocusReason);
+void TPamiecPAO::wrocDoTabeli() {
+    if (tabelaTutaj()) tabela_->setFocus(Qt::OtherFocusReason);
 }
 
-void TPamiecPAO::OdswiezWiersz(int adres) {
+void TPamiecPAO::odswiezWiersz(int adres) {
     if (!tabela_ || adres < 0 || adres >= PamiecOperacyjna::LiczbaKomorek) return;
     const KomorkaPAO& k = pamiec_.Czytaj(adres);
     UstawTekst(tabela_, adres, 1, QString::fromStdString(TekstBinarnyKomorki(k)));
@@ -279,19 +279,19 @@ void TPamiecPAO::OdswiezWiersz(int adres) {
     UstawTekst(tabela_, adres, 3, Q(TekstFormatu(k.format)));
 }
 
-void TPamiecPAO::OdswiezTabele() {
+void TPamiecPAO::odswiezTabele() {
     for (int a = 0; a < PamiecOperacyjna::LiczbaKomorek; ++a)
-        OdswiezWiersz(a);
+        odswiezWiersz(a);
 }
 
-int TPamiecPAO::BiezacyAdres() const {
+int TPamiecPAO::biezacyAdres() const {
     const int w = tabela_ ? tabela_->currentRow() : -1;
     return std::clamp(w, 0, PamiecOperacyjna::LiczbaKomorek - 1);
 }
 
-std::pair<int, int> TPamiecPAO::Zaznaczenie() const {
+std::pair<int, int> TPamiecPAO::zaznaczenie() const {
     const auto zakresy = tabela_ ? tabela_->selectedRanges() : QList<QTableWidgetSelectionRange>{};
-    if (zakresy.isEmpty()) return {BiezacyAdres(), BiezacyAdres()};
+    if (zakresy.isEmpty()) return {biezacyAdres(), biezacyAdres()};
     int gora = zakresy.front().topRow(), dol = zakresy.front().bottomRow();
     for (const auto& z : zakresy) {
         gora = std::min(gora, z.topRow());
@@ -311,7 +311,7 @@ void TPamiecPAO::PokazSzczegoly() {
         UkryjSzczegoly();
         return;
     }
-    const int adres = BiezacyAdres();
+    const int adres = biezacyAdres();
     const auto opis = pamiec_.Opisz(adres);
     if (!opis) {
         UkryjSzczegoly();
@@ -343,7 +343,7 @@ void TPamiecPAO::BitBtn1Click() {
 }
 
 void TPamiecPAO::BitBtn2Click() {
-    const int adres = BiezacyAdres();
+    const int adres = biezacyAdres();
     const KomorkaPAO komorka = pamiec_.Czytaj(adres);
     historia_.Zapamietaj(pamiec_, adres, adres);
     switch (komorka.format) {
@@ -362,16 +362,16 @@ void TPamiecPAO::BitBtn2Click() {
     }
     historia_.PorzucJesliBezZmian(pamiec_);
     PokazSzczegoly();
-    WrocDoTabeli();
+    wrocDoTabeli();
 }
 
 void TPamiecPAO::BitBtn3Click() {
-    const int adres = BiezacyAdres();
+    const int adres = biezacyAdres();
     historia_.Zapamietaj(pamiec_, adres, adres);
     pamiec_.Kasuj(adres);
     historia_.PorzucJesliBezZmian(pamiec_);
     UkryjSzczegoly();
-    WrocDoTabeli();
+    wrocDoTabeli();
 }
 
 void TPamiecPAO::BitBtn4Click() {
@@ -383,12 +383,12 @@ void TPamiecPAO::BitBtn4Click() {
         historia_.PorzucJesliBezZmian(pamiec_);
         UkryjSzczegoly();
     }
-    WrocDoTabeli();
+    wrocDoTabeli();
 }
 
 void TPamiecPAO::BitBtn5Click() {
     if (zapisz_) zapisz_();
-    WrocDoTabeli();
+    wrocDoTabeli();
 }
 
 void TPamiecPAO::BitBtn6Click() {
@@ -396,32 +396,32 @@ void TPamiecPAO::BitBtn6Click() {
     if (odczytaj_) odczytaj_();
     historia_.PorzucJesliBezZmian(pamiec_);
     // The reading may have changed cells without telling the table.
-    OdswiezTabele();
+    odswiezTabele();
     PokazSzczegoly();
-    WrocDoTabeli();
+    wrocDoTabeli();
 }
 
 void TPamiecPAO::BitBtn7Click() {
     DrukujPAO(pamiec_, listing_);
-    WrocDoTabeli();
+    wrocDoTabeli();
 }
 
 void TPamiecPAO::Kopiuj() {
-    const auto [gora, dol] = Zaznaczenie();
+    const auto [gora, dol] = zaznaczenie();
     schowek_.Kopiuj(pamiec_, gora, dol);
-    WrocDoTabeli();
+    wrocDoTabeli();
 }
 
 void TPamiecPAO::Wytnij() {
-    const auto [gora, dol] = Zaznaczenie();
+    const auto [gora, dol] = zaznaczenie();
     historia_.Zapamietaj(pamiec_, gora, dol);
     schowek_.Wytnij(pamiec_, gora, dol);
     historia_.PorzucJesliBezZmian(pamiec_);
-    WrocDoTabeli();
+    wrocDoTabeli();
 }
 
 void TPamiecPAO::Wklej() {
-    const int gora = Zaznaczenie().first;
+    const int gora = zaznaczenie().first;
     if (!schowek_.Pusty()) {
         const int n = static_cast<int>(schowek_.Komorki().size());
         historia_.Zapamietaj(pamiec_, gora, std::min(gora + n - 1, PamiecOperacyjna::LiczbaKomorek - 1));
@@ -434,21 +434,21 @@ void TPamiecPAO::Wklej() {
     case SchowekPAO::Wklejenie::BrakMiejsca: powiadomienia_.Informacja(this, Q(KomunikatBrakMiejsca)); break;
     }
     if (!schowek_.Pusty()) historia_.PorzucJesliBezZmian(pamiec_);
-    WrocDoTabeli();
+    wrocDoTabeli();
 }
 
 void TPamiecPAO::Usun() {
-    const auto [gora, dol] = Zaznaczenie();
+    const auto [gora, dol] = zaznaczenie();
     historia_.Zapamietaj(pamiec_, gora, dol);
     SchowekPAO::Usun(pamiec_, gora, dol);
     historia_.PorzucJesliBezZmian(pamiec_);
     PokazSzczegoly();
-    WrocDoTabeli();
+    wrocDoTabeli();
 }
 
 void TPamiecPAO::Cofnij() {
     if (historia_.Cofnij(pamiec_)) PokazSzczegoly();
-    WrocDoTabeli();
+    wrocDoTabeli();
 }
 
 bool TPamiecPAO::TabelaKeyDown(QKeyEvent* e) {
@@ -490,7 +490,7 @@ bool TPamiecPAO::TabelaKeyDown(QKeyEvent* e) {
 
 bool TPamiecPAO::eventFilter(QObject* o, QEvent* e) {
     // While the run window shows the table, its own handling applies.
-    if (o == tabela_ && TabelaTutaj() && e->type() == QEvent::KeyPress)
+    if (o == tabela_ && tabelaTutaj() && e->type() == QEvent::KeyPress)
         return TabelaKeyDown(static_cast<QKeyEvent*>(e));
     return QDialog::eventFilter(o, e);
 }
@@ -498,7 +498,7 @@ bool TPamiecPAO::eventFilter(QObject* o, QEvent* e) {
 void TPamiecPAO::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     // The keyboard starts in the table, at the cell the opening chose.
-    WrocDoTabeli();
+    wrocDoTabeli();
 }
 
 void TPamiecPAO::keyPressEvent(QKeyEvent* e) {

@@ -94,15 +94,15 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void Zbuduj();
-    void ZbudujTabele();
-    void PodlaczTabele();
-    void OdswiezWiersz(int adres);
-    void OdswiezTabele();
-    int BiezacyAdres() const;
-    std::pair<int, int> Zaznaczenie() const; // Top and Bottom addresses
-    bool TabelaTutaj() const;
-    void WrocDoTabeli();
+    void zbuduj();
+    void zbudujTabele();
+    void podlaczTabele();
+    void odswiezWiersz(int adres);
+    void odswiezTabele();
+    int biezacyAdres() const;
+    std::pair<int, int> zaznaczenie() const; // Top and Bottom addresses
+    bool tabelaTutaj() const;
+    void wrocDoTabeli();
     bool TabelaKeyDown(QKeyEvent* e);
 
     PamiecOperacyjna& pamiec_;

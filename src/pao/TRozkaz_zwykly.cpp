@@ -139,7 +139,7 @@ void TRozkaz_zwykly::UstawDomyslne() {
     SpinEdit5->setValue(0);
 }
 
-void TRozkaz_zwykly::UstawBit(QCheckBox* jeden, QCheckBox* zero, bool bit) {
+void TRozkaz_zwykly::ustawBit(QCheckBox* jeden, QCheckBox* zero, bool bit) {
     (bit ? jeden : zero)->setChecked(true);
 }
 
@@ -148,9 +148,9 @@ void TRozkaz_zwykly::Wypelnij(const KomorkaPAO& komorka) {
     // OP 0 (only from a stored file) is shown as its nearest legal value, 1.
     SpinEdit1->setValue(static_cast<int>((s >> 11) & 31u));
     ComboBox1->setCurrentIndex(SpinEdit1->value());
-    UstawBit(CheckBoxX1, CheckBoxX0, (s >> 10) & 1u);
-    UstawBit(CheckBoxS1, CheckBoxS0, (s >> 9) & 1u);
-    UstawBit(CheckBoxI1, CheckBoxI0, (s >> 8) & 1u);
+    ustawBit(CheckBoxX1, CheckBoxX0, (s >> 10) & 1u);
+    ustawBit(CheckBoxS1, CheckBoxS0, (s >> 9) & 1u);
+    ustawBit(CheckBoxI1, CheckBoxI0, (s >> 8) & 1u);
     SpinEdit5->setValue(static_cast<int>(s & 255u));
 }
 

@@ -65,7 +65,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void UstawBit(QCheckBox* jeden, QCheckBox* zero, bool bit);
+    void ustawBit(QCheckBox* jeden, QCheckBox* zero, bool bit);
 
     PamiecOperacyjna& pamiec_;
     int adres_ = 0;

@@ -78,7 +78,7 @@ TWartoscPAO::TWartoscPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia,
     MiejsceNaTytul(this);
 }
 
-void TWartoscPAO::ZaznaczTryb(TrybZapisu t) {
+void TWartoscPAO::zaznaczTryb(TrybZapisu t) {
     QSignalBlocker blokada(grupa_);
     Tryby[static_cast<int>(t)]->setChecked(true);
 }
@@ -88,14 +88,14 @@ int TWartoscPAO::Otworz(int adres, const QString& tekst) {
     // Only an opening resets the mode: a notice closing over the dialog
     // must not throw a decimal text into hexadecimal.
     biezacy_ = poprzedni_ = TrybZapisu::Szesnastkowy;
-    ZaznaczTryb(biezacy_);
+    zaznaczTryb(biezacy_);
     Label1->setText(QStringLiteral("Wiersz %1").arg(adres));
     Edit1->setText(tekst);
     Edit1->setFocus(Qt::OtherFocusReason);
     return exec();
 }
 
-void TWartoscPAO::Blad(const std::string& tekst) {
+void TWartoscPAO::blad(const std::string& tekst) {
     powiadomienia_.Informacja(this, Q(KomunikatNieLiczba(tekst)));
 }
 
@@ -110,8 +110,8 @@ void TWartoscPAO::RadioGroup1Click(int tryb) {
         // A decimal text that is no integer cannot be carried over: the text
         // and the decimal mode stay, and the user is told why.
         biezacy_ = poprzedni_;
-        ZaznaczTryb(biezacy_);
-        Blad(tekst);
+        zaznaczTryb(biezacy_);
+        blad(tekst);
         Edit1->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -125,7 +125,7 @@ void TWartoscPAO::BitBtn1Click() {
     const Zatwierdzenie z = Zatwierdz(biezacy_, tekst);
     switch (z.rodzaj) {
     case Zatwierdzenie::NieLiczba:
-        Blad(tekst);
+        blad(tekst);
         Edit1->setFocus(Qt::OtherFocusReason);
         return; // nothing stored; the dialog stays open
     case Zatwierdzenie::Zero: pamiec_.UsunZawartosc(adres_); break;
@@ -137,7 +137,7 @@ void TWartoscPAO::BitBtn1Click() {
     accept();
 }
 
-void TWartoscPAO::WpiszZnaki(const QString& znaki) {
+void TWartoscPAO::wpiszZnaki(const QString& znaki) {
     for (QChar qc : znaki) {
         if (qc.unicode() > 127) continue;
         const std::string tekst = Edit1->text().toStdString();
@@ -149,7 +149,7 @@ void TWartoscPAO::WpiszZnaki(const QString& znaki) {
         }
         const OcenaZnaku o = OcenZnak(biezacy_, tekst, static_cast<char>(qc.unicode()), od, ile);
         if (o.decyzja == OcenaZnaku::NieLiczba) {
-            Blad(o.nowyTekst);
+            blad(o.nowyTekst);
             return;
         }
         if (o.decyzja == OcenaZnaku::Przyjety) Edit1->insert(QString(QChar(o.znak)));
@@ -172,13 +172,13 @@ bool TWartoscPAO::Edit1KeyPress(QKeyEvent* e) {
     default: break;
     }
     if (e->matches(QKeySequence::Paste)) {
-        WpiszZnaki(QApplication::clipboard()->text());
+        wpiszZnaki(QApplication::clipboard()->text());
         return true;
     }
     const QString t = e->text();
     if (t.isEmpty() || !t.at(0).isPrint()) return false; // shortcuts, arrows with modifiers, ...
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    WpiszZnaki(t);
+    wpiszZnaki(t);
     return true;
 }
 
@@ -188,7 +188,7 @@ bool TWartoscPAO::Edit1Wejscie(QEvent* e) {
         // The middle button pastes the selection where the press put the caret.
         if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton) return false;
         Edit1->deselect();
-        if (TekstZaznaczenia) WpiszZnaki(TekstZaznaczenia());
+        if (TekstZaznaczenia) wpiszZnaki(TekstZaznaczenia());
         return true;
     }
     case QEvent::InputMethod: {
@@ -198,7 +198,7 @@ bool TWartoscPAO::Edit1Wejscie(QEvent* e) {
         const QString tekst = im->commitString();
         QInputMethodEvent koniec; // ends the composition shown so far
         QCoreApplication::sendEvent(Edit1, &koniec);
-        WpiszZnaki(tekst);
+        wpiszZnaki(tekst);
         if (!im->preeditString().isEmpty()) {
             QInputMethodEvent dalej(im->preeditString(), im->attributes());
             QCoreApplication::sendEvent(Edit1, &dalej);
@@ -226,7 +226,7 @@ bool TWartoscPAO::Edit1Wejscie(QEvent* e) {
             [this, tekst, gdzie] {
                 Edit1->deselect();
                 Edit1->setCursorPosition(gdzie);
-                WpiszZnaki(tekst);
+                wpiszZnaki(tekst);
             },
             Qt::QueuedConnection);
         return true;

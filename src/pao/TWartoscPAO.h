@@ -52,13 +52,13 @@ private:
     bool Edit1KeyPress(QKeyEvent* e);
     // The other ways text reaches the edit box: a middle click, an input
     // method's composed text, a drop. Each is taken here and its text goes
-    // through WpiszZnaki; true when the event was dealt with.
+    // through wpiszZnaki; true when the event was dealt with.
     bool Edit1Wejscie(QEvent* e);
     // The one filter every incoming text passes: character by character,
     // as if typed at the caret (or over the selection).
-    void WpiszZnaki(const QString& znaki);
-    void ZaznaczTryb(TrybZapisu t);
-    void Blad(const std::string& tekst);
+    void wpiszZnaki(const QString& znaki);
+    void zaznaczTryb(TrybZapisu t);
+    void blad(const std::string& tekst);
 
     PamiecOperacyjna& pamiec_;
     Powiadomienia& powiadomienia_;

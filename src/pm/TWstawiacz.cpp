@@ -38,7 +38,7 @@ PozycjaWstawiaczaQt::PozycjaWstawiaczaQt(const QString& tekst, QWidget* rodzic)
     opis_ = tekst.mid(i).trimmed();
 }
 
-int PozycjaWstawiaczaQt::Kolumna() const {
+int PozycjaWstawiaczaQt::kolumna() const {
     // Room for the longest mnemonic, four capitals after a blank, and a gap.
     return fontMetrics().horizontalAdvance(QStringLiteral("  MMMM   "));
 }
@@ -47,14 +47,14 @@ QRect PozycjaWstawiaczaQt::ObszarMnemonika() const {
     QStyleOptionButton opt;
     initStyleOption(&opt);
     const QRect r = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
-    return {r.left(), r.top(), std::min(Kolumna(), r.width()), r.height()};
+    return {r.left(), r.top(), std::min(kolumna(), r.width()), r.height()};
 }
 
 QRect PozycjaWstawiaczaQt::ObszarOpisu() const {
     QStyleOptionButton opt;
     initStyleOption(&opt);
     QRect r = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
-    r.setLeft(r.left() + Kolumna());
+    r.setLeft(r.left() + kolumna());
     return r;
 }
 
@@ -62,7 +62,7 @@ QSize PozycjaWstawiaczaQt::sizeHint() const {
     QStyleOptionButton opt;
     initStyleOption(&opt);
     const QFontMetrics fm = fontMetrics();
-    const QSize tresc(Kolumna() + fm.horizontalAdvance(opis_), fm.height());
+    const QSize tresc(kolumna() + fm.horizontalAdvance(opis_), fm.height());
     return style()->sizeFromContents(QStyle::CT_RadioButton, &opt, tresc, this);
 }
 

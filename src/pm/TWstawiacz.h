@@ -63,7 +63,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    int Kolumna() const; // the tab stop, from the start of the text
+    int kolumna() const; // the tab stop, from the start of the text
     QString mnemonik_, opis_;
 };
 
