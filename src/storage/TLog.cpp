@@ -106,16 +106,17 @@ TLog::TLog(const LogPracy& log, const StanProcesora& stan, Zegar& zegar, Powiado
 }
 
 void TLog::OdczytajLogDoMemo(int pierwszy, const std::filesystem::path& plik) {
-    std::vector<std::string> bloki;
+    PlikZapisow::OdczytanyLog odczytany;
     int numer = 0;
     try {
         numer = PlikZapisow::CzytajWpis(plik, pierwszy).numerLogu;
-        bloki = PlikZapisow::CzytajBlokiLogu(plik, pierwszy);
+        // A damaged file gives the log as far as it holds it.
+        odczytany = PlikZapisow::CzytajLog(plik, pierwszy);
     } catch (const BladPliku& blad) {
-        pow_.Informacja(this, TekstBleduPliku(blad), "Uwaga");
+        pow_.Informacja(OknoDlaPowiadomien(this), TekstBleduPliku(blad), "Uwaga");
         return;
     }
-    const auto kawalki = KawalkiLogu(bloki);
+    const auto kawalki = KawalkiLogu(odczytany.bloki, odczytany.niepelny);
     for (std::size_t i = 0; i < kawalki.size(); ++i) {
         Wyczysc();
         for (const auto& l : kawalki[i])
