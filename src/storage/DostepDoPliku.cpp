@@ -199,6 +199,10 @@ void DostepDoPliku::Utrwal() {
     if (sys_.Utrwal(fd_) != 0) throw BladPliku(BladPliku::Rodzaj::Zapis, plik_, errno);
 }
 
+void DostepDoPliku::UtrwalBezBledu() {
+    (void)sys_.Utrwal(fd_);
+}
+
 void DostepDoPliku::Zastap(std::span<const std::uint8_t> bajty) {
     const Sciezka cel = CelDowiazania(sys_, plik_);
     const Sciezka tymczasowy = ZapiszTymczasowy(sys_, cel, bajty, &stan_);

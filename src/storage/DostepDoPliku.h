@@ -16,7 +16,8 @@
 //   starts with the very bytes the old entry counts). Full blocks are not
 //   flushed one by one, which would make logging far too slow; the flush at
 //   the end of a run, or before a log is viewed, writes the block and then
-//   its entry with a flush to the disk after each.
+//   its entry with a flush to the disk after each. An entry never crosses a
+//   512-byte sector of the file, so it reaches the disk whole or not at all.
 //
 // One writer at a time: every access takes an advisory fcntl lock on the
 // whole file (shared for reading, exclusive for writing) without waiting
@@ -63,6 +64,7 @@ public:
     // In place, or BladPliku (Zapis).
     void Pisz(std::uint64_t offset, std::span<const std::uint8_t> bajty);
     void Utrwal();
+    void UtrwalBezBledu();
 
     // Replaces the file's contents by `bajty` as described above.
     void Zastap(std::span<const std::uint8_t> bajty);

@@ -353,7 +353,9 @@ void ZapiszBlokNaMiejscu(DostepDoPliku& d, int n, WpisKatalogu wpis, const BlokL
     const std::array<std::uint8_t, 3> e{wpis.numerLogu, static_cast<std::uint8_t>(wpis.wypelnienie & 0xFF),
                                         static_cast<std::uint8_t>(wpis.wypelnienie >> 8)};
     d.Pisz(OffsetWpisu(n), e);
-    if (utrwal) d.Utrwal();
+    // The block is written and visible; a failed flush now cannot be undone,
+    // and reporting it would make the caller write the block a second time.
+    if (utrwal) d.UtrwalBezBledu();
 }
 
 std::optional<BlokLogu> CzytajBlok(const Sciezka& plik, int n, Sys& sys) {
