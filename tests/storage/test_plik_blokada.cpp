@@ -5,69 +5,25 @@
 #include "pm/PamiecMikroprogramu.h"
 #include "storage/DostepDoPliku.h"
 #include "storage/PlikZapisow.h"
+#include "wspolne/InnyProgram.h"
 #include "wspolne/KatalogTymczasowy.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kantrix;
+using kantrix::testy::InnyProgram;
 namespace pz = kantrix::PlikZapisow;
 
 namespace {
-
-// Another program: a child process that holds the file's lock until told
-// to let go.
-class InnyProgram {
-public:
-    InnyProgram(const std::filesystem::path& plik, DostepDoPliku::Tryb tryb) {
-        int gotowy[2], koniec[2];
-        if (::pipe(gotowy) != 0 || ::pipe(koniec) != 0) throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(gotowy[0]);
-            ::close(koniec[1]);
-            char c = 0;
-            try {
-                DostepDoPliku d(SystemPlikow::Systemowy(), plik, tryb);
-                c = 1;
-                (void)!::write(gotowy[1], &c, 1);
-                (void)!::read(koniec[0], &c, 1);
-            } catch (...) {
-                (void)!::write(gotowy[1], &c, 1);
-            }
-            ::_exit(0);
-        }
-        ::close(gotowy[1]);
-        ::close(koniec[0]);
-        koniec_ = koniec[1];
-        char c = 0;
-        trzyma = ::read(gotowy[0], &c, 1) == 1 && c == 1;
-        ::close(gotowy[0]);
-    }
-    ~InnyProgram() { Pusc(); }
-    void Pusc() {
-        if (pid_ <= 0) return;
-        ::close(koniec_);
-        int stan = 0;
-        ::waitpid(pid_, &stan, 0);
-        pid_ = -1;
-    }
-    bool trzyma = false;
-
-private:
-    pid_t pid_ = -1;
-    int koniec_ = -1;
-};
 
 class BlokadaPliku : public ::testing::Test {
 protected:
@@ -80,7 +36,7 @@ TEST_F(BlokadaPliku, DrugiPiszacyJestOdrzucanyINiczegoNieZmienia) {
     const auto przed = CzytajCalyPlik(plik);
     PamiecMikroprogramu pm;
     {
-        InnyProgram inny(plik, DostepDoPliku::Tryb::Zapis);
+        InnyProgram inny(plik, true);
         ASSERT_TRUE(inny.trzyma);
         const std::function<void()> operacje[] = {
             [&] { pz::ZapiszSlotPM(plik, 1, pm, "mój"); },
@@ -108,7 +64,7 @@ TEST_F(BlokadaPliku, DrugiPiszacyJestOdrzucanyINiczegoNieZmienia) {
 }
 
 TEST_F(BlokadaPliku, CzytajacyNieWstrzymujaSiebieNawzajemAleWstrzymujaPiszacego) {
-    InnyProgram czytajacy(plik, DostepDoPliku::Tryb::Odczyt);
+    InnyProgram czytajacy(plik, false);
     ASSERT_TRUE(czytajacy.trzyma);
     EXPECT_EQ(pz::CzytajOpis(plik, 1), "Zapis PAO nr1");
     EXPECT_THROW(pz::ZapiszOpis(plik, 1, "nowy"), BladPliku);
