@@ -161,8 +161,12 @@ bool ObrazPliku::ZwolnijBlok(int n) {
     SprawdzZakres(n, 1, pz::LiczbaWpisow, "numer bloku");
     // The file may end at block n only when nothing follows it: the next
     // entry must be free, not merely empty, or a later log's blocks would be
-    // cut off with it.
-    const bool nicDalej = n == pz::LiczbaWpisow || Wpis(n + 1).Wolny();
+    // cut off with it. In a damaged directory a used entry may follow a free
+    // one, so every later entry is looked at.
+    const pz::Katalog katalog = Katalog();
+    bool nicDalej = true;
+    for (int k = n + 1; k <= pz::LiczbaWpisow; ++k)
+        nicDalej = nicDalej && katalog[static_cast<std::size_t>(k - 1)].Wolny();
     UstawWpis(n, WpisWolny(n));
     if (n < pz::BlokiNowegoPliku || !nicDalej) return false;
     UstawWpis(n, {0, 0});
