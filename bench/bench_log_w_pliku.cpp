@@ -21,8 +21,8 @@ using namespace kantrix;
 
 // A slot file in the temporary folder, removed at the end.
 struct PlikTymczasowy {
-    std::filesystem::path sciezka = std::filesystem::temp_directory_path() /
-                                    ("kantrix_bench_log_" + std::to_string(::getpid()) + ".orx");
+    std::filesystem::path sciezka =
+        std::filesystem::temp_directory_path() / ("kantrix_bench_log_" + std::to_string(::getpid()) + ".orx");
     ~PlikTymczasowy() {
         std::error_code ec;
         std::filesystem::remove(sciezka, ec);
@@ -46,9 +46,12 @@ struct Stanowisko {
 
 // Lines like those of a run: register values, field lines, separators.
 std::vector<std::string> LinieLogu() {
-    return {"\rBUS=0000000000000101\t", "RR=0000000000000011\t",
-            "\rS1\t___ OLR ___\tzawartość rejestru LR na szynę\t", "\r-------------------- 12 --------------------",
-            "\rA:=0000000000000111\t", "TAKT=2\t"};
+    return {"\rBUS=0000000000000101\t",
+            "RR=0000000000000011\t",
+            "\rS1\t___ OLR ___\tzawartość rejestru LR na szynę\t",
+            "\r-------------------- 12 --------------------",
+            "\rA:=0000000000000111\t",
+            "TAKT=2\t"};
 }
 
 // Log text through the writer into the file; one iteration fills 190 of

@@ -28,7 +28,7 @@ namespace {
 #define Sprawdz(warunek)                                                                                     \
     do {                                                                                                     \
         if (!(warunek)) {                                                                                    \
-            std::fprintf(stderr, "check failed, line %d: %s\n", __LINE__, #warunek);                        \
+            std::fprintf(stderr, "check failed, line %d: %s\n", __LINE__, #warunek);                         \
             std::abort();                                                                                    \
         }                                                                                                    \
     } while (0)
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         case 1: magazyn.zawiedz = !magazyn.zawiedz; break;
         case 2:
             log.DodajDoLogu(rodzaj >> 3, ZCp1250(tekst)); // any kind, text as the windows give it
-            dokladnie = false;                          // the layout is the writer's
+            dokladnie = false;                            // the layout is the writer's
             break;
         default:
             log.DopiszDoBloku(tekst);
@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     std::vector<std::string> bloki;
     for (int k = 1; k <= pz::LiczbaWpisow; ++k) {
         const auto& w = magazyn.katalog[static_cast<std::size_t>(k - 1)];
-        if (w.numerLogu == 2) bloki.emplace_back(magazyn.bloki[static_cast<std::size_t>(k - 1)].data(), w.wypelnienie);
+        if (w.numerLogu == 2)
+            bloki.emplace_back(magazyn.bloki[static_cast<std::size_t>(k - 1)].data(), w.wypelnienie);
     }
     const bool niepelny = rozmiar > 0 && dane[rozmiar - 1] % 2 == 1;
     const auto kawalki = KawalkiLogu(bloki, niepelny);

@@ -22,8 +22,8 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 using namespace kantrix;
 namespace pz = kantrix::PlikZapisow;
@@ -33,7 +33,7 @@ namespace {
 const std::filesystem::path& Plik() {
     static const std::filesystem::path p =
         (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                    : std::filesystem::temp_directory_path()) /
+                                                   : std::filesystem::temp_directory_path()) /
         ("kantrix_fuzz_" + std::to_string(::getpid()) + ".orx");
     return p;
 }
@@ -67,7 +67,7 @@ Bajty Plik_() {
 #define Sprawdz(warunek)                                                                                     \
     do {                                                                                                     \
         if (!(warunek)) {                                                                                    \
-            std::fprintf(stderr, "check failed, line %d: %s\n", __LINE__, #warunek);                        \
+            std::fprintf(stderr, "check failed, line %d: %s\n", __LINE__, #warunek);                         \
             std::abort();                                                                                    \
         }                                                                                                    \
     } while (0)
@@ -78,7 +78,8 @@ void TylkoZakres(const Bajty& przed, const Bajty& po, std::size_t od, std::size_
     for (std::size_t i = 0; i < przed.size(); ++i)
         if (i < od || i >= od + ile) Sprawdz(przed[i] == po[i]);
 }
-void TylkoZakresy(const Bajty& przed, const Bajty& po, std::initializer_list<std::pair<std::size_t, std::size_t>> z) {
+void TylkoZakresy(const Bajty& przed, const Bajty& po,
+                  std::initializer_list<std::pair<std::size_t, std::size_t>> z) {
     Sprawdz(przed.size() == po.size());
     for (std::size_t i = 0; i < przed.size(); ++i) {
         bool wolno = false;
@@ -104,8 +105,8 @@ std::vector<TekstLogu> Logi(const Bajty& b) {
         int start = 0;
         for (int e = 1; e <= pz::LiczbaWpisow && start == 0; ++e)
             if (k[static_cast<std::size_t>(e - 1)].numerLogu == n) start = e;
-        for (int e = start; start > 0 && e < pz::LiczbaWpisow && k[static_cast<std::size_t>(e - 1)].numerLogu == n;
-             ++e) {
+        for (int e = start;
+             start > 0 && e < pz::LiczbaWpisow && k[static_cast<std::size_t>(e - 1)].numerLogu == n; ++e) {
             const std::size_t od = static_cast<std::size_t>(pz::OffsetBloku(e));
             const std::size_t ile = k[static_cast<std::size_t>(e - 1)].wypelnienie;
             if (od + ile > b.size()) {

@@ -10,14 +10,14 @@ namespace kantrix {
 class BladPliku : public std::runtime_error {
 public:
     enum class Rodzaj : std::uint8_t {
-        Otwarcie, // missing, or not ours to open (permissions)
-        Odczyt,   // shorter than the record asked for, or unreadable
-        Zapis,    // could not be written (the disk is full, ...)
-        Zajety,   // another program holds the file's lock
-        Katalog,  // the name is not a plain file but a directory,
-        Lacze,    // ... a named pipe,
+        Otwarcie,   // missing, or not ours to open (permissions)
+        Odczyt,     // shorter than the record asked for, or unreadable
+        Zapis,      // could not be written (the disk is full, ...)
+        Zajety,     // another program holds the file's lock
+        Katalog,    // the name is not a plain file but a directory,
+        Lacze,      // ... a named pipe,
         Urzadzenie, // ... a device,
-        Gniazdo,  // ... or a socket
+        Gniazdo,    // ... or a socket
     };
     // `kod`: the system's error number where there is one (0 otherwise).
     BladPliku(Rodzaj rodzaj, const std::filesystem::path& plik, int kod = 0);

@@ -214,7 +214,8 @@ void DostepDoPliku::Zastap(std::span<const std::uint8_t> bajty) {
     UtrwalFolder(sys_, cel);
 }
 
-bool ZapiszNowyPlik(SystemPlikow& sys, const Sciezka& plik, std::span<const std::uint8_t> bajty, bool zastap) {
+bool ZapiszNowyPlik(SystemPlikow& sys, const Sciezka& plik, std::span<const std::uint8_t> bajty,
+                    bool zastap) {
     using R = BladPliku::Rodzaj;
     const bool istnieje = SprawdzRodzaj(sys, plik);
     if (istnieje && !zastap) return false;

@@ -80,8 +80,8 @@ private:
 // link that succeeds only when the name is free, or a rename over it when
 // `zastap`). False when the name was taken and not `zastap`. On failure
 // nothing is left under the name.
-bool ZapiszNowyPlik(SystemPlikow& system, const std::filesystem::path& plik, std::span<const std::uint8_t> bajty,
-                    bool zastap);
+bool ZapiszNowyPlik(SystemPlikow& system, const std::filesystem::path& plik,
+                    std::span<const std::uint8_t> bajty, bool zastap);
 
 // Throws the refusal for a name that exists but is no plain file; false
 // when nothing of that name exists; true for a plain file.

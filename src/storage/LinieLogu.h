@@ -34,7 +34,8 @@ private:
 // of the log). A log of exactly ten blocks thus gives two chunks.
 // When `niepelny` (the file ended before the log did), the last chunk ends
 // with the line TekstBrakuResztyLogu.
-std::vector<std::vector<std::string>> KawalkiLogu(const std::vector<std::string>& bloki, bool niepelny = false);
+std::vector<std::vector<std::string>> KawalkiLogu(const std::vector<std::string>& bloki,
+                                                  bool niepelny = false);
 
 // The line under a log that the file holds only in part.
 inline constexpr std::string_view TekstBrakuResztyLogu =

@@ -60,8 +60,8 @@ MagazynWPamieci::MagazynWPamieci() {
             static_cast<std::uint8_t>(n <= PlikZapisow::BlokiNowegoPliku ? 0 : 255), 0};
 }
 
-int MagazynWPamieci::ZapiszBlokLogu(int numerLogu, std::uint16_t wypelnienie, const PlikZapisow::BlokLogu& dane,
-                                    bool) {
+int MagazynWPamieci::ZapiszBlokLogu(int numerLogu, std::uint16_t wypelnienie,
+                                    const PlikZapisow::BlokLogu& dane, bool) {
     const int n = PlikZapisow::BlokDlaLogu(katalog, numerLogu);
     if (n == 0) return 0;
     katalog[static_cast<std::size_t>(n - 1)] = {static_cast<std::uint8_t>(numerLogu), wypelnienie};

@@ -26,7 +26,8 @@ std::string OpisBledu(BladPliku::Rodzaj rodzaj, const std::filesystem::path& pli
     case R::Otwarcie: return "Nie mogę otworzyć pliku " + nazwa + " !";
     case R::Odczyt: return "Błąd odczytu pliku " + nazwa + " !";
     case R::Zapis:
-        if (kod == ENOSPC || kod == EDQUOT) return "Błąd zapisu do pliku " + nazwa + " ! Brak miejsca na dysku.";
+        if (kod == ENOSPC || kod == EDQUOT)
+            return "Błąd zapisu do pliku " + nazwa + " ! Brak miejsca na dysku.";
         return "Błąd zapisu do pliku " + nazwa + " !";
     case R::Zajety: return "Plik " + nazwa + " jest w tej chwili używany przez inny program.";
     case R::Katalog: return nazwa + " nie jest plikiem, tylko katalogiem !";
@@ -124,7 +125,18 @@ std::string DomyslnyOpis(int n) {
 }
 
 void UtworzPlikZapisow(const Sciezka& plik, Sys& sys) {
-    ZapiszNowyPlik(sys, plik, ObrazPliku::Nowy().Bajty(), true);
+    const auto nowy = ObrazPliku::Nowy();
+    // A file of that name is replaced under its lock, like any other change,
+    // so that no other program is writing into it meanwhile.
+    for (int proba = 0; proba < 2; ++proba) {
+        if (SprawdzRodzaj(sys, plik)) {
+            DostepDoPliku d(sys, plik, Tryb::Zapis);
+            d.Zastap(nowy.Bajty());
+            return;
+        }
+        if (ZapiszNowyPlik(sys, plik, nowy.Bajty(), false)) return;
+    }
+    throw BladPliku(BladPliku::Rodzaj::Zajety, plik);
 }
 
 bool UtworzJesliBrak(const Sciezka& plik, Sys& sys) {
@@ -264,7 +276,8 @@ void ZapiszPM(const Sciezka& plik, int slot, const PamiecMikroprogramu& pm, Sys&
     Zmien(sys, plik, [&](ObrazPliku& o) { o.UstawPM(slot, pm); });
 }
 
-void ZapiszSlotPM(const Sciezka& plik, int slot, const PamiecMikroprogramu& pm, std::string_view opis, Sys& sys) {
+void ZapiszSlotPM(const Sciezka& plik, int slot, const PamiecMikroprogramu& pm, std::string_view opis,
+                  Sys& sys) {
     SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PM");
     Zmien(sys, plik, [&](ObrazPliku& o) { o.ZapiszSlotPM(slot, pm, opis); });
 }
@@ -308,7 +321,8 @@ void ZapiszPAO(const Sciezka& plik, int slot, const PamiecOperacyjna& pao, Sys& 
     Zmien(sys, plik, [&](ObrazPliku& o) { o.UstawPAO(slot, pao); });
 }
 
-void ZapiszSlotPAO(const Sciezka& plik, int slot, const PamiecOperacyjna& pao, std::string_view opis, Sys& sys) {
+void ZapiszSlotPAO(const Sciezka& plik, int slot, const PamiecOperacyjna& pao, std::string_view opis,
+                   Sys& sys) {
     SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PAO");
     Zmien(sys, plik, [&](ObrazPliku& o) { o.ZapiszSlotPAO(slot, pao, opis); });
 }
@@ -347,8 +361,8 @@ void ZapiszBlok(const Sciezka& plik, int n, WpisKatalogu wpis, const BlokLogu& d
 void ZapiszBlokNaMiejscu(DostepDoPliku& d, int n, WpisKatalogu wpis, const BlokLogu& dane, bool utrwal) {
     // The text first, its entry after: until the entry is written, the log
     // reads as it was.
-    d.Pisz(OffsetBloku(n), std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(dane.data()),
-                                                         dane.size()));
+    d.Pisz(OffsetBloku(n),
+           std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(dane.data()), dane.size()));
     if (utrwal) d.Utrwal();
     const std::array<std::uint8_t, 3> e{wpis.numerLogu, static_cast<std::uint8_t>(wpis.wypelnienie & 0xFF),
                                         static_cast<std::uint8_t>(wpis.wypelnienie >> 8)};
@@ -430,8 +444,8 @@ OdczytanyLog CzytajLog(const Sciezka& plik, int pierwszy, Sys& sys) {
     for (int p = pierwszy; p < LiczbaWpisow && k[static_cast<std::size_t>(p - 1)].numerLogu == log; ++p) {
         const std::size_t ile = k[static_cast<std::size_t>(p - 1)].wypelnienie;
         std::string tekst(ile, '\0');
-        const std::size_t jest =
-            d.CzytajIle(OffsetBloku(p), std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(tekst.data()), ile));
+        const std::size_t jest = d.CzytajIle(
+            OffsetBloku(p), std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(tekst.data()), ile));
         if (jest < ile) {
             // The file ends inside this block or before it: what is there is shown.
             tekst.resize(jest);

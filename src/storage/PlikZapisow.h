@@ -129,7 +129,8 @@ std::string DomyslnyOpis(int n);
 std::uint8_t CzytajZnacznikPM(const std::filesystem::path& plik, int slot, Sys& sys = System());
 void ZapiszZnacznikPM(const std::filesystem::path& plik, int slot, std::uint8_t wartosc, Sys& sys = System());
 std::uint8_t CzytajZnacznikPAO(const std::filesystem::path& plik, int slot, Sys& sys = System());
-void ZapiszZnacznikPAO(const std::filesystem::path& plik, int slot, std::uint8_t wartosc, Sys& sys = System());
+void ZapiszZnacznikPAO(const std::filesystem::path& plik, int slot, std::uint8_t wartosc,
+                       Sys& sys = System());
 
 // --- memory slots -----------------------------------------------------------
 // Saving a slot as the save dialog does: the record, its flag set to 1 and
@@ -139,7 +140,8 @@ void ZapiszSlotPM(const std::filesystem::path& plik, int slot, const PamiecMikro
 void ZapiszSlotPAO(const std::filesystem::path& plik, int slot, const PamiecOperacyjna& pao,
                    std::string_view opis, Sys& sys = System());
 // The record alone.
-void ZapiszPM(const std::filesystem::path& plik, int slot, const PamiecMikroprogramu& pm, Sys& sys = System());
+void ZapiszPM(const std::filesystem::path& plik, int slot, const PamiecMikroprogramu& pm,
+              Sys& sys = System());
 // Replaces all 256 rows; on failure the memory is left as it was.
 void CzytajPM(const std::filesystem::path& plik, int slot, PamiecMikroprogramu& pm, Sys& sys = System());
 void ZapiszPAO(const std::filesystem::path& plik, int slot, const PamiecOperacyjna& pao, Sys& sys = System());
@@ -178,8 +180,8 @@ Przydzial MiejsceNaLog(const Katalog& katalog, int numer);
 // number 10 + numer), in one step. An existing log of that number is
 // removed first when `usunIstniejacy`; otherwise it is left and LogIstnieje
 // returned. BrakMiejsca when no log can start.
-Przydzial PrzydzielLog(const std::filesystem::path& plik, int numer, std::string_view opis, bool usunIstniejacy,
-                       Sys& sys = System());
+Przydzial PrzydzielLog(const std::filesystem::path& plik, int numer, std::string_view opis,
+                       bool usunIstniejacy, Sys& sys = System());
 
 // First entry (1 to 200) with log `numerLogu` and a fill count above 0;
 // 0 when there is none. Where the log viewer starts.
@@ -202,7 +204,8 @@ struct OdczytanyLog {
 };
 OdczytanyLog CzytajLog(const std::filesystem::path& plik, int pierwszy, Sys& sys = System());
 // The blocks of CzytajLog alone.
-std::vector<std::string> CzytajBlokiLogu(const std::filesystem::path& plik, int pierwszy, Sys& sys = System());
+std::vector<std::string> CzytajBlokiLogu(const std::filesystem::path& plik, int pierwszy,
+                                         Sys& sys = System());
 
 } // namespace PlikZapisow
 } // namespace kantrix

@@ -63,7 +63,8 @@ void TOdczyt::BitBtn1Click() {
 void TOdczyt::czytajPamiec(Strona s) {
     const int opis = WybranySlot(s);
     const int slot = sloty::SlotOpisu(opis);
-    if (!pow_.Pytanie(oknoUzytkownika(), "Możesz stracić jakieś dane zawarte w pamięci. Na pewno odczytać nowe dane?",
+    if (!pow_.Pytanie(oknoUzytkownika(),
+                      "Możesz stracić jakieś dane zawarte w pamięci. Na pewno odczytać nowe dane?",
                       "Uwaga !"))
         return;
     try {

@@ -59,7 +59,8 @@ bool TZapis::PokazPAO() {
 
 void TZapis::WybierzPlikLogu() {
     for (;;) {
-        pow_.Informacja(oknoUzytkownika(), "Podaj nazwę pliku, w którym mam zapisywać log z pracy procesora", "Uwaga");
+        pow_.Informacja(oknoUzytkownika(), "Podaj nazwę pliku, w którym mam zapisywać log z pracy procesora",
+                        "Uwaga");
         // Asked once per run, whatever the answer.
         log_.PlikLoguWybrany = true;
         switch (pokaz(Strona::Logi)) {
@@ -149,7 +150,8 @@ void TZapis::zapiszPamiec(Strona s) {
                                                : PlikZapisow::CzytajZnacznikPM(plik_, slot);
         if (znacznik != 0 &&
             !pow_.Pytanie(oknoUzytkownika(),
-                          "W tym miejscu już coś jest nagrane ! Czy na pewno chcesz tam coś zapisać?", "Uwaga !"))
+                          "W tym miejscu już coś jest nagrane ! Czy na pewno chcesz tam coś zapisać?",
+                          "Uwaga !"))
             return;
         if (s == Strona::PAO)
             PlikZapisow::ZapiszSlotPAO(plik_, slot, pao_, tekst.toStdString());
@@ -176,11 +178,13 @@ void TZapis::przydzielLog() {
         bool usun = false;
         // Asked again only if another program started this log meanwhile.
         for (int proba = 0; proba < 2; ++proba) {
-            if (PlikZapisow::MiejsceNaLog(PlikZapisow::CzytajKatalog(plik_), numer) == Przydzial::LogIstnieje) {
-                if (!pow_.Pytanie(oknoUzytkownika(),
-                                  "Pod tym numerkiem już coś jest nagrane. Czy mam usunąć ten Log i zapisywać w "
-                                  "tym samym miejscu?",
-                                  "Uwaga"))
+            if (PlikZapisow::MiejsceNaLog(PlikZapisow::CzytajKatalog(plik_), numer) ==
+                Przydzial::LogIstnieje) {
+                if (!pow_.Pytanie(
+                        oknoUzytkownika(),
+                        "Pod tym numerkiem już coś jest nagrane. Czy mam usunąć ten Log i zapisywać w "
+                        "tym samym miejscu?",
+                        "Uwaga"))
                     break;
                 usun = true;
             }

@@ -64,31 +64,29 @@ TEST_P(PlikOdrzucony, KazdeWejscieOdmawiaOdRazuZNazwaPliku) {
     EXPECT_FALSE(log.LogWlaczony);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rodzaje, PlikOdrzucony,
-    ::testing::Values(
-        Rodzaj{"katalog",
-               [](const std::filesystem::path& p) {
-                   std::filesystem::create_directory(p);
-                   return std::shared_ptr<void>();
-               },
-               "%1 nie jest plikiem, tylko katalogiem !"},
-        // Opened for reading, a pipe without a writer would wait for ever.
-        Rodzaj{"lacze",
-               [](const std::filesystem::path& p) {
-                   EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
-                   return std::shared_ptr<void>();
-               },
-               "%1 nie jest plikiem, tylko łączem nazwanym !"},
-        Rodzaj{"zajety",
-               [](const std::filesystem::path& p) {
-                   PZ::UtworzPlikZapisow(p);
-                   auto inny = std::make_shared<InnyProgram>(p, true);
-                   EXPECT_TRUE(inny->trzyma);
-                   return std::shared_ptr<void>(inny);
-               },
-               "Plik %1 jest w tej chwili używany przez inny program."}),
-    [](const auto& i) { return std::string(i.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Rodzaje, PlikOdrzucony,
+                         ::testing::Values(Rodzaj{"katalog",
+                                                  [](const std::filesystem::path& p) {
+                                                      std::filesystem::create_directory(p);
+                                                      return std::shared_ptr<void>();
+                                                  },
+                                                  "%1 nie jest plikiem, tylko katalogiem !"},
+                                           // Opened for reading, a pipe without a writer would wait for ever.
+                                           Rodzaj{"lacze",
+                                                  [](const std::filesystem::path& p) {
+                                                      EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                                                      return std::shared_ptr<void>();
+                                                  },
+                                                  "%1 nie jest plikiem, tylko łączem nazwanym !"},
+                                           Rodzaj{"zajety",
+                                                  [](const std::filesystem::path& p) {
+                                                      PZ::UtworzPlikZapisow(p);
+                                                      auto inny = std::make_shared<InnyProgram>(p, true);
+                                                      EXPECT_TRUE(inny->trzyma);
+                                                      return std::shared_ptr<void>(inny);
+                                                  },
+                                                  "Plik %1 jest w tej chwili używany przez inny program."}),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
 
 using DialogiIPlik = StanowiskoDialogow;
 

@@ -377,7 +377,8 @@ TEST_F(LogWPlikuTest, BladZapisuZglaszanyRazATekstCzekaWPamieci) {
     for (const auto& b : pz::CzytajBlokiLogu(plik, 1))
         odczyt += b;
     EXPECT_EQ(odczyt, oczekiwany);
-    EXPECT_EQ(pz::CzytajWpis(plik, 6), (WpisKatalogu{1, static_cast<std::uint16_t>(oczekiwany.size() - 10000)}));
+    EXPECT_EQ(pz::CzytajWpis(plik, 6),
+              (WpisKatalogu{1, static_cast<std::uint16_t>(oczekiwany.size() - 10000)}));
     EXPECT_EQ(bledy.size(), 1u);
 }
 

@@ -2,9 +2,9 @@
 // operation that changes a slot file: afterwards the file reads as it was
 // before the operation or as it is after it, never a mix, and a failure
 // leaves nothing behind.
+#include "core/Pola.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pm/PamiecMikroprogramu.h"
-#include "core/Pola.h"
 #include "storage/LogPracy.h"
 #include "storage/ObrazPliku.h"
 #include "storage/PlikZapisow.h"
@@ -98,11 +98,15 @@ protected:
         paoNowa.Ustaw(0, 77, FormatKomorki::RZ);
         return {
             {"zapis PM", false, [this](auto& p, auto& s) { pz::ZapiszSlotPM(p, 3, pmNowa, "nowy PM", s); }},
-            {"zapis PAO", false, [this](auto& p, auto& s) { pz::ZapiszSlotPAO(p, 2, paoNowa, "nowa PAO", s); }},
+            {"zapis PAO", false,
+             [this](auto& p, auto& s) { pz::ZapiszSlotPAO(p, 2, paoNowa, "nowa PAO", s); }},
             {"opis", false, [](auto& p, auto& s) { pz::ZapiszOpis(p, 12, "opis logu", s); }},
             {"przydział logu z usunięciem starego", false,
-             [](auto& p, auto& s) { EXPECT_EQ(pz::PrzydzielLog(p, 2, "log 2", true, s), pz::Przydzial::Przydzielono); }},
+             [](auto& p, auto& s) {
+                 EXPECT_EQ(pz::PrzydzielLog(p, 2, "log 2", true, s), pz::Przydzial::Przydzielono);
+             }},
             {"usunięcie logu", false, [](auto& p, auto& s) { pz::UsunLog(p, 1, 1, s); }},
+            {"nowy plik w miejsce starego", false, [](auto& p, auto& s) { pz::UtworzPlikZapisow(p, s); }},
             {"zwolnienie ostatniego bloku", false, [](auto& p, auto& s) { pz::ZwolnijBlok(p, 17, s); }},
             {"blok logu dopisany w miejscu", true,
              [](auto& p, auto& s) {
@@ -159,7 +163,8 @@ TEST_F(AwariePliku, KazdySlotIKazdyLogStaryAlboNowyPoAwariiPrzyKazdymZapisie) {
                 }
                 if (tryb != Tryb::Przerwij) {
                     // A reported failure changed nothing; no failure, the whole change.
-                    EXPECT_TRUE(tresc == (blad ? Tresc(przed) : Tresc(po))) << (blad ? "failed, yet changed" : "no failure, yet unchanged");
+                    EXPECT_TRUE(tresc == (blad ? Tresc(przed) : Tresc(po)))
+                        << (blad ? "failed, yet changed" : "no failure, yet unchanged");
                     if (!awaria.zawiodloUsuwanie) {
                         EXPECT_EQ(Pliki(katalog.sciezka()), std::vector<std::string>{"zapis.orx"});
                     }
@@ -229,7 +234,8 @@ TEST_F(AwariePliku, UtworzenieNieZastepujeIstniejacegoPliku) {
 // the file, which is the one replaced.
 TEST_F(AwariePliku, ZastapionyPlikZachowujePrawaIDowiazanie) {
     Poczatek();
-    std::filesystem::permissions(plik, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+    std::filesystem::permissions(plik, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
                                            std::filesystem::perms::group_read);
     const auto dowiazanie = katalog / "skrot.orx";
     std::filesystem::create_symlink(plik, dowiazanie);

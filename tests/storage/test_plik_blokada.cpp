@@ -42,7 +42,10 @@ TEST_F(BlokadaPliku, DrugiPiszacyJestOdrzucanyINiczegoNieZmienia) {
             [&] { pz::ZapiszSlotPM(plik, 1, pm, "mój"); },
             [&] { pz::ZapiszOpis(plik, 3, "opis"); },
             [&] { pz::PrzydzielLog(plik, 1, "log", true); },
-            [&] { pz::ZapiszBlok(plik, 1, {1, 5}, pz::BlokLogu{}); },
+            [&] {
+                pz::ZapiszBlok(plik, 1, {1, 5}, pz::BlokLogu{});
+            },
+            [&] { pz::UtworzPlikZapisow(plik); },
             [&] { (void)pz::CzytajOpis(plik, 1); }, // a read waits for no half-written file
             [&] { (void)pz::ZbadajPlik(plik); },
         };
@@ -140,14 +143,10 @@ TEST_P(NieZwyklyPlik, OdrzucanyOdRazuZNazwaIPowodem) {
     const auto p = Utworz();
     PamiecMikroprogramu pm;
     const std::function<void()> operacje[] = {
-        [&] { (void)pz::ZbadajPlik(p); },
-        [&] { (void)pz::CzytajOpis(p, 1); },
-        [&] { pz::CzytajPM(p, 1, pm); },
-        [&] { (void)pz::CzytajLog(p, 1); },
-        [&] { pz::ZapiszSlotPM(p, 1, pm, "x"); },
-        [&] { pz::ZapiszBlok(p, 1, {1, 1}, pz::BlokLogu{}); },
-        [&] { pz::UtworzPlikZapisow(p); },
-        [&] { (void)pz::UtworzJesliBrak(p); },
+        [&] { (void)pz::ZbadajPlik(p); },         [&] { (void)pz::CzytajOpis(p, 1); },
+        [&] { pz::CzytajPM(p, 1, pm); },          [&] { (void)pz::CzytajLog(p, 1); },
+        [&] { pz::ZapiszSlotPM(p, 1, pm, "x"); }, [&] { pz::ZapiszBlok(p, 1, {1, 1}, pz::BlokLogu{}); },
+        [&] { pz::UtworzPlikZapisow(p); },        [&] { (void)pz::UtworzJesliBrak(p); },
     };
     for (const auto& operacja : operacje) {
         try {
@@ -166,11 +165,11 @@ TEST_P(NieZwyklyPlik, OdrzucanyOdRazuZNazwaIPowodem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rodzaje, NieZwyklyPlik,
-    ::testing::Values(NieZwykly{"katalog", BladPliku::Rodzaj::Katalog, " nie jest plikiem, tylko katalogiem !"},
-                      NieZwykly{"lacze", BladPliku::Rodzaj::Lacze, " nie jest plikiem, tylko łączem nazwanym !"},
-                      NieZwykly{"urzadzenie", BladPliku::Rodzaj::Urzadzenie,
-                                " nie jest plikiem, tylko urządzeniem !"},
-                      NieZwykly{"gniazdo", BladPliku::Rodzaj::Gniazdo, " nie jest plikiem, tylko gniazdem !"}),
+    ::testing::Values(
+        NieZwykly{"katalog", BladPliku::Rodzaj::Katalog, " nie jest plikiem, tylko katalogiem !"},
+        NieZwykly{"lacze", BladPliku::Rodzaj::Lacze, " nie jest plikiem, tylko łączem nazwanym !"},
+        NieZwykly{"urzadzenie", BladPliku::Rodzaj::Urzadzenie, " nie jest plikiem, tylko urządzeniem !"},
+        NieZwykly{"gniazdo", BladPliku::Rodzaj::Gniazdo, " nie jest plikiem, tylko gniazdem !"}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
 // A file the user may not open (the tests may run as the superuser, whom
@@ -186,8 +185,9 @@ TEST_F(BlokadaPliku, PlikBezPrawDostepuToNieMogeOtworzyc) {
             return SystemPlikow::Otworz(s, flagi, tryb);
         }
     } bezPraw;
-    for (auto operacja : {+[](const std::filesystem::path& p, SystemPlikow& s) { (void)pz::ZbadajPlik(p, s); },
-                          +[](const std::filesystem::path& p, SystemPlikow& s) { pz::ZapiszOpis(p, 1, "x", s); }}) {
+    for (auto operacja :
+         {+[](const std::filesystem::path&p, SystemPlikow&s) { (void)pz::ZbadajPlik(p, s); },
+          +[](const std::filesystem::path&p, SystemPlikow&s) { pz::ZapiszOpis(p, 1, "x", s); }}) {
         try {
             operacja(plik, bezPraw);
             ADD_FAILURE() << "not refused";

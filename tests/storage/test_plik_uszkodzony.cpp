@@ -175,15 +175,16 @@ TEST_F(UszkodzonyPlik, UcietyLogPokazanyTakDalekoJakSieDa) {
         for (int k = 1; k <= 12; ++k) {
             const std::uint64_t od = pz::OffsetBloku(k), ile = k == 12 ? 77 : 2000;
             if (ciecie <= od) break;
-            t += std::string(static_cast<std::size_t>(std::min(ile, ciecie - od)), static_cast<char>('a' + k));
+            t +=
+                std::string(static_cast<std::size_t>(std::min(ile, ciecie - od)), static_cast<char>('a' + k));
             if (ciecie < od + ile) break;
         }
         return t;
     };
     const std::uint64_t koniecLogu = pz::OffsetBloku(12) + 77;
-    for (std::uint64_t ciecie : {std::uint64_t{650}, std::uint64_t{19130}, std::uint64_t{19131},
-                                 pz::OffsetBloku(5) + 1234, pz::OffsetBloku(11), pz::OffsetBloku(12) + 76,
-                                 koniecLogu, pz::OffsetBloku(13)}) {
+    for (std::uint64_t ciecie :
+         {std::uint64_t{650}, std::uint64_t{19130}, std::uint64_t{19131}, pz::OffsetBloku(5) + 1234,
+          pz::OffsetBloku(11), pz::OffsetBloku(12) + 76, koniecLogu, pz::OffsetBloku(13)}) {
         SCOPED_TRACE("plik ucięty na " + std::to_string(ciecie));
         ZapiszCalyPlik(plik, Bajty(pelny.begin(), pelny.begin() + static_cast<std::ptrdiff_t>(ciecie)));
         const auto log = pz::CzytajLog(plik, 1);

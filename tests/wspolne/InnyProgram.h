@@ -46,7 +46,9 @@ public:
         trzyma = ::read(gotowy[0], &c, 1) == 1 && c == 1;
         ::close(gotowy[0]);
     }
-    ~InnyProgram() { Pusc(); }
+    ~InnyProgram() {
+        Pusc();
+    }
     InnyProgram(const InnyProgram&) = delete;
     InnyProgram& operator=(const InnyProgram&) = delete;
 

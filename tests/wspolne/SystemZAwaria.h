@@ -46,8 +46,12 @@ public:
         }
         return -1;
     }
-    int Utrwal(int fd) override { return zmiana([&] { return SystemPlikow::Utrwal(fd); }); }
-    int Skroc(int fd, off_t d) override { return zmiana([&] { return SystemPlikow::Skroc(fd, d); }); }
+    int Utrwal(int fd) override {
+        return zmiana([&] { return SystemPlikow::Utrwal(fd); });
+    }
+    int Skroc(int fd, off_t d) override {
+        return zmiana([&] { return SystemPlikow::Skroc(fd, d); });
+    }
     int ZmienNazwe(const char* z, const char* na) override {
         return zmiana([&] { return SystemPlikow::ZmienNazwe(z, na); });
     }
