@@ -128,19 +128,13 @@ DostepDoPliku::DostepDoPliku(SystemPlikow& sys, const Sciezka& plik, Tryb tryb) 
             if (errno == EISDIR) throw BladPliku(R::Katalog, plik_);
             throw BladPliku(R::Otwarcie, plik_, errno);
         }
-        if (sys_.Fstat(fd_, &stan_) != 0 || !S_ISREG(stan_.st_mode)) {
-            const mode_t m = stan_.st_mode;
-            sys_.Zamknij(fd_);
-            fd_ = -1;
-            if (m != 0 && !S_ISREG(m)) OdrzucRodzaj(m, plik_);
-            throw BladPliku(R::Otwarcie, plik_, errno);
-        }
         int proba = 0;
         while (sys_.Zablokuj(fd_, blokada) != 0) {
             const int kod = errno;
-            // A file system without locks: the file is used unlocked rather
-            // than not at all.
-            if (kod == ENOLCK || kod == EOPNOTSUPP || kod == ENOSYS) break;
+            // Anything but a lock held elsewhere (a file system without locks
+            // answers ENOLCK, say): the file is used unlocked rather than not
+            // at all.
+            if (kod != EAGAIN && kod != EACCES && kod != EINTR) break;
             if (++proba >= ProbyBlokady) {
                 sys_.Zamknij(fd_);
                 fd_ = -1;
@@ -148,11 +142,22 @@ DostepDoPliku::DostepDoPliku(SystemPlikow& sys, const Sciezka& plik, Tryb tryb) 
             }
             Odczekaj();
         }
-        // Still the file under this name? Another program may have renamed
-        // its new version over it while we waited for the lock.
+        // What was opened must be a plain file (the name may have changed
+        // since it was looked at), and still the file under this name:
+        // another program may have renamed its new version over it while we
+        // waited for the lock.
+        stan_ = {};
+        if (sys_.Fstat(fd_, &stan_) != 0 || !S_ISREG(stan_.st_mode)) {
+            const int kod = errno;
+            const mode_t m = stan_.st_mode;
+            sys_.Zamknij(fd_);
+            fd_ = -1;
+            if (m != 0 && !S_ISREG(m)) OdrzucRodzaj(m, plik_);
+            throw BladPliku(R::Otwarcie, plik_, kod);
+        }
         struct stat teraz {};
-        if (sys_.Fstat(fd_, &stan_) == 0 && sys_.Stat(plik_.c_str(), &teraz) == 0 &&
-            teraz.st_dev == stan_.st_dev && teraz.st_ino == stan_.st_ino)
+        if (sys_.Stat(plik_.c_str(), &teraz) == 0 && teraz.st_dev == stan_.st_dev &&
+            teraz.st_ino == stan_.st_ino)
             return;
         sys_.Zamknij(fd_);
         fd_ = -1;

@@ -17,39 +17,44 @@ namespace kantrix {
 
 // --- block stores -------------------------------------------------------------
 
-namespace {
-bool RowneCzasy(const timespec& a, const timespec& b) {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-} // namespace
-
 int MagazynWPliku::ZapiszBlokLogu(int numerLogu, std::uint16_t wypelnienie, const PlikZapisow::BlokLogu& dane,
                                   bool utrwal) {
     DostepDoPliku d(sys_, plik_, DostepDoPliku::Tryb::Zapis);
     const struct stat& st = d.Stan();
     // The directory is read again unless the file is the very one, of the
-    // same length and times, that our last write left.
-    const bool taSam = znany_ && st.st_dev == urzadzenie_ && st.st_ino == wezel_ && st.st_size == rozmiar_ &&
-                       RowneCzasy(st.st_mtim, modyfikacja_) && RowneCzasy(st.st_ctim, zmiana_);
-    if (!taSam) {
+    // same length, that our last write left: every change but a log block
+    // written in place replaces the file, and a block written past the end
+    // makes it longer.
+    const bool taSam = znany_ && st.st_dev == urzadzenie_ && st.st_ino == wezel_ && st.st_size == rozmiar_;
+    auto czytajKatalog = [&] {
         znany_ = false;
         if (d.Rozmiar() < PlikZapisow::OffsetBlokow) throw BladPliku(BladPliku::Rodzaj::Zapis, plik_);
         std::vector<std::uint8_t> poczatek(PlikZapisow::OffsetOpisow);
         d.Czytaj(0, poczatek);
         katalog_ = ObrazPliku(std::move(poczatek), plik_).Katalog();
+    };
+    if (!taSam) czytajKatalog();
+    int k = PlikZapisow::BlokDlaLogu(katalog_, numerLogu);
+    if (taSam && k != 0) {
+        // Another program may have written a block in place since, and taken
+        // this very entry: the one entry that matters is checked.
+        std::array<std::uint8_t, 3> e{};
+        d.Czytaj(PlikZapisow::OffsetWpisu(k), e);
+        const auto& w = katalog_[static_cast<std::size_t>(k - 1)];
+        if (e[0] != w.numerLogu || (e[1] | (e[2] << 8)) != w.wypelnienie) {
+            czytajKatalog();
+            k = PlikZapisow::BlokDlaLogu(katalog_, numerLogu);
+        }
     }
-    const int k = PlikZapisow::BlokDlaLogu(katalog_, numerLogu);
     if (k == 0) return 0;
     const WpisKatalogu wpis{static_cast<std::uint8_t>(numerLogu), wypelnienie};
     znany_ = false; // a write that fails half way leaves the file unknown
     PlikZapisow::ZapiszBlokNaMiejscu(d, k, wpis, dane, utrwal);
     katalog_[static_cast<std::size_t>(k - 1)] = wpis;
-    d.Odswiez();
     urzadzenie_ = st.st_dev;
     wezel_ = st.st_ino;
-    rozmiar_ = st.st_size;
-    modyfikacja_ = st.st_mtim;
-    zmiana_ = st.st_ctim;
+    rozmiar_ = std::max<off_t>(st.st_size,
+                               static_cast<off_t>(PlikZapisow::OffsetBloku(k) + PlikZapisow::RozmiarBloku));
     znany_ = true;
     return k;
 }

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -44,9 +43,10 @@ public:
 };
 
 // The log blocks of a slot file. The directory is kept in memory between
-// blocks; each write takes the file's lock and reads the directory again
-// only when the file is not as this store's last write left it (another
-// program wrote it, or replaced it, meanwhile).
+// blocks; each write takes the file's lock, checks the entry it is about to
+// use, and reads the whole directory again when that entry or the file is
+// not as this store's last write left it (another program wrote it, or
+// replaced it, meanwhile).
 class MagazynWPliku : public MagazynBlokow {
 public:
     explicit MagazynWPliku(std::filesystem::path plik, SystemPlikow& system = SystemPlikow::Systemowy())
@@ -64,7 +64,6 @@ private:
     dev_t urzadzenie_{};
     ino_t wezel_{};
     off_t rozmiar_{};
-    timespec zmiana_{}, modyfikacja_{};
 };
 
 // A directory and its blocks in memory, laid out as in a new slot file.

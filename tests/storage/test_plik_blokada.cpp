@@ -4,6 +4,7 @@
 // file the user may not open says so.
 #include "pm/PamiecMikroprogramu.h"
 #include "storage/DostepDoPliku.h"
+#include "storage/LogPracy.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/InnyProgram.h"
 #include "wspolne/KatalogTymczasowy.h"
@@ -97,6 +98,26 @@ TEST_F(BlokadaPliku, PlikZastapionyWTrakcieCzekaniaJestOtwieranyOdNowa) {
     EXPECT_TRUE(podmiana.zrobiona);
     EXPECT_EQ(pz::CzytajOpis(plik, 2), "cudzy");
     EXPECT_EQ(pz::CzytajOpis(plik, 4), "mój");
+}
+
+// Two programs logging into one file, each keeping the directory in
+// memory: each block goes to an entry still free in the file, even when the
+// other program took the one this program last knew as free (in place,
+// inside the blocks a new file has, leaving the file's length as it was).
+TEST_F(BlokadaPliku, DwaLogiJednegoPlikuNieNadpisujaSobieBlokow) {
+    MagazynWPliku pierwszy(plik), drugi(plik);
+    pz::BlokLogu a{}, b{};
+    a.fill('a');
+    b.fill('b');
+    EXPECT_EQ(pierwszy.ZapiszBlokLogu(1, 2000, a, false), 1);
+    EXPECT_EQ(drugi.ZapiszBlokLogu(2, 2000, b, false), 2);
+    EXPECT_EQ(pierwszy.ZapiszBlokLogu(1, 2000, a, false), 3);
+    EXPECT_EQ(drugi.ZapiszBlokLogu(2, 2000, b, false), 4);
+    EXPECT_EQ(std::filesystem::file_size(plik), pz::RozmiarNowegoPliku);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(pz::CzytajWpis(plik, k).numerLogu, k % 2 == 1 ? 1 : 2) << k;
+        EXPECT_EQ(*pz::CzytajBlok(plik, k), k % 2 == 1 ? a : b) << k;
+    }
 }
 
 // --- what is not a plain file -------------------------------------------------
