@@ -35,6 +35,11 @@ const std::filesystem::path& Plik() {
         (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
                                                    : std::filesystem::temp_directory_path()) /
         ("kantrix_fuzz_" + std::to_string(::getpid()) + ".orx");
+    static const bool sprzatanie = std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove(p, ec);
+    }) == 0;
+    (void)sprzatanie;
     return p;
 }
 
