@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
 # a warnings-as-errors build, and an AddressSanitizer + UBSan build.
-# Ends with a short fuzzing run of the file readers.
+# Ends with a short fuzzing run of the slot file and the work log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

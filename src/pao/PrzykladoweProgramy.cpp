@@ -2,6 +2,8 @@
 
 #include "pm/PamiecMikroprogramu.h"
 #include "pm/PrzykladowyMikroprogram.h"
+#include "storage/DostepDoPliku.h"
+#include "storage/ObrazPliku.h"
 #include "storage/PlikZapisow.h"
 
 #include <memory>
@@ -103,25 +105,21 @@ void WczytajProgram(const ProgramPrzykladowy& program, PamiecOperacyjna& pao) {
 }
 
 void ZapiszPlikPrzykladow(const std::filesystem::path& plik) {
-    PlikZapisow::UtworzPlikZapisow(plik);
+    // The whole file is built in memory and written in one piece.
+    ObrazPliku obraz = ObrazPliku::Nowy();
 
     auto pm = std::make_unique<PamiecMikroprogramu>();
     WczytajPrzykladowyMikroprogram(*pm);
-    const int slotPM = SlotMikroprogramuPrzykladow;
-    PlikZapisow::ZapiszPM(plik, slotPM, *pm);
-    PlikZapisow::ZapiszZnacznikPM(plik, slotPM, 1);
-    // Descriptions 6 to 10 belong to PM slots 1 to 5.
-    PlikZapisow::ZapiszOpis(plik, 5 + slotPM, OpisPrzykladowegoMikroprogramu);
+    obraz.ZapiszSlotPM(SlotMikroprogramuPrzykladow, *pm, OpisPrzykladowegoMikroprogramu);
 
     auto pao = std::make_unique<PamiecOperacyjna>();
     int slot = 1;
     for (const ProgramPrzykladowy& program : Programy) {
         WczytajProgram(program, *pao);
-        PlikZapisow::ZapiszPAO(plik, slot, *pao);
-        PlikZapisow::ZapiszZnacznikPAO(plik, slot, 1);
-        PlikZapisow::ZapiszOpis(plik, slot, program.opis);
+        obraz.ZapiszSlotPAO(slot, *pao, program.opis);
         ++slot;
     }
+    ZapiszNowyPlik(SystemPlikow::Systemowy(), plik, obraz.Bajty(), true);
 }
 
 } // namespace kantrix

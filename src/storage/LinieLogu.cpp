@@ -27,7 +27,7 @@ void SkladaczLinii::DomknijLinie() {
     biezaca_.clear();
 }
 
-std::vector<std::vector<std::string>> KawalkiLogu(const std::vector<std::string>& bloki) {
+std::vector<std::vector<std::string>> KawalkiLogu(const std::vector<std::string>& bloki, bool niepelny) {
     std::vector<std::vector<std::string>> kawalki;
     SkladaczLinii skladacz;
     for (std::size_t i = 0; i < bloki.size(); ++i) {
@@ -37,6 +37,7 @@ std::vector<std::vector<std::string>> KawalkiLogu(const std::vector<std::string>
     }
     skladacz.DomknijLinie();
     kawalki.push_back(skladacz.OdbierzLinie());
+    if (niepelny) kawalki.back().emplace_back(TekstBrakuResztyLogu);
     return kawalki;
 }
 

@@ -32,7 +32,14 @@ private:
 // blocks in order: one chunk per ten blocks, then a last chunk with the text
 // after the last line break of the tenth, twentieth... block (and the rest
 // of the log). A log of exactly ten blocks thus gives two chunks.
-std::vector<std::vector<std::string>> KawalkiLogu(const std::vector<std::string>& bloki);
+// When `niepelny` (the file ended before the log did), the last chunk ends
+// with the line TekstBrakuResztyLogu.
+std::vector<std::vector<std::string>> KawalkiLogu(const std::vector<std::string>& bloki,
+                                                  bool niepelny = false);
+
+// The line under a log that the file holds only in part.
+inline constexpr std::string_view TekstBrakuResztyLogu =
+    "***** Dalszej części logu brak: plik jest uszkodzony lub ucięty. *****";
 
 // The six lines shown under the log that is still being written: two empty
 // lines, 60 asterisks, the time, the grade and the error count.

@@ -5,6 +5,8 @@
 #include "core/StanProcesora.h"
 #include "core/Zegar.h"
 #include "pm/PamiecMikroprogramu.h"
+#include "storage/DostepDoPliku.h"
+#include "storage/ObrazPliku.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,12 +17,46 @@ namespace kantrix {
 
 // --- block stores -------------------------------------------------------------
 
-int MagazynWPliku::ZnajdzBlok(int numerLogu) {
-    return PlikZapisow::BlokDlaLogu(PlikZapisow::CzytajKatalog(plik_), numerLogu);
-}
-
-void MagazynWPliku::ZapiszBlok(int n, WpisKatalogu wpis, const PlikZapisow::BlokLogu& dane) {
-    PlikZapisow::ZapiszBlok(plik_, n, wpis, dane);
+int MagazynWPliku::ZapiszBlokLogu(int numerLogu, std::uint16_t wypelnienie, const PlikZapisow::BlokLogu& dane,
+                                  bool utrwal) {
+    DostepDoPliku d(sys_, plik_, DostepDoPliku::Tryb::Zapis);
+    const struct stat& st = d.Stan();
+    // The directory is read again unless the file is the very one, of the
+    // same length, that our last write left: every change but a log block
+    // written in place replaces the file, and a block written past the end
+    // makes it longer.
+    const bool taSam = znany_ && st.st_dev == urzadzenie_ && st.st_ino == wezel_ && st.st_size == rozmiar_;
+    auto czytajKatalog = [&] {
+        znany_ = false;
+        if (d.Rozmiar() < PlikZapisow::OffsetBlokow) throw BladPliku(BladPliku::Rodzaj::Zapis, plik_);
+        std::vector<std::uint8_t> poczatek(PlikZapisow::OffsetOpisow);
+        d.Czytaj(0, poczatek);
+        katalog_ = ObrazPliku(std::move(poczatek), plik_).Katalog();
+    };
+    if (!taSam) czytajKatalog();
+    int k = PlikZapisow::BlokDlaLogu(katalog_, numerLogu);
+    if (taSam && k != 0) {
+        // Another program may have written a block in place since, and taken
+        // this very entry: the one entry that matters is checked.
+        std::array<std::uint8_t, 3> e{};
+        d.Czytaj(PlikZapisow::OffsetWpisu(k), e);
+        const auto& w = katalog_[static_cast<std::size_t>(k - 1)];
+        if (e[0] != w.numerLogu || (e[1] | (e[2] << 8)) != w.wypelnienie) {
+            czytajKatalog();
+            k = PlikZapisow::BlokDlaLogu(katalog_, numerLogu);
+        }
+    }
+    if (k == 0) return 0;
+    const WpisKatalogu wpis{static_cast<std::uint8_t>(numerLogu), wypelnienie};
+    znany_ = false; // a write that fails half way leaves the file unknown
+    PlikZapisow::ZapiszBlokNaMiejscu(d, k, wpis, dane, utrwal);
+    katalog_[static_cast<std::size_t>(k - 1)] = wpis;
+    urzadzenie_ = st.st_dev;
+    wezel_ = st.st_ino;
+    rozmiar_ = std::max<off_t>(st.st_size,
+                               static_cast<off_t>(PlikZapisow::OffsetBloku(k) + PlikZapisow::RozmiarBloku));
+    znany_ = true;
+    return k;
 }
 
 MagazynWPamieci::MagazynWPamieci() {
@@ -29,15 +65,14 @@ MagazynWPamieci::MagazynWPamieci() {
             static_cast<std::uint8_t>(n <= PlikZapisow::BlokiNowegoPliku ? 0 : 255), 0};
 }
 
-int MagazynWPamieci::ZnajdzBlok(int numerLogu) {
-    return PlikZapisow::BlokDlaLogu(katalog, numerLogu);
-}
-
-void MagazynWPamieci::ZapiszBlok(int n, WpisKatalogu wpis, const PlikZapisow::BlokLogu& dane) {
-    if (n < 1 || n > PlikZapisow::LiczbaWpisow) throw std::out_of_range("numer bloku");
-    katalog[static_cast<std::size_t>(n - 1)] = wpis;
+int MagazynWPamieci::ZapiszBlokLogu(int numerLogu, std::uint16_t wypelnienie,
+                                    const PlikZapisow::BlokLogu& dane, bool) {
+    const int n = PlikZapisow::BlokDlaLogu(katalog, numerLogu);
+    if (n == 0) return 0;
+    katalog[static_cast<std::size_t>(n - 1)] = {static_cast<std::uint8_t>(numerLogu), wypelnienie};
     bloki[static_cast<std::size_t>(n - 1)] = dane;
     ++liczbaZapisow;
+    return n;
 }
 
 // --- the writer -------------------------------------------------------------------
@@ -167,35 +202,74 @@ void LogPracy::dopiszPrzezGranice(std::string_view bajty) {
         if (wolne > 0) std::memcpy(bufor_.data() + wypelnienie_, bajty.data(), wolne);
         wypelnienie_ = RozmiarBloku;
         bajty.remove_prefix(wolne);
-        if (wstrzymany_ || !zapiszBufor(static_cast<std::uint16_t>(RozmiarBloku))) {
+        if (!wstrzymany_) pelnyBufor();
+        if (wstrzymany_) {
             // No block for it: the rest is dropped and the buffer stays full,
             // so every later text of this log goes the same way, without
             // touching the file again.
-            wstrzymany_ = true;
             pominiety_ = true;
             return;
         }
-        wypelnienie_ = 0;
     }
 }
 
-bool LogPracy::zapiszBufor(std::uint16_t wypelnienie) {
-    if (magazyn_ == nullptr) return false;
+LogPracy::Zapis LogPracy::zapisz(const PlikZapisow::BlokLogu& dane, std::uint16_t wypelnienie, bool utrwal) {
+    if (magazyn_ == nullptr) return Zapis::BrakBloku;
     try {
-        const int k = magazyn_->ZnajdzBlok(numerLogu_);
-        if (k == 0) return false;
-        magazyn_->ZapiszBlok(k, {static_cast<std::uint8_t>(numerLogu_), wypelnienie}, bufor_);
-        return true;
+        if (magazyn_->ZapiszBlokLogu(numerLogu_, wypelnienie, dane, utrwal) == 0) return Zapis::BrakBloku;
+        zgloszony_ = false;
+        return Zapis::Zapisany;
     } catch (const BladPliku& blad) {
-        if (PoBledzie) PoBledzie(blad);
-        return false;
+        if (!zgloszony_ && PoBledzie) PoBledzie(blad);
+        zgloszony_ = true;
+        return Zapis::Blad;
+    }
+}
+
+// The blocks kept from failed writes go first, in their order.
+LogPracy::Zapis LogPracy::wypiszZalegle(bool utrwal) {
+    while (!zalegle_.empty()) {
+        const Zapis z = zapisz(zalegle_.front(), static_cast<std::uint16_t>(RozmiarBloku), utrwal);
+        if (z != Zapis::Zapisany) return z;
+        zalegle_.pop_front();
+    }
+    return Zapis::Zapisany;
+}
+
+// The buffer is full and more text follows: the block goes to the file, or
+// is kept in memory when the file does not take it now.
+void LogPracy::pelnyBufor() {
+    Zapis z = wypiszZalegle(false);
+    if (z == Zapis::Zapisany) z = zapisz(bufor_, static_cast<std::uint16_t>(RozmiarBloku), false);
+    switch (z) {
+    case Zapis::Zapisany: wypelnienie_ = 0; return;
+    case Zapis::Blad:
+        // A log holds at most 199 blocks: more than that can never be written.
+        if (zalegle_.size() + 1 >= std::size_t(PlikZapisow::LiczbaWpisow)) {
+            wstrzymany_ = true;
+            return;
+        }
+        zalegle_.push_back(bufor_);
+        wypelnienie_ = 0;
+        return;
+    case Zapis::BrakBloku:
+        // The blocks still kept can never be written either.
+        zalegle_.clear();
+        wstrzymany_ = true;
+        return;
     }
 }
 
 void LogPracy::DomknijLog() {
     if (!PlikLoguWybrany || !LogWlaczony) return;
     // Tried even after a failed block write: the file may be writable again.
-    if (!zapiszBufor(static_cast<std::uint16_t>(wypelnienie_))) return;
+    const Zapis z = wypiszZalegle(true);
+    if (z == Zapis::BrakBloku) {
+        zalegle_.clear();
+        pominiety_ = true;
+    }
+    if (z != Zapis::Zapisany) return;
+    if (zapisz(bufor_, static_cast<std::uint16_t>(wypelnienie_), true) != Zapis::Zapisany) return;
     wstrzymany_ = false;
     if (wypelnienie_ == RozmiarBloku) wypelnienie_ = 0; // never stored twice
 }
@@ -229,6 +303,8 @@ void LogPracy::rozpocznij(MagazynBlokow& magazyn, int numer) {
     wypelnienie_ = 0;
     wstrzymany_ = false;
     pominiety_ = false;
+    zalegle_.clear();
+    zgloszony_ = false;
     static constexpr std::string_view Dni[] = {"w Niedzielę", "w Poniedziałek", "we Wtorek", "w Środę",
                                                "w Czwartek",  "w Piątek",       "w Sobotę"};
     const int dzien = ((zegar_.DzienTygodnia() % 7) + 7) % 7;

@@ -2,10 +2,12 @@
 // The work log writer: collects the text of a run in a 2000-byte block and
 // writes full blocks into the log slots of the chosen slot file.
 #include "storage/PlikZapisow.h"
+#include "storage/SystemPlikow.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,34 +29,49 @@ inline constexpr int WierszBledu = 20, Przypisanie = 21, Wartosc = 22, Tekst = 2
 } // namespace wiersz
 
 // Where the log's blocks go: the slot file for real runs, memory for
-// benchmarks and tests. Writes throw BladPliku on failure.
+// benchmarks and tests.
 class MagazynBlokow {
 public:
     virtual ~MagazynBlokow() = default;
-    // The block for more text of log `numerLogu` (PlikZapisow::BlokDlaLogu
-    // rule); 0 when no block is available.
-    virtual int ZnajdzBlok(int numerLogu) = 0;
-    virtual void ZapiszBlok(int n, WpisKatalogu wpis, const PlikZapisow::BlokLogu& dane) = 0;
+    // Finds the block for more text of log `numerLogu` (the
+    // PlikZapisow::BlokDlaLogu rule) and writes the data there with the entry
+    // (numerLogu, wypelnienie), as one step. Returns the block written, or 0
+    // when no block is available. With `utrwal` the write is flushed to the
+    // disk before it returns. Throws BladPliku when the write fails.
+    virtual int ZapiszBlokLogu(int numerLogu, std::uint16_t wypelnienie, const PlikZapisow::BlokLogu& dane,
+                               bool utrwal) = 0;
 };
 
-// The log blocks of a slot file.
+// The log blocks of a slot file. The directory is kept in memory between
+// blocks; each write takes the file's lock, checks the entry it is about to
+// use, and reads the whole directory again when that entry or the file is
+// not as this store's last write left it (another program wrote it, or
+// replaced it, meanwhile).
 class MagazynWPliku : public MagazynBlokow {
 public:
-    explicit MagazynWPliku(std::filesystem::path plik) : plik_(std::move(plik)) {}
-    int ZnajdzBlok(int numerLogu) override;
-    void ZapiszBlok(int n, WpisKatalogu wpis, const PlikZapisow::BlokLogu& dane) override;
+    explicit MagazynWPliku(std::filesystem::path plik, SystemPlikow& system = SystemPlikow::Systemowy())
+        : plik_(std::move(plik)), sys_(system) {}
+    int ZapiszBlokLogu(int numerLogu, std::uint16_t wypelnienie, const PlikZapisow::BlokLogu& dane,
+                       bool utrwal) override;
     const std::filesystem::path& Plik() const { return plik_; }
 
 private:
     std::filesystem::path plik_;
+    SystemPlikow& sys_;
+    PlikZapisow::Katalog katalog_{};
+    // What the file looked like after our last write.
+    bool znany_ = false;
+    dev_t urzadzenie_{};
+    ino_t wezel_{};
+    off_t rozmiar_{};
 };
 
 // A directory and its blocks in memory, laid out as in a new slot file.
 class MagazynWPamieci : public MagazynBlokow {
 public:
     MagazynWPamieci();
-    int ZnajdzBlok(int numerLogu) override;
-    void ZapiszBlok(int n, WpisKatalogu wpis, const PlikZapisow::BlokLogu& dane) override;
+    int ZapiszBlokLogu(int numerLogu, std::uint16_t wypelnienie, const PlikZapisow::BlokLogu& dane,
+                       bool utrwal) override;
 
     PlikZapisow::Katalog katalog{};
     std::array<PlikZapisow::BlokLogu, PlikZapisow::LiczbaWpisow> bloki{};
@@ -97,23 +114,31 @@ public:
     std::size_t Wypelnienie() const { return wypelnienie_; }
     const std::filesystem::path& PlikLogu() const { return plikLogu_; }
     int NumerLogu() const { return numerLogu_; }
-    // Set once text had to be dropped (no free block, or the store failed);
-    // cleared when a log is started.
+    // Set once text had to be dropped (no free block left); cleared when a
+    // log is started.
     bool TekstPominiety() const { return pominiety_; }
+    // Full blocks whose write failed (a full disk, a file held by another
+    // program ...), kept in order to be written before any later text.
+    std::size_t ZaleglychBlokow() const { return zalegle_.size(); }
 
     bool LogWlaczony = true;
     bool PlikLoguWybrany = false;
     bool LiniaOtwarta = false;
 
-    // Called with the failure when writing a block fails; the run goes on
-    // and the text that could not be written is dropped.
+    // Called with the failure when writing a block fails, once until a
+    // write succeeds again. The run goes on; the text that could not be
+    // written stays in memory and is written with the next block or the
+    // next flush, once the file takes it again.
     std::function<void(const BladPliku&)> PoBledzie;
 
 private:
     void dopiszPrzezGranice(std::string_view bajty);
     void dopiszTekst(std::string_view utf8);
     void dopiszLiczbe(int wartosc);
-    bool zapiszBufor(std::uint16_t wypelnienie);
+    enum class Zapis { Zapisany, BrakBloku, Blad };
+    Zapis zapisz(const PlikZapisow::BlokLogu& dane, std::uint16_t wypelnienie, bool utrwal);
+    Zapis wypiszZalegle(bool utrwal);
+    void pelnyBufor();
     void rozpocznij(MagazynBlokow& magazyn, int numer);
 
     StanProcesora& stan_;
@@ -131,6 +156,8 @@ private:
     // number (pole::Przesuniecie for the shifts).
     std::array<std::vector<std::string>, 13> opisyCp1250_;
     bool wstrzymany_ = false; // no block for a full buffer: drop without file access
+    std::deque<PlikZapisow::BlokLogu> zalegle_;
+    bool zgloszony_ = false; // the failure was told; quiet until a write succeeds
 };
 
 } // namespace kantrix

@@ -4,39 +4,51 @@
 #include "core/Pola.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pm/PamiecMikroprogramu.h"
+#include "storage/DostepDoPliku.h"
+#include "storage/ObrazPliku.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <memory>
 #include <span>
-#include <system_error>
 #include <utility>
 
 namespace kantrix {
 
 namespace {
 
-std::string OpisBledu(BladPliku::Rodzaj rodzaj, const std::filesystem::path& plik) {
-    const char* co = "";
+std::string OpisBledu(BladPliku::Rodzaj rodzaj, const std::filesystem::path& plik, int kod) {
+    const std::string nazwa = plik.string();
+    using R = BladPliku::Rodzaj;
     switch (rodzaj) {
-    case BladPliku::Rodzaj::Otwarcie: co = "Nie można otworzyć pliku "; break;
-    case BladPliku::Rodzaj::Odczyt: co = "Błąd odczytu pliku "; break;
-    case BladPliku::Rodzaj::Zapis: co = "Błąd zapisu pliku "; break;
+    case R::Otwarcie: return "Nie mogę otworzyć pliku " + nazwa + " !";
+    case R::Odczyt: return "Błąd odczytu pliku " + nazwa + " !";
+    case R::Zapis:
+        if (kod == ENOSPC || kod == EDQUOT)
+            return "Błąd zapisu do pliku " + nazwa + " ! Brak miejsca na dysku.";
+        return "Błąd zapisu do pliku " + nazwa + " !";
+    case R::Zajety: return "Plik " + nazwa + " jest w tej chwili używany przez inny program.";
+    case R::Katalog: return nazwa + " nie jest plikiem, tylko katalogiem !";
+    case R::Lacze: return nazwa + " nie jest plikiem, tylko łączem nazwanym !";
+    case R::Urzadzenie: return nazwa + " nie jest plikiem, tylko urządzeniem !";
+    case R::Gniazdo: return nazwa + " nie jest plikiem, tylko gniazdem !";
     }
-    return co + plik.string();
+    return nazwa;
 }
 
 } // namespace
 
-BladPliku::BladPliku(Rodzaj rodzaj, const std::filesystem::path& plik)
-    : std::runtime_error(OpisBledu(rodzaj, plik)), rodzaj_(rodzaj), plik_(plik) {}
+BladPliku::BladPliku(Rodzaj rodzaj, const std::filesystem::path& plik, int kod)
+    : std::runtime_error(OpisBledu(rodzaj, plik, kod)), rodzaj_(rodzaj), plik_(plik), kod_(kod) {}
 
 namespace PlikZapisow {
 
 namespace {
 
 using Sciezka = std::filesystem::path;
+using Tryb = DostepDoPliku::Tryb;
 
 constexpr std::array<std::uint8_t, RozmiarSygnatury> ZbudujSygnature() {
     constexpr std::string_view tytul = "Save programu Kantrix";
@@ -60,38 +72,29 @@ void SprawdzZakres(int n, int od, int dokad, const char* co) {
     if (n < od || n > dokad) throw std::out_of_range(co);
 }
 
-// Reads exactly bajty.size() bytes at offset, or throws.
-void Czytaj(const Sciezka& plik, std::uint64_t offset, std::span<std::uint8_t> bajty) {
-    std::ifstream f(plik, std::ios::binary);
-    if (!f) throw BladPliku(BladPliku::Rodzaj::Otwarcie, plik);
-    f.seekg(static_cast<std::streamoff>(offset));
-    f.read(reinterpret_cast<char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
-    if (!f || static_cast<std::size_t>(f.gcount()) != bajty.size())
-        throw BladPliku(BladPliku::Rodzaj::Odczyt, plik);
+// Reads exactly bajty.size() bytes at offset under a shared lock, or throws.
+void Czytaj(Sys& sys, const Sciezka& plik, std::uint64_t offset, std::span<std::uint8_t> bajty) {
+    DostepDoPliku d(sys, plik, Tryb::Odczyt);
+    d.Czytaj(offset, bajty);
 }
 
-std::uint64_t RozmiarPliku(const Sciezka& plik) {
-    std::error_code ec;
-    auto r = std::filesystem::file_size(plik, ec);
-    if (ec) throw BladPliku(BladPliku::Rodzaj::Otwarcie, plik);
-    return r;
-}
-
-// Writes the bytes at offset into an existing file. Unless `rozszerzaj`,
-// the record must already lie inside the file: a short (damaged) file is
-// not silently padded.
-void Zapisz(const Sciezka& plik, std::uint64_t offset, std::span<const std::uint8_t> bajty,
-            bool rozszerzaj = false) {
-    const auto rozmiar = RozmiarPliku(plik);
-    if (!rozszerzaj && rozmiar < offset + bajty.size()) throw BladPliku(BladPliku::Rodzaj::Zapis, plik);
-    std::fstream f(plik, std::ios::in | std::ios::out | std::ios::binary);
-    if (!f) throw BladPliku(BladPliku::Rodzaj::Otwarcie, plik);
-    f.seekp(static_cast<std::streamoff>(offset));
-    f.write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
-    f.flush();
-    if (!f) throw BladPliku(BladPliku::Rodzaj::Zapis, plik);
-    f.close();
-    if (f.fail()) throw BladPliku(BladPliku::Rodzaj::Zapis, plik);
+// One changing operation: the whole file read under the exclusive lock,
+// changed in memory, and put back whole (when it changed at all).
+template <class Zmiana> auto Zmien(Sys& sys, const Sciezka& plik, Zmiana zmiana) {
+    DostepDoPliku d(sys, plik, Tryb::Zapis);
+    ObrazPliku obraz(d.CzytajCaly(), plik);
+    const std::vector<std::uint8_t> przed = obraz.Bajty();
+    auto zapisz = [&] {
+        if (obraz.Bajty() != przed) d.Zastap(obraz.Bajty());
+    };
+    if constexpr (std::is_void_v<decltype(zmiana(obraz))>) {
+        zmiana(obraz);
+        zapisz();
+    } else {
+        auto wynik = zmiana(obraz);
+        zapisz();
+        return wynik;
+    }
 }
 
 std::uint16_t Slowo(const std::uint8_t* p) {
@@ -100,28 +103,6 @@ std::uint16_t Slowo(const std::uint8_t* p) {
 void UstawSlowo(std::uint8_t* p, std::uint16_t w) {
     p[0] = static_cast<std::uint8_t>(w & 0xFF);
     p[1] = static_cast<std::uint8_t>(w >> 8);
-}
-
-WpisKatalogu WpisZBajtow(const std::uint8_t* p) {
-    return {p[0], std::min<std::uint16_t>(Slowo(p + 1), static_cast<std::uint16_t>(RozmiarBloku))};
-}
-std::array<std::uint8_t, 3> BajtyWpisu(WpisKatalogu w) {
-    std::array<std::uint8_t, 3> b{w.numerLogu, 0, 0};
-    UstawSlowo(b.data() + 1, w.wypelnienie);
-    return b;
-}
-
-WpisKatalogu WpisWolny(int n) {
-    return {static_cast<std::uint8_t>(n <= BlokiNowegoPliku ? 0 : 255), 0};
-}
-
-std::array<std::uint8_t, 30> BajtyOpisu(std::string_view utf8) {
-    std::string cp = NaCp1250(utf8);
-    if (cp.size() > MaksDlugoscOpisu) cp.resize(MaksDlugoscOpisu);
-    std::array<std::uint8_t, 30> b{};
-    b[0] = static_cast<std::uint8_t>(cp.size());
-    std::copy(cp.begin(), cp.end(), b.begin() + 1);
-    return b;
 }
 
 // Reading the NA text as stored: a decimal number, anything else counts as 0.
@@ -143,97 +124,97 @@ std::string DomyslnyOpis(int n) {
     return poczatek + std::to_string(cyfra);
 }
 
-void UtworzPlikZapisow(const Sciezka& plik) {
-    // Built whole in memory and written at once: entries 1 to 10 are the
-    // ten blocks present in a new file, the rest free and absent.
-    std::vector<std::uint8_t> bajty(RozmiarNowegoPliku, 0);
-    std::copy(Sygnatura.begin(), Sygnatura.end(), bajty.begin());
-    for (int n = 1; n <= LiczbaWpisow; ++n) {
-        auto w = BajtyWpisu(WpisWolny(n));
-        std::copy(w.begin(), w.end(), bajty.begin() + static_cast<std::ptrdiff_t>(OffsetWpisu(n)));
+void UtworzPlikZapisow(const Sciezka& plik, Sys& sys) {
+    const auto nowy = ObrazPliku::Nowy();
+    // A file of that name is replaced under its lock, like any other change,
+    // so that no other program is writing into it meanwhile.
+    for (int proba = 0; proba < 2; ++proba) {
+        if (SprawdzRodzaj(sys, plik)) {
+            DostepDoPliku d(sys, plik, Tryb::Zapis);
+            d.Zastap(nowy.Bajty());
+            return;
+        }
+        if (ZapiszNowyPlik(sys, plik, nowy.Bajty(), false)) return;
     }
-    for (int n = 1; n <= LiczbaOpisow; ++n) {
-        auto o = BajtyOpisu(DomyslnyOpis(n));
-        std::copy(o.begin(), o.end(), bajty.begin() + static_cast<std::ptrdiff_t>(OffsetOpisu(n)));
-    }
-    std::ofstream f(plik, std::ios::binary | std::ios::trunc);
-    if (!f) throw BladPliku(BladPliku::Rodzaj::Otwarcie, plik);
-    f.write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
-    f.close();
-    if (f.fail()) throw BladPliku(BladPliku::Rodzaj::Zapis, plik);
+    throw BladPliku(BladPliku::Rodzaj::Zajety, plik);
+}
+
+bool UtworzJesliBrak(const Sciezka& plik, Sys& sys) {
+    return ZapiszNowyPlik(sys, plik, ObrazPliku::Nowy().Bajty(), false);
 }
 
 bool SprawdzSygnature(const Sciezka& plik) noexcept {
     try {
         std::array<std::uint8_t, RozmiarSygnatury> b{};
-        Czytaj(plik, 0, b);
+        Czytaj(System(), plik, 0, b);
         return b == Sygnatura;
     } catch (...) {
         return false;
     }
 }
 
-WpisKatalogu CzytajWpis(const Sciezka& plik, int n) {
+StanPliku ZbadajPlik(const Sciezka& plik, Sys& sys) {
+    if (!SprawdzRodzaj(sys, plik)) return StanPliku::Brak;
+    DostepDoPliku d(sys, plik, Tryb::Odczyt);
+    std::array<std::uint8_t, RozmiarSygnatury> b{};
+    if (d.CzytajIle(0, b) != b.size() || b != Sygnatura) return StanPliku::Obcy;
+    return StanPliku::Zapisow;
+}
+
+WpisKatalogu CzytajWpis(const Sciezka& plik, int n, Sys& sys) {
     SprawdzZakres(n, 1, LiczbaWpisow, "numer wpisu");
     std::array<std::uint8_t, 3> b{};
-    Czytaj(plik, OffsetWpisu(n), b);
-    return WpisZBajtow(b.data());
+    Czytaj(sys, plik, OffsetWpisu(n), b);
+    return {b[0], std::min<std::uint16_t>(Slowo(b.data() + 1), static_cast<std::uint16_t>(RozmiarBloku))};
 }
 
-void ZapiszWpis(const Sciezka& plik, int n, WpisKatalogu wpis) {
+void ZapiszWpis(const Sciezka& plik, int n, WpisKatalogu wpis, Sys& sys) {
     SprawdzZakres(n, 1, LiczbaWpisow, "numer wpisu");
-    Zapisz(plik, OffsetWpisu(n), BajtyWpisu(wpis));
+    Zmien(sys, plik, [&](ObrazPliku& o) { o.UstawWpis(n, wpis); });
 }
 
-Katalog CzytajKatalog(const Sciezka& plik) {
-    std::array<std::uint8_t, 3 * LiczbaWpisow> b{};
-    Czytaj(plik, OffsetKatalogu, b);
-    Katalog k{};
-    for (int i = 0; i < LiczbaWpisow; ++i)
-        k[static_cast<std::size_t>(i)] = WpisZBajtow(b.data() + 3 * i);
-    return k;
+Katalog CzytajKatalog(const Sciezka& plik, Sys& sys) {
+    std::vector<std::uint8_t> b(OffsetOpisow);
+    Czytaj(sys, plik, 0, b);
+    return ObrazPliku(std::move(b), plik).Katalog();
 }
 
-std::string CzytajOpis(const Sciezka& plik, int n) {
+std::string CzytajOpis(const Sciezka& plik, int n, Sys& sys) {
     SprawdzZakres(n, 1, LiczbaOpisow, "numer opisu");
     std::array<std::uint8_t, 30> b{};
-    Czytaj(plik, OffsetOpisu(n), b);
+    Czytaj(sys, plik, OffsetOpisu(n), b);
     const std::size_t dlugosc = std::min<std::size_t>(b[0], MaksDlugoscOpisu);
     return ZCp1250(std::string_view(reinterpret_cast<const char*>(b.data() + 1), dlugosc));
 }
 
-void ZapiszOpis(const Sciezka& plik, int n, std::string_view tekst) {
+void ZapiszOpis(const Sciezka& plik, int n, std::string_view tekst, Sys& sys) {
     SprawdzZakres(n, 1, LiczbaOpisow, "numer opisu");
-    Zapisz(plik, OffsetOpisu(n), BajtyOpisu(tekst));
+    Zmien(sys, plik, [&](ObrazPliku& o) { o.UstawOpis(n, tekst); });
 }
 
 namespace {
-std::uint8_t CzytajBajt(const Sciezka& plik, std::uint64_t offset) {
+std::uint8_t CzytajBajt(Sys& sys, const Sciezka& plik, std::uint64_t offset) {
     std::array<std::uint8_t, 1> b{};
-    Czytaj(plik, offset, b);
+    Czytaj(sys, plik, offset, b);
     return b[0];
-}
-void ZapiszBajt(const Sciezka& plik, std::uint64_t offset, std::uint8_t wartosc) {
-    const std::array<std::uint8_t, 1> b{wartosc};
-    Zapisz(plik, offset, b);
 }
 } // namespace
 
-std::uint8_t CzytajZnacznikPM(const Sciezka& plik, int slot) {
+std::uint8_t CzytajZnacznikPM(const Sciezka& plik, int slot, Sys& sys) {
     SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PM");
-    return CzytajBajt(plik, OffsetZnacznikowPM + std::uint64_t(slot - 1));
+    return CzytajBajt(sys, plik, OffsetZnacznikowPM + std::uint64_t(slot - 1));
 }
-void ZapiszZnacznikPM(const Sciezka& plik, int slot, std::uint8_t wartosc) {
+void ZapiszZnacznikPM(const Sciezka& plik, int slot, std::uint8_t wartosc, Sys& sys) {
     SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PM");
-    ZapiszBajt(plik, OffsetZnacznikowPM + std::uint64_t(slot - 1), wartosc);
+    Zmien(sys, plik, [&](ObrazPliku& o) { o.UstawZnacznikPM(slot, wartosc); });
 }
-std::uint8_t CzytajZnacznikPAO(const Sciezka& plik, int slot) {
+std::uint8_t CzytajZnacznikPAO(const Sciezka& plik, int slot, Sys& sys) {
     SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PAO");
-    return CzytajBajt(plik, OffsetZnacznikowPAO + std::uint64_t(slot - 1));
+    return CzytajBajt(sys, plik, OffsetZnacznikowPAO + std::uint64_t(slot - 1));
 }
-void ZapiszZnacznikPAO(const Sciezka& plik, int slot, std::uint8_t wartosc) {
+void ZapiszZnacznikPAO(const Sciezka& plik, int slot, std::uint8_t wartosc, Sys& sys) {
     SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PAO");
-    ZapiszBajt(plik, OffsetZnacznikowPAO + std::uint64_t(slot - 1), wartosc);
+    Zmien(sys, plik, [&](ObrazPliku& o) { o.UstawZnacznikPAO(slot, wartosc); });
 }
 
 // --- PM ---------------------------------------------------------------------
@@ -275,15 +256,21 @@ void DekodujPM(const std::array<std::uint8_t, RozmiarZapisuPM>& bajty, WierszePM
     }
 }
 
-void ZapiszPM(const Sciezka& plik, int slot, const PamiecMikroprogramu& pm) {
+void ZapiszPM(const Sciezka& plik, int slot, const PamiecMikroprogramu& pm, Sys& sys) {
     SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PM");
-    Zapisz(plik, OffsetZapisuPM(slot), KodujPM(pm));
+    Zmien(sys, plik, [&](ObrazPliku& o) { o.UstawPM(slot, pm); });
 }
 
-void CzytajPM(const Sciezka& plik, int slot, PamiecMikroprogramu& pm) {
+void ZapiszSlotPM(const Sciezka& plik, int slot, const PamiecMikroprogramu& pm, std::string_view opis,
+                  Sys& sys) {
+    SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PM");
+    Zmien(sys, plik, [&](ObrazPliku& o) { o.ZapiszSlotPM(slot, pm, opis); });
+}
+
+void CzytajPM(const Sciezka& plik, int slot, PamiecMikroprogramu& pm, Sys& sys) {
     SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PM");
     auto bajty = std::make_unique<std::array<std::uint8_t, RozmiarZapisuPM>>();
-    Czytaj(plik, OffsetZapisuPM(slot), *bajty);
+    Czytaj(sys, plik, OffsetZapisuPM(slot), *bajty);
     auto wiersze = std::make_unique<WierszePM>();
     DekodujPM(*bajty, *wiersze);
     pm.ZastapTabele(*wiersze);
@@ -291,8 +278,7 @@ void CzytajPM(const Sciezka& plik, int slot, PamiecMikroprogramu& pm) {
 
 // --- PAO --------------------------------------------------------------------
 
-void ZapiszPAO(const Sciezka& plik, int slot, const PamiecOperacyjna& pao) {
-    SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PAO");
+std::array<std::uint8_t, RozmiarZapisuPAO> KodujPAO(const PamiecOperacyjna& pao) {
     std::array<std::uint8_t, RozmiarZapisuPAO> b{};
     for (int r = 0; r < PamiecOperacyjna::LiczbaKomorek; ++r) {
         const KomorkaPAO& k = pao.Czytaj(r);
@@ -308,13 +294,24 @@ void ZapiszPAO(const Sciezka& plik, int slot, const PamiecOperacyjna& pao) {
         UstawSlowo(b.data() + 2 * r, slowo);
         b[static_cast<std::size_t>(512 + r)] = litera;
     }
-    Zapisz(plik, OffsetZapisuPAO(slot), b);
+    return b;
 }
 
-void CzytajPAO(const Sciezka& plik, int slot, PamiecOperacyjna& pao) {
+void ZapiszPAO(const Sciezka& plik, int slot, const PamiecOperacyjna& pao, Sys& sys) {
+    SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PAO");
+    Zmien(sys, plik, [&](ObrazPliku& o) { o.UstawPAO(slot, pao); });
+}
+
+void ZapiszSlotPAO(const Sciezka& plik, int slot, const PamiecOperacyjna& pao, std::string_view opis,
+                   Sys& sys) {
+    SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PAO");
+    Zmien(sys, plik, [&](ObrazPliku& o) { o.ZapiszSlotPAO(slot, pao, opis); });
+}
+
+void CzytajPAO(const Sciezka& plik, int slot, PamiecOperacyjna& pao, Sys& sys) {
     SprawdzZakres(slot, 1, LiczbaSlotow, "numer zapisu PAO");
     std::array<std::uint8_t, RozmiarZapisuPAO> b{};
-    Czytaj(plik, OffsetZapisuPAO(slot), b);
+    Czytaj(sys, plik, OffsetZapisuPAO(slot), b);
     std::array<KomorkaPAO, PamiecOperacyjna::LiczbaKomorek> komorki{};
     for (int r = 0; r < PamiecOperacyjna::LiczbaKomorek; ++r) {
         FormatKomorki f = FormatKomorki::Brak;
@@ -333,65 +330,60 @@ void CzytajPAO(const Sciezka& plik, int slot, PamiecOperacyjna& pao) {
 
 // --- log blocks -------------------------------------------------------------
 
-void ZapiszBlok(const Sciezka& plik, int n, WpisKatalogu wpis, const BlokLogu& dane) {
+void ZapiszBlok(const Sciezka& plik, int n, WpisKatalogu wpis, const BlokLogu& dane, Sys& sys) {
     SprawdzZakres(n, 1, LiczbaWpisow, "numer bloku");
+    DostepDoPliku d(sys, plik, Tryb::Zapis);
     // Blocks live after the fixed part; a file without it is not a slot file.
-    if (RozmiarPliku(plik) < OffsetBlokow) throw BladPliku(BladPliku::Rodzaj::Zapis, plik);
-    Zapisz(plik, OffsetBloku(n),
-           std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(dane.data()), dane.size()),
-           true);
-    ZapiszWpis(plik, n, wpis);
+    if (d.Rozmiar() < OffsetBlokow) throw BladPliku(BladPliku::Rodzaj::Zapis, plik);
+    ZapiszBlokNaMiejscu(d, n, wpis, dane, false);
 }
 
-std::optional<BlokLogu> CzytajBlok(const Sciezka& plik, int n) {
-    if (CzytajWpis(plik, n).numerLogu == 255) return std::nullopt;
+void ZapiszBlokNaMiejscu(DostepDoPliku& d, int n, WpisKatalogu wpis, const BlokLogu& dane, bool utrwal) {
+    // The text first, its entry after: until the entry is written, the log
+    // reads as it was.
+    d.Pisz(OffsetBloku(n),
+           std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(dane.data()), dane.size()));
+    if (utrwal) d.Utrwal();
+    const std::array<std::uint8_t, 3> e{wpis.numerLogu, static_cast<std::uint8_t>(wpis.wypelnienie & 0xFF),
+                                        static_cast<std::uint8_t>(wpis.wypelnienie >> 8)};
+    d.Pisz(OffsetWpisu(n), e);
+    // The block is written and visible; a failed flush now cannot be undone,
+    // and reporting it would make the caller write the block a second time.
+    if (utrwal) d.UtrwalBezBledu();
+}
+
+std::optional<BlokLogu> CzytajBlok(const Sciezka& plik, int n, Sys& sys) {
+    SprawdzZakres(n, 1, LiczbaWpisow, "numer bloku");
+    DostepDoPliku d(sys, plik, Tryb::Odczyt);
+    std::array<std::uint8_t, 3> e{};
+    d.Czytaj(OffsetWpisu(n), e);
+    if (e[0] == 255) return std::nullopt;
     BlokLogu b{};
-    Czytaj(plik, OffsetBloku(n),
-           std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(b.data()), b.size()));
+    d.Czytaj(OffsetBloku(n), std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(b.data()), b.size()));
     return b;
 }
 
-bool ZwolnijBlok(const Sciezka& plik, int n) {
+bool ZwolnijBlok(const Sciezka& plik, int n, Sys& sys) {
     SprawdzZakres(n, 1, LiczbaWpisow, "numer bloku");
-    // The file may end at block n only when nothing follows it: the next
-    // entry must be free, not merely empty, or a later log's blocks would be
-    // cut off with it.
-    const bool nicDalej = n == LiczbaWpisow || CzytajWpis(plik, n + 1).Wolny();
-    ZapiszWpis(plik, n, WpisWolny(n));
-    if (n < BlokiNowegoPliku || !nicDalej) return false;
-    ZapiszWpis(plik, n, {0, 0});
-    if (RozmiarPliku(plik) <= OffsetBloku(n)) return false;
-    std::error_code ec;
-    std::filesystem::resize_file(plik, OffsetBloku(n), ec);
-    if (ec) throw BladPliku(BladPliku::Rodzaj::Zapis, plik);
-    return true;
+    return Zmien(sys, plik, [&](ObrazPliku& o) { return o.ZwolnijBlok(n); });
 }
 
-void UsunLog(const Sciezka& plik, int numerLogu, int pierwszy) {
+void UsunLog(const Sciezka& plik, int numerLogu, int pierwszy, Sys& sys) {
     SprawdzZakres(pierwszy, 1, LiczbaWpisow, "numer bloku");
-    // Only a block of that log may be freed: another log's text stays.
-    if (numerLogu < 1 || numerLogu > LiczbaLogow || CzytajWpis(plik, pierwszy).numerLogu != numerLogu) return;
-    int k = pierwszy;
-    WpisKatalogu e{};
-    do {
-        ZwolnijBlok(plik, k);
-        ++k;
-        if (k > LiczbaWpisow) return;
-        e = CzytajWpis(plik, k);
-    } while (e.numerLogu == numerLogu);
+    Zmien(sys, plik, [&](ObrazPliku& o) { o.UsunLog(numerLogu, pierwszy); });
+}
 
-    int doBloku = pierwszy;
-    int zBloku = k;
-    while (!e.Wolny()) {
-        auto dane = CzytajBlok(plik, zBloku);
-        ZapiszBlok(plik, doBloku, e, *dane); // entry is not 255, so the block was read
-        ZwolnijBlok(plik, zBloku);
-        ZapiszWpis(plik, zBloku, WpisWolny(zBloku));
-        ++doBloku;
-        ++zBloku;
-        if (zBloku > LiczbaWpisow) break;
-        e = CzytajWpis(plik, zBloku);
-    }
+Przydzial MiejsceNaLog(const Katalog& katalog, int numer) {
+    const int k = PierwszyWolnyLubLogu(katalog, numer);
+    if (k > 0 && katalog[static_cast<std::size_t>(k - 1)].numerLogu == numer) return Przydzial::LogIstnieje;
+    // Entries 199 and 200 cannot start a log.
+    if (k == 0 || k > LiczbaWpisow - 2) return Przydzial::BrakMiejsca;
+    return Przydzial::Przydzielono;
+}
+
+Przydzial PrzydzielLog(const Sciezka& plik, int numer, std::string_view opis, bool usunIstniejacy, Sys& sys) {
+    SprawdzZakres(numer, 1, LiczbaLogow, "numer logu");
+    return Zmien(sys, plik, [&](ObrazPliku& o) { return o.PrzydzielLog(numer, opis, usunIstniejacy); });
 }
 
 int PierwszyWolnyLubLogu(const Katalog& katalog, int numerLogu) {
@@ -411,8 +403,8 @@ int BlokDlaLogu(const Katalog& katalog, int numerLogu) {
     return 0;
 }
 
-int ZnajdzPoczatekLogu(const Sciezka& plik, int numerLogu) {
-    const Katalog k = CzytajKatalog(plik);
+int ZnajdzPoczatekLogu(const Sciezka& plik, int numerLogu, Sys& sys) {
+    const Katalog k = CzytajKatalog(plik, sys);
     for (int n = 1; n <= LiczbaWpisow; ++n) {
         const auto& w = k[static_cast<std::size_t>(n - 1)];
         if (w.numerLogu == numerLogu && w.wypelnienie > 0) return n;
@@ -420,19 +412,34 @@ int ZnajdzPoczatekLogu(const Sciezka& plik, int numerLogu) {
     return 0;
 }
 
-std::vector<std::string> CzytajBlokiLogu(const Sciezka& plik, int pierwszy) {
+OdczytanyLog CzytajLog(const Sciezka& plik, int pierwszy, Sys& sys) {
     SprawdzZakres(pierwszy, 1, LiczbaWpisow, "numer bloku");
-    const Katalog k = CzytajKatalog(plik);
-    std::vector<std::string> wynik;
+    DostepDoPliku d(sys, plik, Tryb::Odczyt);
+    std::vector<std::uint8_t> poczatek(OffsetOpisow);
+    d.Czytaj(0, poczatek);
+    const Katalog k = ObrazPliku(std::move(poczatek), plik).Katalog();
+    OdczytanyLog wynik;
     const std::uint8_t log = k[static_cast<std::size_t>(pierwszy - 1)].numerLogu;
     if (log == 0 || log == 255) return wynik;
     for (int p = pierwszy; p < LiczbaWpisow && k[static_cast<std::size_t>(p - 1)].numerLogu == log; ++p) {
-        BlokLogu b{};
-        Czytaj(plik, OffsetBloku(p),
-               std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(b.data()), b.size()));
-        wynik.emplace_back(b.data(), k[static_cast<std::size_t>(p - 1)].wypelnienie);
+        const std::size_t ile = k[static_cast<std::size_t>(p - 1)].wypelnienie;
+        std::string tekst(ile, '\0');
+        const std::size_t jest = d.CzytajIle(
+            OffsetBloku(p), std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(tekst.data()), ile));
+        if (jest < ile) {
+            // The file ends inside this block or before it: what is there is shown.
+            tekst.resize(jest);
+            if (!tekst.empty()) wynik.bloki.push_back(std::move(tekst));
+            wynik.niepelny = true;
+            break;
+        }
+        wynik.bloki.push_back(std::move(tekst));
     }
     return wynik;
+}
+
+std::vector<std::string> CzytajBlokiLogu(const Sciezka& plik, int pierwszy, Sys& sys) {
+    return CzytajLog(plik, pierwszy, sys).bloki;
 }
 
 } // namespace PlikZapisow

@@ -3,6 +3,7 @@
 #include "okna/PowiadomieniaQt.h"
 #include "storage/PlikZapisow.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,13 +29,14 @@ protected:
 } // namespace
 
 QString TekstBleduPliku(const BladPliku& blad) {
-    const QString nazwa = QString::fromStdString(blad.plik().string());
-    switch (blad.rodzaj()) {
-    case BladPliku::Rodzaj::Otwarcie: return "Nie mogę otworzyć pliku " + nazwa + " !";
-    case BladPliku::Rodzaj::Odczyt: return "Błąd odczytu pliku " + nazwa + " !";
-    case BladPliku::Rodzaj::Zapis: break;
-    }
-    return "Błąd zapisu do pliku " + nazwa + " !";
+    return QString::fromUtf8(blad.what());
+}
+
+QWidget* OknoDlaPowiadomien(QWidget* okno) {
+    if (okno != nullptr && okno->isVisible()) return okno;
+    if (QWidget* modalne = QApplication::activeModalWidget(); modalne != nullptr && modalne->isVisible())
+        return modalne;
+    return QApplication::activeWindow();
 }
 
 TDialogSlotow::TDialogSlotow(Powiadomienia& powiadomienia, QWidget* rodzic, const QString& tytul,
@@ -104,7 +106,7 @@ void TDialogSlotow::RadioButtonClick(int opis) {
 }
 
 void TDialogSlotow::ZglosBlad(const BladPliku& blad) {
-    pow_.Informacja(this, TekstBleduPliku(blad), "Uwaga");
+    pow_.Informacja(oknoUzytkownika(), TekstBleduPliku(blad), "Uwaga");
 }
 
 } // namespace kantrix

@@ -3,6 +3,8 @@
 // microprogram memory, logs) of five slot lines each, of which the caller
 // shows one; a tab strip at the bottom that names the page and cannot be
 // clicked; the slot file chosen before the dialog is shown.
+#include "storage/Sloty.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -22,11 +24,17 @@ enum class Strona { PAO = 0, PM = 1, Logi = 2 };
 
 // The page of description number 1 to 15.
 inline Strona StronaOpisu(int opis) {
-    return Strona((opis - 1) / 5);
+    return Strona(sloty::RodzajOpisu(opis));
 }
 
-// The notice text for a failed file operation.
+// The notice text for a failed file operation: it names the file and what
+// went wrong.
 QString TekstBleduPliku(const BladPliku& blad);
+
+// The window the user is looking at, to centre a notice on: `okno` when it
+// is shown, else the modal window on top, else the active one. A hidden
+// window would put the notice at the screen's corner.
+QWidget* OknoDlaPowiadomien(QWidget* okno);
 
 class TDialogSlotow : public QDialog {
     Q_OBJECT
@@ -56,6 +64,8 @@ protected:
     void UstawStrone(Strona s);
     // Shows a failed file operation.
     void ZglosBlad(const BladPliku& blad);
+    // The parent for this dialog's notices and choosers.
+    QWidget* oknoUzytkownika() { return OknoDlaPowiadomien(this); }
     int& wybrany(Strona s) { return wybrany_[std::size_t(s)]; }
 
     Powiadomienia& pow_;

@@ -7,6 +7,7 @@
 #include "storage/LinieLogu.h"
 #include "storage/LogPracy.h"
 #include "storage/PlikZapisow.h"
+#include "storage/Sloty.h"
 #include "storage/TDialogSlotow.h"
 
 #include <QFrame>
@@ -120,22 +121,25 @@ TLog::TLog(const LogPracy& log, const StanProcesora& stan, Zegar& zegar, Powiado
 }
 
 void TLog::OdczytajLogDoMemo(int pierwszy, const std::filesystem::path& plik) {
-    std::vector<std::string> bloki;
+    PlikZapisow::OdczytanyLog odczytany;
     int numer = 0;
     try {
         numer = PlikZapisow::CzytajWpis(plik, pierwszy).numerLogu;
-        bloki = PlikZapisow::CzytajBlokiLogu(plik, pierwszy);
+        // A damaged file gives the log as far as it holds it.
+        odczytany = PlikZapisow::CzytajLog(plik, pierwszy);
     } catch (const BladPliku& blad) {
-        pow_.Informacja(this, TekstBleduPliku(blad), "Uwaga");
+        pow_.Informacja(OknoDlaPowiadomien(this), TekstBleduPliku(blad), "Uwaga");
         return;
     }
     QString opis;
     try {
-        opis = QString::fromStdString(PlikZapisow::CzytajOpis(plik, 10 + numer)).trimmed();
+        opis =
+            QString::fromStdString(PlikZapisow::CzytajOpis(plik, sloty::OpisSlotu(sloty::Rodzaj::Log, numer)))
+                .trimmed();
     } catch (const BladPliku&) {
         // Only the printout's header lacks it.
     }
-    const auto kawalki = KawalkiLogu(bloki);
+    const auto kawalki = KawalkiLogu(odczytany.bloki, odczytany.niepelny);
     for (std::size_t i = 0; i < kawalki.size(); ++i) {
         Wyczysc();
         zrodlo_ = {plik, numer, opis};

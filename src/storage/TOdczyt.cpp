@@ -6,7 +6,6 @@
 #include "storage/TLog.h"
 
 #include <QRadioButton>
-#include <system_error>
 
 namespace kantrix {
 
@@ -36,23 +35,23 @@ bool TOdczyt::PokazPlik(Strona s, const QString& nazwa) {
 
 bool TOdczyt::pokaz(Strona s) {
     UstawStrone(s);
-    const QString nazwa = pow_.PlikDoOdczytu(this, "(*.orx)|*.orx", "orx");
+    const QString nazwa = pow_.PlikDoOdczytu(oknoUzytkownika(), "(*.orx)|*.orx", "orx");
     if (nazwa.isEmpty()) return false;
     return pokazPlik(nazwa);
 }
 
 bool TOdczyt::pokazPlik(const QString& nazwa) {
     plik_ = std::filesystem::path(nazwa.toStdString());
-    std::error_code ec;
-    if (!std::filesystem::exists(plik_, ec)) {
-        pow_.Informacja(this, "Nie ma takiego pliku !", "Uwaga");
-        return false;
-    }
-    if (!PlikZapisow::SprawdzSygnature(plik_)) {
-        pow_.Informacja(this, "To nie jest plik w moim formacie !", "Uwaga");
-        return false;
-    }
     try {
+        switch (PlikZapisow::ZbadajPlik(plik_)) {
+        case PlikZapisow::StanPliku::Brak:
+            pow_.Informacja(oknoUzytkownika(), "Nie ma takiego pliku !", "Uwaga");
+            return false;
+        case PlikZapisow::StanPliku::Obcy:
+            pow_.Informacja(oknoUzytkownika(), "To nie jest plik w moim formacie !", "Uwaga");
+            return false;
+        case PlikZapisow::StanPliku::Zapisow: break;
+        }
         for (int opis = 1; opis <= 15; ++opis) {
             // A description is text, not a caption with a keyboard shortcut.
             const QString tekst = QString::fromStdString(PlikZapisow::CzytajOpis(plik_, opis));
@@ -76,15 +75,16 @@ void TOdczyt::BitBtn1Click() {
 
 void TOdczyt::czytajPamiec(Strona s) {
     const int opis = WybranySlot(s);
-    const int slot = s == Strona::PAO ? opis : opis - 5;
-    if (!pow_.Pytanie(this, "Możesz stracić jakieś dane zawarte w pamięci. Na pewno odczytać nowe dane?",
+    const int slot = sloty::SlotOpisu(opis);
+    if (!pow_.Pytanie(oknoUzytkownika(),
+                      "Możesz stracić jakieś dane zawarte w pamięci. Na pewno odczytać nowe dane?",
                       "Uwaga !"))
         return;
     try {
         const auto znacznik = s == Strona::PAO ? PlikZapisow::CzytajZnacznikPAO(plik_, slot)
                                                : PlikZapisow::CzytajZnacznikPM(plik_, slot);
         if (znacznik == 0) {
-            pow_.Informacja(this, "Przecież tam nic nie ma !", "Bez przesady !");
+            pow_.Informacja(oknoUzytkownika(), "Przecież tam nic nie ma !", "Bez przesady !");
             return;
         }
         // A failed read leaves the memory as it was.
@@ -101,7 +101,7 @@ void TOdczyt::czytajPamiec(Strona s) {
 }
 
 void TOdczyt::pokazLog() {
-    const int numer = WybranySlot(Strona::Logi) - 10;
+    const int numer = sloty::SlotOpisu(WybranySlot(Strona::Logi));
     int pierwszy = 0;
     try {
         pierwszy = PlikZapisow::ZnajdzPoczatekLogu(plik_, numer);
@@ -110,7 +110,7 @@ void TOdczyt::pokazLog() {
         return;
     }
     if (pierwszy == 0) {
-        pow_.Informacja(this, "Przecież tam nic nie ma !", "Bez przesady !");
+        pow_.Informacja(oknoUzytkownika(), "Przecież tam nic nie ma !", "Bez przesady !");
         return;
     }
     podglad_.OdczytajLogDoMemo(pierwszy, plik_);

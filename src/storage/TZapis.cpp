@@ -5,11 +5,11 @@
 #include "okna/PowiadomieniaQt.h"
 #include "storage/LogPracy.h"
 #include "storage/PlikZapisow.h"
+#include "storage/Sloty.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QValidator>
-#include <system_error>
 
 namespace kantrix {
 
@@ -31,11 +31,6 @@ public:
     }
 };
 
-bool Istnieje(const std::filesystem::path& p) {
-    std::error_code ec;
-    return std::filesystem::exists(p, ec);
-}
-
 } // namespace
 
 TZapis::TZapis(PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log, Powiadomienia& powiadomienia,
@@ -48,14 +43,14 @@ TZapis::TZapis(PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log, Po
     auto* walidator = new WalidatorOpisu(this);
     for (int opis = 1; opis <= 15; ++opis) {
         QRadioButton* slot = Slot(opis);
-        slot->setText(QString::number((opis - 1) % 5 + 1));
+        slot->setText(QString::number(sloty::SlotOpisu(opis)));
         auto* pole = new QLineEdit(StronaOkna(StronaOpisu(opis)));
         pole->setObjectName(QString("Edit%1").arg(opis));
         const QRect r = slot->geometry();
         pole->setGeometry(r.right() + 8, r.top(), 230, r.height());
         pole->setValidator(walidator);
         pole->setAccessibleName(QString(StronaOpisu(opis) == Strona::Logi ? "Opis logu %1" : "Opis zapisu %1")
-                                    .arg((opis - 1) % 5 + 1));
+                                    .arg(sloty::SlotOpisu(opis)));
         pole->setReadOnly(opis != WybranySlot(StronaOpisu(opis)));
         // Enter in the description being typed confirms, as the page's
         // "Zapisz" or "Tak, tu zapisuj" does.
@@ -75,7 +70,8 @@ bool TZapis::PokazPAO() {
 
 void TZapis::WybierzPlikLogu() {
     for (;;) {
-        pow_.Informacja(this, "Podaj nazwę pliku, w którym mam zapisywać log z pracy procesora", "Uwaga");
+        pow_.Informacja(oknoUzytkownika(), "Podaj nazwę pliku, w którym mam zapisywać log z pracy procesora",
+                        "Uwaga");
         // Asked once per run, whatever the answer.
         log_.PlikLoguWybrany = true;
         switch (pokaz(Strona::Logi)) {
@@ -89,11 +85,17 @@ void TZapis::WybierzPlikLogu() {
 
 TZapis::Wynik TZapis::pokaz(Strona s) {
     UstawStrone(s);
-    const QString nazwa = pow_.PlikDoZapisu(this, "(*.orx)|*.orx", "orx");
+    const QString nazwa = pow_.PlikDoZapisu(oknoUzytkownika(), "(*.orx)|*.orx", "orx");
     if (nazwa.isEmpty()) return Wynik::Anulowano;
     plik_ = std::filesystem::path(nazwa.toStdString());
-    if (Istnieje(plik_) && !PlikZapisow::SprawdzSygnature(plik_)) {
-        pow_.Informacja(this, "To nie jest plik w moim formacie !", "Uwaga");
+    try {
+        if (PlikZapisow::ZbadajPlik(plik_) == PlikZapisow::StanPliku::Obcy) {
+            pow_.Informacja(oknoUzytkownika(), "To nie jest plik w moim formacie !", "Uwaga");
+            return Wynik::ZlyPlik;
+        }
+    } catch (const BladPliku& blad) {
+        // A directory, a pipe, a file not ours to open or held by another program.
+        ZglosBlad(blad);
         return Wynik::ZlyPlik;
     }
     if (!przygotuj()) return Wynik::Blad;
@@ -108,7 +110,7 @@ TZapis::Wynik TZapis::pokaz(Strona s) {
 bool TZapis::przygotuj() {
     std::array<QString, 15> opisy;
     try {
-        if (!Istnieje(plik_)) PlikZapisow::UtworzPlikZapisow(plik_);
+        PlikZapisow::UtworzJesliBrak(plik_);
         for (int opis = 1; opis <= 15; ++opis)
             opisy[std::size_t(opis - 1)] = QString::fromStdString(PlikZapisow::CzytajOpis(plik_, opis));
     } catch (const BladPliku& blad) {
@@ -152,23 +154,20 @@ void TZapis::BitBtn1Click() {
 
 void TZapis::zapiszPamiec(Strona s) {
     const int opis = WybranySlot(s);
-    const int slot = s == Strona::PAO ? opis : opis - 5;
+    const int slot = sloty::SlotOpisu(opis);
     const QString tekst = opisDoZapisu(opis);
     try {
         const auto znacznik = s == Strona::PAO ? PlikZapisow::CzytajZnacznikPAO(plik_, slot)
                                                : PlikZapisow::CzytajZnacznikPM(plik_, slot);
         if (znacznik != 0 &&
-            !pow_.Pytanie(this, "W tym miejscu już coś jest nagrane ! Czy na pewno chcesz tam coś zapisać?",
+            !pow_.Pytanie(oknoUzytkownika(),
+                          "W tym miejscu już coś jest nagrane ! Czy na pewno chcesz tam coś zapisać?",
                           "Uwaga !"))
             return;
-        if (s == Strona::PAO) {
-            PlikZapisow::ZapiszPAO(plik_, slot, pao_);
-            PlikZapisow::ZapiszZnacznikPAO(plik_, slot, 1);
-        } else {
-            PlikZapisow::ZapiszPM(plik_, slot, pm_);
-            PlikZapisow::ZapiszZnacznikPM(plik_, slot, 1);
-        }
-        PlikZapisow::ZapiszOpis(plik_, opis, tekst.toStdString());
+        if (s == Strona::PAO)
+            PlikZapisow::ZapiszSlotPAO(plik_, slot, pao_, tekst.toStdString());
+        else
+            PlikZapisow::ZapiszSlotPM(plik_, slot, pm_, tekst.toStdString());
     } catch (const BladPliku& blad) {
         // The dialog stays open: the user may try again or cancel.
         ZglosBlad(blad);
@@ -181,32 +180,34 @@ void TZapis::zapiszPamiec(Strona s) {
 }
 
 void TZapis::przydzielLog() {
+    using PlikZapisow::Przydzial;
     const int opis = WybranySlot(Strona::Logi);
-    const int numer = opis - 10;
+    const int numer = sloty::SlotOpisu(opis);
     const QString tekst = opisDoZapisu(opis);
+    Przydzial wynik = Przydzial::BrakMiejsca;
     try {
-        const PlikZapisow::Katalog katalog = PlikZapisow::CzytajKatalog(plik_);
-        const int k = PlikZapisow::PierwszyWolnyLubLogu(katalog, numer);
-        const bool istnieje = k > 0 && katalog[std::size_t(k - 1)].numerLogu == numer;
-        if (istnieje) {
-            if (!pow_.Pytanie(this,
-                              "Pod tym numerkiem już coś jest nagrane. Czy mam usunąć ten Log i zapisywać w "
-                              "tym samym miejscu?",
-                              "Uwaga")) {
-                bezLogu();
-                accept();
-                return;
+        bool usun = false;
+        // Asked again only if another program started this log meanwhile.
+        for (int proba = 0; proba < 2; ++proba) {
+            if (PlikZapisow::MiejsceNaLog(PlikZapisow::CzytajKatalog(plik_), numer) ==
+                Przydzial::LogIstnieje) {
+                if (!pow_.Pytanie(
+                        oknoUzytkownika(),
+                        "Pod tym numerkiem już coś jest nagrane. Czy mam usunąć ten Log i zapisywać w "
+                        "tym samym miejscu?",
+                        "Uwaga"))
+                    break;
+                usun = true;
             }
-            PlikZapisow::UsunLog(plik_, numer, k);
-        } else if (k == 0 || k > PlikZapisow::LiczbaWpisow - 2) {
-            // Entries 199 and 200 cannot start a log.
-            bezLogu();
-            accept();
-            return;
+            wynik = PlikZapisow::PrzydzielLog(plik_, numer, tekst.toStdString(), usun);
+            if (wynik != Przydzial::LogIstnieje) break;
         }
-        PlikZapisow::ZapiszOpis(plik_, opis, tekst.toStdString());
     } catch (const BladPliku& blad) {
         ZglosBlad(blad);
+        wynik = Przydzial::BrakMiejsca;
+    }
+    if (wynik != Przydzial::Przydzielono) {
+        // The old log stays, or there is no room for a new one.
         bezLogu();
         accept();
         return;

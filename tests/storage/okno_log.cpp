@@ -2,6 +2,7 @@
 // the viewer's font, printing and text export.
 #include "StanowiskoDialogow.h"
 #include "core/Kodowanie.h"
+#include "storage/LinieLogu.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne_okna/Gui.h"
 
@@ -136,6 +137,27 @@ TEST_F(LogWPodgladzie, LogZPustymPierwszymBlokiemOtwieraSieOdBlokuZTekstem) {
     PZ::ZapiszBlok(plik, 2, {3, std::uint16_t(tekst.size())}, blok);
 
     EXPECT_EQ(Pokaz("puste.orx", 3), (std::vector<QStringList>{{"", "drugi blok"}}));
+}
+
+// A file cut inside its log: the viewer shows the log as far as the file
+// holds it, then a line saying the rest is missing.
+TEST_F(LogWPodgladzie, UcietyLogPokazanyDoKoncaPlikuZLiniaOBraku) {
+    const auto plik = kat / "uciety.orx";
+    PZ::UtworzPlikZapisow(plik);
+    PZ::BlokLogu blok{};
+    const std::string tekst = "\rpierwsza\rdruga linia";
+    std::copy(tekst.begin(), tekst.end(), blok.begin());
+    PZ::ZapiszBlok(plik, 1, {4, std::uint16_t(tekst.size())}, blok);
+    PZ::ZapiszBlok(plik, 2, {4, 2000}, blok); // and entries 3 to 11 beyond the end, once cut:
+    for (int n = 3; n <= 11; ++n)
+        PZ::ZapiszWpis(plik, n, {4, 2000});
+    std::filesystem::resize_file(plik, PZ::OffsetBloku(2) + 12);
+
+    const auto pokazania = Pokaz("uciety.orx", 4);
+    ASSERT_EQ(pokazania.size(), 1u);
+    EXPECT_EQ(pokazania[0], (QStringList{"", "pierwsza", "druga linia", "pierwsza", "dr",
+                                         QString::fromUtf8(TekstBrakuResztyLogu.data(),
+                                                           qsizetype(TekstBrakuResztyLogu.size()))}));
 }
 
 TEST_F(LogWPodgladzie, BrakLoguMowiZeNicNieMaIDialogZostaje) {

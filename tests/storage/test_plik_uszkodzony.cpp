@@ -4,11 +4,13 @@
 #include "core/Pola.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pm/PamiecMikroprogramu.h"
+#include "storage/LinieLogu.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/KatalogTymczasowy.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -113,12 +115,6 @@ std::vector<Odczyt> WszystkieOdczyty() {
                          auto b = pz::CzytajBlok(p, n);
                          return b ? std::string(b->begin(), b->end()) : std::string("brak");
                      }});
-    v.push_back({"bloki logu 1", pz::OffsetBloku(12) + 2000, [](const auto& p) {
-                     std::string t;
-                     for (const auto& b : pz::CzytajBlokiLogu(p, 1))
-                         t += b + "|";
-                     return t;
-                 }});
     v.push_back(
         {"poczatek logu 1", 650, [](const auto& p) { return std::to_string(pz::ZnajdzPoczatekLogu(p, 1)); }});
     return v;
@@ -168,6 +164,43 @@ TEST_F(UszkodzonyPlik, UcietyWDowolnymMiejscuCzytaCalyRekordAlboZglaszaBlad) {
             }
         }
     }
+}
+
+// A log of a cut file: the bytes the file still holds, in order, and a
+// mark that the rest is missing; the viewer's lines end with a line saying so.
+TEST_F(UszkodzonyPlik, UcietyLogPokazanyTakDalekoJakSieDa) {
+    // The fixture's log 1: blocks 1 to 11 full, block 12 with 77 bytes.
+    auto czytelne = [](std::uint64_t ciecie) {
+        std::string t;
+        for (int k = 1; k <= 12; ++k) {
+            const std::uint64_t od = pz::OffsetBloku(k), ile = k == 12 ? 77 : 2000;
+            if (ciecie <= od) break;
+            t +=
+                std::string(static_cast<std::size_t>(std::min(ile, ciecie - od)), static_cast<char>('a' + k));
+            if (ciecie < od + ile) break;
+        }
+        return t;
+    };
+    const std::uint64_t koniecLogu = pz::OffsetBloku(12) + 77;
+    for (std::uint64_t ciecie :
+         {std::uint64_t{650}, std::uint64_t{19130}, std::uint64_t{19131}, pz::OffsetBloku(5) + 1234,
+          pz::OffsetBloku(11), pz::OffsetBloku(12) + 76, koniecLogu, pz::OffsetBloku(13)}) {
+        SCOPED_TRACE("plik ucięty na " + std::to_string(ciecie));
+        ZapiszCalyPlik(plik, Bajty(pelny.begin(), pelny.begin() + static_cast<std::ptrdiff_t>(ciecie)));
+        const auto log = pz::CzytajLog(plik, 1);
+        std::string tekst;
+        for (const auto& b : log.bloki) {
+            EXPECT_FALSE(b.empty());
+            tekst += b;
+        }
+        EXPECT_EQ(tekst, czytelne(ciecie));
+        EXPECT_EQ(log.niepelny, ciecie < koniecLogu);
+        const auto kawalki = KawalkiLogu(log.bloki, log.niepelny);
+        EXPECT_EQ(kawalki.back().back() == TekstBrakuResztyLogu, ciecie < koniecLogu);
+    }
+    // Without its directory the log cannot be found at all.
+    ZapiszCalyPlik(plik, Bajty(pelny.begin(), pelny.begin() + 649));
+    EXPECT_THROW(pz::CzytajLog(plik, 1), BladPliku);
 }
 
 TEST_F(UszkodzonyPlik, ZapisDoUcietegoPlikuNieDopelniaGoPoCichu) {
@@ -239,9 +272,11 @@ TEST_F(UszkodzonyPlik, SmieciWKataloguIOpisachCzytaneRozsadnie) {
     for (int n = 1; n <= 15; ++n)
         EXPECT_LE(DlugoscCp1250(pz::CzytajOpis(plik, n)), 29u);
     EXPECT_EQ(pz::BlokDlaLogu(pz::CzytajKatalog(plik), 1), 0);
-    // Only the file's 12 blocks exist, so the walk over 199 "used" entries
-    // cannot get them all.
-    EXPECT_THROW(pz::CzytajBlokiLogu(plik, 1), BladPliku);
+    // Only the file's 12 blocks exist: the walk over 199 "used" entries
+    // shows those and says the rest is missing.
+    const auto log = pz::CzytajLog(plik, 1);
+    EXPECT_EQ(log.bloki.size(), 12u);
+    EXPECT_TRUE(log.niepelny);
     pz::UsunLog(plik, 1, 1); // ends at entry 200
     for (auto w : pz::CzytajKatalog(plik))
         EXPECT_TRUE(w.Wolny());

@@ -485,6 +485,11 @@ TEST_F(PlikZapisowTest, ZwolnienieNieUcinaBlokowZaPustymBlokiemLogu) {
     EXPECT_FALSE(pz::ZwolnijBlok(plik, 11));
     EXPECT_EQ(std::filesystem::file_size(plik), 19130u + 13 * 2000);
     EXPECT_EQ(*pz::CzytajBlok(plik, 13), Blok('c'));
+    // A damaged directory: a used entry after a free one keeps its block too.
+    pz::ZapiszBlok(plik, 16, {3, 9}, Blok('d'));
+    pz::ZwolnijBlok(plik, 13);
+    EXPECT_FALSE(pz::ZwolnijBlok(plik, 12));
+    EXPECT_EQ(*pz::CzytajBlok(plik, 16), Blok('d'));
 }
 
 TEST_F(PlikZapisowTest, UsuniecieLoguZeSrodkaPrzesuwaPozniejszeBloki) {

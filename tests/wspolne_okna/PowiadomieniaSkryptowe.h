@@ -18,6 +18,7 @@ struct Zdarzenie {
     QString tytul;                    // caption; the default extension of a chooser
     QString naglowek;                 // a chooser's window title
     bool potwierdzNadpisanie = false; // a save chooser asks before replacing a file
+    QWidget* rodzic = nullptr;        // the window it was shown over
 
     Zdarzenie(Rodzaj r, QString t = {}, QString ty = {}, QString n = {}, bool p = false)
         : rodzaj(r), tekst(std::move(t)), tytul(std::move(ty)), naglowek(std::move(n)),
@@ -35,28 +36,28 @@ public:
     std::function<void(const Zdarzenie&)> przyZdarzeniu;
     int liczbaBeepow = 0;
 
-    void Informacja(QWidget*, const QString& tekst, const QString& tytul = {}) override {
-        zapisz({Zdarzenie::Informacja, tekst, tytul});
+    void Informacja(QWidget* rodzic, const QString& tekst, const QString& tytul = {}) override {
+        zapisz(rodzic, {Zdarzenie::Informacja, tekst, tytul});
     }
-    bool Pytanie(QWidget*, const QString& tekst, const QString& tytul) override {
-        zapisz({Zdarzenie::Pytanie, tekst, tytul});
+    bool Pytanie(QWidget* rodzic, const QString& tekst, const QString& tytul) override {
+        zapisz(rodzic, {Zdarzenie::Pytanie, tekst, tytul});
         return pobierz(odpowiedzi, false);
     }
-    QString PlikDoZapisu(QWidget*, const QString& filtr, const QString& rozszerzenie,
+    QString PlikDoZapisu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie,
                          const QString& tytul = {}, bool potwierdzNadpisanie = false) override {
-        zapisz({Zdarzenie::PlikDoZapisu, filtr, rozszerzenie, tytul, potwierdzNadpisanie});
+        zapisz(rodzic, {Zdarzenie::PlikDoZapisu, filtr, rozszerzenie, tytul, potwierdzNadpisanie});
         return pobierz(pliki, QString());
     }
-    QString PlikDoOdczytu(QWidget*, const QString& filtr, const QString& rozszerzenie) override {
-        zapisz({Zdarzenie::PlikDoOdczytu, filtr, rozszerzenie});
+    QString PlikDoOdczytu(QWidget* rodzic, const QString& filtr, const QString& rozszerzenie) override {
+        zapisz(rodzic, {Zdarzenie::PlikDoOdczytu, filtr, rozszerzenie});
         return pobierz(pliki, QString());
     }
-    std::optional<QFont> WybierzCzcionke(QWidget*, const QFont&) override {
-        zapisz({Zdarzenie::Czcionka, {}, {}});
+    std::optional<QFont> WybierzCzcionke(QWidget* rodzic, const QFont&) override {
+        zapisz(rodzic, {Zdarzenie::Czcionka, {}, {}});
         return pobierz(czcionki, std::optional<QFont>());
     }
-    bool WybierzDrukarke(QWidget*, QPrinter&) override {
-        zapisz({Zdarzenie::Drukarka, {}, {}});
+    bool WybierzDrukarke(QWidget* rodzic, QPrinter&) override {
+        zapisz(rodzic, {Zdarzenie::Drukarka, {}, {}});
         return pobierz(drukarki, false);
     }
     void Beep() override { ++liczbaBeepow; }
@@ -70,7 +71,8 @@ public:
     }
 
 private:
-    void zapisz(Zdarzenie z) {
+    void zapisz(QWidget* rodzic, Zdarzenie z) {
+        z.rodzic = rodzic;
         zdarzenia.push_back(z);
         if (przyZdarzeniu) przyZdarzeniu(zdarzenia.back());
     }
