@@ -1,6 +1,7 @@
 #include "core/Procesor.h"
 
 #include "core/TekstyWartosci.h"
+#include "core/WidokBezEkranu.h"
 #include "core/WidokProcesora.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "storage/LogPracy.h"
@@ -71,11 +72,12 @@ std::string_view TekstRejestru::Tekst() const {
     return {bufor_, dlugosc_};
 }
 
-Procesor::Procesor(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log,
-                   WidokProcesora& widok)
+template <class W>
+ProcesorZWidokiem<W>::ProcesorZWidokiem(StanProcesora& stan, const PamiecMikroprogramu& pm,
+                                        PamiecOperacyjna& pao, LogPracy& log, W& widok)
     : stan_(stan), pm_(pm), pao_(pao), log_(log), widok_(&widok), logWlaczony_(log.LogWlaczony) {}
 
-void Procesor::Loguj(int rodzaj, std::string_view tekst) {
+template <class W> void ProcesorZWidokiem<W>::Loguj(int rodzaj, std::string_view tekst) {
     // A log that is off ignores every item, so the call is not even made.
     if (log_.LogWlaczony) log_.DodajDoLogu(rodzaj, tekst);
 }
@@ -83,11 +85,11 @@ void Procesor::Loguj(int rodzaj, std::string_view tekst) {
 // ---------------------------------------------------------------------------
 // The register update.
 
-void Procesor::LogujWartosc(int n, const TekstRejestru& tekst) {
+template <class W> void ProcesorZWidokiem<W>::LogujWartosc(int n, const TekstRejestru& tekst) {
     log_.DodajDoLogu(wiersz::Wartosc, n == rej::TAKT ? std::string_view("TAKT") : tekst.Tekst());
 }
 
-void Procesor::PokazKod(std::uint8_t indeksNazwy) {
+template <class W> void ProcesorZWidokiem<W>::PokazKod(std::uint8_t indeksNazwy) {
     stan_.BiezacyRejestr = indeksNazwy;
     UstawKodRBPS();
     widok_->PokazRejestr(rej::RBPS, TekstRejestru::Kod(stan_.KodRBPS));
@@ -98,14 +100,15 @@ void Procesor::PokazKod(std::uint8_t indeksNazwy) {
     }
 }
 
-void Procesor::LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc) {
+template <class W>
+void ProcesorZWidokiem<W>::LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc) {
     Tekst t;
     t << NazwaRejestruWgIndeksu(indeksNazwy) << ":=";
     t.Hex4(wartosc) << "h\\" << OdstepLogu << static_cast<int>(wartosc);
     log_.DodajDoLogu(wiersz::Przypisanie, t.Widok());
 }
 
-void Procesor::AktualizujPoCichu(int n) {
+template <class W> void ProcesorZWidokiem<W>::AktualizujPoCichu(int n) {
     stan_.SprawdzanieWlaczone = false;
     stan_.LogujWartosci = false;
     AktualizujRejestr(n);
@@ -113,7 +116,7 @@ void Procesor::AktualizujPoCichu(int n) {
     stan_.SprawdzanieWlaczone = true;
 }
 
-void Procesor::UstawKodRBPS() {
+template <class W> void ProcesorZWidokiem<W>::UstawKodRBPS() {
     const int adres = stan_[rej::RAPS] & 255;
     const Mikrorozkaz& m = pm_.Zdekodowany(adres);
     KodWiersza& k = kody_[static_cast<std::size_t>(adres)];
@@ -131,7 +134,7 @@ void Procesor::UstawKodRBPS() {
         stan_.KodRBPS.assign(k.kod, sizeof(k.kod));
 }
 
-void Procesor::LiczPrzerwania() {
+template <class W> void ProcesorZWidokiem<W>::LiczPrzerwania() {
     ++stan_.LicznikPrzerwan; // 8 bits: wraps 255 -> 0
     if (stan_.LicznikPrzerwan == stan_.ProgPrzerwania) {
         stan_[rej::INT] = 1;
@@ -140,7 +143,7 @@ void Procesor::LiczPrzerwania() {
     }
 }
 
-void Procesor::UzbrojPrzerwania() {
+template <class W> void ProcesorZWidokiem<W>::UzbrojPrzerwania() {
     stan_.PrzerwaniaUzbrojone = true;
     stan_.LicznikPrzerwan = 0;
     stan_.ProgPrzerwania = stan_.LosujProg();
@@ -149,15 +152,15 @@ void Procesor::UzbrojPrzerwania() {
 // ---------------------------------------------------------------------------
 // The cycle.
 
-void Procesor::LogujPole(int rodzajLogu) {
+template <class W> void ProcesorZWidokiem<W>::LogujPole(int rodzajLogu) {
     log_.DodajDoLogu(rodzajLogu, "");
 }
 
-void Procesor::PauzaGdyAktywna() {
+template <class W> void ProcesorZWidokiem<W>::PauzaGdyAktywna() {
     if (stan_[rej::TrybMikro] == 1 && stan_.AktywnoscFazy) widok_->CzekajNaTakt();
 }
 
-void Procesor::CzyscZatrzaski() {
+template <class W> void ProcesorZWidokiem<W>::CzyscZatrzaski() {
     stan_.SprawdzanieWlaczone = false;
     stan_.LogujWartosci = false;
     stan_[rej::l] = 0;
@@ -179,7 +182,7 @@ void Procesor::CzyscZatrzaski() {
     stan_.SprawdzanieWlaczone = true;
 }
 
-void Procesor::WykonajMikrorozkaz() {
+template <class W> void ProcesorZWidokiem<W>::WykonajMikrorozkaz() {
     StanProcesora& s = stan_;
     widok_->PokazBiezaceWiersze(s[rej::LR], s[rej::RAPS]);
     // A copy: the user may edit the microprogram while the cycle waits.
@@ -299,5 +302,9 @@ void Procesor::WykonajMikrorozkaz() {
     Ustaw(rej::TrybMikro, 0);
     Loguj(wiersz::NowyWiersz, "");
 }
+
+// The executors are instantiated in Wykonawcy.cpp.
+template class ProcesorZWidokiem<WidokProcesora>;
+template class ProcesorZWidokiem<WidokBezEkranu>;
 
 } // namespace kantrix
