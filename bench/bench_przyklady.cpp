@@ -90,6 +90,13 @@ void BM_Przyklady_Sprawdzarka(benchmark::State& state) {
 }
 BENCHMARK(BM_Przyklady_Sprawdzarka)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The same with the virtual do-nothing view of the tests: the cost of the
+// view calls alone.
+void BM_Przyklady_WidokWirtualnyPusty(benchmark::State& state) {
+    PiecProgramow<pomiary::WidokPusty, Procesor>(state, false);
+}
+BENCHMARK(BM_Przyklady_WidokWirtualnyPusty)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // The window's path: every register text built for its box.
 void BM_Przyklady_OknoZTekstami(benchmark::State& state) {
     PiecProgramow<WidokCzytajacy, Procesor>(state, false);

@@ -42,7 +42,6 @@ private:
     std::size_t n_ = 0;
 };
 
-constexpr std::string_view OdstepPola = "          "; // 10 spaces in a box
 constexpr std::string_view OdstepLogu = "    ";       // 4 spaces in the log
 
 } // namespace
@@ -53,23 +52,6 @@ void TekstRejestru::KopiujKod(std::string_view kod) {
     bufor_[ile] = 'h';
     bufor_[ile + 1] = '\\';
     dlugosc_ = static_cast<std::uint8_t>(ile + 2);
-}
-
-std::string_view TekstRejestru::Tekst() const {
-    if (dlugosc_ == 0) {
-        char* p = bufor_;
-        if (rodzaj_ == Rodzaj::Hex) {
-            TekstHex4(static_cast<std::uint16_t>(wartosc_), p);
-            p += 4;
-            *p++ = 'h';
-            *p++ = '\\';
-            std::memcpy(p, OdstepPola.data(), OdstepPola.size());
-            p += OdstepPola.size();
-        }
-        p = std::to_chars(p, bufor_ + sizeof(bufor_), static_cast<int>(wartosc_)).ptr;
-        dlugosc_ = static_cast<std::uint8_t>(p - bufor_);
-    }
-    return {bufor_, dlugosc_};
 }
 
 template <class W>
