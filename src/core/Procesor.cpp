@@ -28,21 +28,12 @@ public:
         if (blad == std::errc{}) n_ = static_cast<std::size_t>(koniec - d_);
         return *this;
     }
-    Tekst& Hex4(std::int16_t slowo) {
-        if (sizeof(d_) - n_ >= 4) {
-            TekstHex4(static_cast<std::uint16_t>(slowo), d_ + n_);
-            n_ += 4;
-        }
-        return *this;
-    }
     std::string_view Widok() const { return {d_, n_}; }
 
 private:
     char d_[96];
     std::size_t n_ = 0;
 };
-
-constexpr std::string_view OdstepLogu = "    ";       // 4 spaces in the log
 
 } // namespace
 
@@ -84,10 +75,7 @@ template <class W> void ProcesorZWidokiem<W>::PokazKod(std::uint8_t indeksNazwy)
 
 template <class W>
 void ProcesorZWidokiem<W>::LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc) {
-    Tekst t;
-    t << NazwaRejestruWgIndeksu(indeksNazwy) << ":=";
-    t.Hex4(wartosc) << "h\\" << OdstepLogu << static_cast<int>(wartosc);
-    log_.DodajDoLogu(wiersz::Przypisanie, t.Widok());
+    log_.DopiszPrzypisanie(NazwaRejestruWgIndeksu(indeksNazwy), wartosc);
 }
 
 template <class W> void ProcesorZWidokiem<W>::AktualizujPoCichu(int n) {

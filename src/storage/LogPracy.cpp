@@ -3,6 +3,7 @@
 #include "core/Kodowanie.h"
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
+#include "core/TekstyWartosci.h"
 #include "core/Zegar.h"
 #include "pm/PamiecMikroprogramu.h"
 
@@ -65,9 +66,32 @@ LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& ze
     // converted once here, not on each line.
     for (int p = pole::S1; p <= pole::Przesuniecie; ++p) {
         if (p == pole::NA) continue;
-        for (const auto& h : Slownik(p == pole::Przesuniecie ? pole::D2 : p, p == pole::Przesuniecie))
+        const int rodzaj = p == pole::Przesuniecie ? pole::D2 : p;
+        for (const auto& h : Slownik(rodzaj, p == pole::Przesuniecie)) {
             opisyCp1250_[static_cast<std::size_t>(p)].push_back(NaCp1250(h.opis));
+            linieLogu_[static_cast<std::size_t>(p)].push_back(
+                "\r" + std::string(NazwyPol[rodzaj]) + "\t___ " + NaCp1250(h.mnemonik) + " ___\t" +
+                opisyCp1250_[static_cast<std::size_t>(p)].back() + "\t");
+        }
     }
+}
+
+void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::int16_t wartosc) {
+    if (!LogWlaczony) return;
+    char t[48];
+    const std::size_t n = nazwa.size() < 16 ? nazwa.size() : 16;
+    std::memcpy(t, nazwa.data(), n);
+    char* p = t + n;
+    *p++ = ':';
+    *p++ = '=';
+    TekstHex4(static_cast<std::uint16_t>(wartosc), p);
+    p += 4;
+    std::memcpy(p, "h\\    ", 6);
+    p += 6;
+    p = std::to_chars(p, t + sizeof t - 1, static_cast<int>(wartosc)).ptr;
+    *p++ = '\t';
+    DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
+    LiniaOtwarta = true;
 }
 
 LogPracy::~LogPracy() = default;
@@ -106,26 +130,45 @@ void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
         LiniaOtwarta = true;
         return;
     case wiersz::Wartosc: {
+        // Composed whole and written at once (the texts are short and ASCII
+        // but for a value text, which goes its own way).
         const bool takt = tekst == "TAKT";
+        char t[128];
+        char* p = t;
+        auto dodaj = [&p](std::string_view s) {
+            std::memcpy(p, s.data(), s.size());
+            p += s.size();
+        };
         if (takt && stan_[rej::TAKT] == 0) {
-            DopiszDoBloku("\r");
-            DopiszDoBloku(Kreski);
-            DopiszDoBloku(" ");
-            dopiszLiczbe(stan_[rej::RAPS]);
-            DopiszDoBloku(" ");
-            DopiszDoBloku(Kreski);
+            *p++ = '\r';
+            dodaj(Kreski);
+            *p++ = ' ';
+            p = std::to_chars(p, p + 12, static_cast<int>(stan_[rej::RAPS])).ptr;
+            *p++ = ' ';
+            dodaj(Kreski);
             LiniaOtwarta = true;
         }
-        if (LiniaOtwarta) DopiszDoBloku("\r");
+        if (LiniaOtwarta) *p++ = '\r';
         LiniaOtwarta = false;
-        if (!stan_.LogujWartosci) return;
-        DopiszDoBloku(NazwaRejestruWgIndeksu(stan_.BiezacyRejestr));
-        DopiszDoBloku("=");
-        if (takt)
-            dopiszLiczbe(stan_[rej::TAKT]);
-        else
+        if (!stan_.LogujWartosci) {
+            DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
+            return;
+        }
+        const std::string_view nazwa = NazwaRejestruWgIndeksu(stan_.BiezacyRejestr);
+        dodaj(nazwa.substr(0, 16));
+        *p++ = '=';
+        if (takt) {
+            p = std::to_chars(p, p + 12, static_cast<int>(stan_[rej::TAKT])).ptr;
+        } else if (tekst.size() <= 24 && Ascii(tekst)) {
+            dodaj(tekst);
+        } else {
+            DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
             dopiszTekst(tekst);
-        DopiszDoBloku("\t");
+            DopiszDoBloku("\t");
+            return;
+        }
+        *p++ = '\t';
+        DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
         return;
     }
     case wiersz::Tekst:
@@ -137,6 +180,17 @@ void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
     if (rodzaj >= pole::S1 && rodzaj <= pole::ALU) {
         // RAPS holds an address; the mask keeps a stray value inside the table.
         const int adres = static_cast<std::uint16_t>(stan_[rej::RAPS]) & 0xFF;
+        // A text of the vocabulary (the row as it is now) has its whole line ready.
+        const Mikrorozkaz& m = pm_.Zdekodowany(adres);
+        const int indeksPola = m[rodzaj];
+        if (indeksPola > 0) {
+            const auto& linie = linieLogu_[static_cast<std::size_t>(
+                rodzaj == pole::D2 && m[pole::C1] == C1_SHT ? pole::Przesuniecie : rodzaj)];
+            if (indeksPola <= static_cast<int>(linie.size())) {
+                DopiszDoBloku(linie[static_cast<std::size_t>(indeksPola - 1)]);
+                return;
+            }
+        }
         const std::string& mnemonik = pm_.CzytajPole(adres, rodzaj);
         DopiszDoBloku("\r");
         DopiszDoBloku(NazwyPol[rodzaj]);

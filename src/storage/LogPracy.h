@@ -83,6 +83,10 @@ public:
             dopiszPrzezGranice(bajty);
         }
     }
+    // The register item of kind Przypisanie, "A:=00FFh\    255" and a tab,
+    // written straight into the block: the same bytes as DodajDoLogu
+    // (Przypisanie, ...) with the composed text (the name is ASCII).
+    void DopiszPrzypisanie(std::string_view nazwa, std::int16_t wartosc);
     // Writes the partly filled block; the text stays and continues the block.
     void DomknijLog();
     // The end-of-simulation summary: time, grade and error count.
@@ -130,6 +134,10 @@ private:
     // Descriptions of every vocabulary entry in Windows-1250, by field
     // number (pole::Przesuniecie for the shifts).
     std::array<std::vector<std::string>, 13> opisyCp1250_;
+    // The whole field line of every vocabulary entry, in Windows-1250, by
+    // field number (pole::Przesuniecie for D2 under SHT): "\r", the field
+    // name, "\t___ ", the mnemonic, " ___\t", the description, "\t".
+    std::array<std::vector<std::string>, 13> linieLogu_;
     bool wstrzymany_ = false; // no block for a full buffer: drop without file access
 };
 
