@@ -100,8 +100,10 @@ template <class W> void ProcesorZWidokiem<W>::UstawKodRBPS() {
         }
         std::memcpy(k.kod, kod.data(), sizeof(k.kod));
     }
-    if (stan_.KodRBPS.size() != sizeof(k.kod) || std::memcmp(stan_.KodRBPS.data(), k.kod, sizeof(k.kod)) != 0)
+    if (stan_.KodRBPS.size() != sizeof(k.kod))
         stan_.KodRBPS.assign(k.kod, sizeof(k.kod));
+    else
+        std::memcpy(stan_.KodRBPS.data(), k.kod, sizeof(k.kod)); // in place, without a call
 }
 
 template <class W> void ProcesorZWidokiem<W>::LiczPrzerwania() {

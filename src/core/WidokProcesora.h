@@ -50,7 +50,7 @@ private:
     void Skladaj() const {
         char* p = bufor_;
         if (rodzaj_ == Rodzaj::Hex) {
-            constexpr char Cyfry[] = "0123456789ABCDEF";
+            static constexpr char Cyfry[] = "0123456789ABCDEF";
             const auto w = static_cast<std::uint16_t>(wartosc_);
             p[0] = Cyfry[w >> 12];
             p[1] = Cyfry[(w >> 8) & 15];
@@ -63,14 +63,13 @@ private:
         }
         unsigned u = static_cast<unsigned>(wartosc_ < 0 ? -static_cast<int>(wartosc_) : wartosc_);
         if (wartosc_ < 0) *p++ = '-';
-        char odwrotnie[5];
-        int k = 0;
+        // Digits written from the last one back, straight into place.
+        p += u >= 10000 ? 5 : u >= 1000 ? 4 : u >= 100 ? 3 : u >= 10 ? 2 : 1;
+        char* q = p;
         do {
-            odwrotnie[k++] = static_cast<char>('0' + u % 10);
+            *--q = static_cast<char>('0' + u % 10);
             u /= 10;
         } while (u != 0);
-        while (k > 0)
-            *p++ = odwrotnie[--k];
         dlugosc_ = static_cast<std::uint8_t>(p - bufor_);
     }
 
