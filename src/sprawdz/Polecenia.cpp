@@ -154,9 +154,16 @@ std::string Nazwa(const fs::path& p) {
     return p.string();
 }
 
+class BrakPlikow : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 std::vector<fs::path> Pliki(const Argumenty& a) {
     if (a.sciezki.empty()) throw BladUzycia("podaj co najmniej jeden plik lub katalog");
-    return ZbierzPliki(a.sciezki);
+    auto p = ZbierzPliki(a.sciezki);
+    if (p.empty()) throw BrakPlikow("nie znaleziono plików *.orx");
+    return p;
 }
 
 void Wymagaj(bool warunek, const std::string& opis) {
@@ -413,6 +420,9 @@ int Wykonaj(const std::vector<std::string>& argumenty, Srodowisko& s) {
         if (a.polecenie == "uruchom") return Uruchom(a, s);
         if (a.polecenie == "lint") return Lintuj(a, s);
         throw BladUzycia("nieznane polecenie „" + a.polecenie + "”");
+    } catch (const BrakPlikow& b) {
+        s.err << "kantrix-sprawdz: " << b.what() << '\n';
+        return KodNieodczytane;
     } catch (const BladUzycia& b) {
         s.err << "kantrix-sprawdz: " << b.what() << "\nSpróbuj „kantrix-sprawdz --help”.\n";
         return KodUzycia;

@@ -19,6 +19,7 @@ protected:
 
     void SetUp() override {
         std::filesystem::create_directories(k / "lab/grupa2");
+        std::filesystem::create_directories(k / "lab/pusty");
         ZapiszPlikPrzykladow(k / "przyklady.orx");
         ZapiszPlikStudenta(k / "lab/kowalski.orx", "Kowalski, Łukasz ćw. 3", {{40, 0, true}, {25, 3, false}});
         ZapiszPlikStudenta(k / "lab/grupa2/nowak.orx", "Nowak \"Żaneta\" ćw.3", {{12, 10, true}});
@@ -82,6 +83,7 @@ TEST_F(Polecenia, TabelaPrzypadkow) {
          {"[\n  {\"plik\": ", "\"log\": 1, \"opis\": \"Kowalski, Łukasz ćw. 3\"", "\"cykle\": 40",
           "\"podsumowanie\": true", "\"uwagi\": null}", "\"godzina\": null"},
          {}},
+        {"logi katalogu bez plików zapisów", {"logi", "@/lab/pusty"}, 1, {}, {"nie znaleziono plików *.orx"}},
         {"logi pliku bez logów", {"logi", "@/przyklady.orx"}, 0, {"brak logów"}, {}},
         {"logi brakującego pliku",
          {"logi", "@/nie_ma.orx", "@/lab/kowalski.orx"},
