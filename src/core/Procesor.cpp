@@ -11,32 +11,6 @@
 
 namespace kantrix {
 
-namespace {
-
-// A short text composed on the stack: log items and box texts never need
-// more than a few dozen bytes.
-class Tekst {
-public:
-    Tekst& operator<<(std::string_view t) {
-        const std::size_t ile = t.size() < sizeof(d_) - n_ ? t.size() : sizeof(d_) - n_;
-        std::memcpy(d_ + n_, t.data(), ile);
-        n_ += ile;
-        return *this;
-    }
-    Tekst& operator<<(int liczba) {
-        const auto [koniec, blad] = std::to_chars(d_ + n_, d_ + sizeof(d_), liczba);
-        if (blad == std::errc{}) n_ = static_cast<std::size_t>(koniec - d_);
-        return *this;
-    }
-    std::string_view Widok() const { return {d_, n_}; }
-
-private:
-    char d_[96];
-    std::size_t n_ = 0;
-};
-
-} // namespace
-
 void TekstRejestru::KopiujKod(std::string_view kod) {
     const std::size_t ile = kod.size() < sizeof(bufor_) - 2 ? kod.size() : sizeof(bufor_) - 2;
     std::memcpy(bufor_, kod.data(), ile);
@@ -66,11 +40,7 @@ template <class W> void ProcesorZWidokiem<W>::PokazKod(std::uint8_t indeksNazwy)
     stan_.BiezacyRejestr = indeksNazwy;
     UstawKodRBPS();
     widok_->PokazRejestr(rej::RBPS, TekstRejestru::Kod(stan_.KodRBPS));
-    if (stan_.LogujWartosci && log_.LogWlaczony) {
-        Tekst t;
-        t << "RBPS:=" << stan_.KodRBPS;
-        log_.DodajDoLogu(wiersz::Przypisanie, t.Widok());
-    }
+    if (stan_.LogujWartosci && log_.LogWlaczony) log_.DopiszPrzypisanie("RBPS", stan_.KodRBPS);
 }
 
 template <class W>

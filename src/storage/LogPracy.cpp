@@ -78,17 +78,46 @@ LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& ze
 
 void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::int16_t wartosc) {
     if (!LogWlaczony) return;
+    static constexpr char Cyfry[] = "0123456789ABCDEF";
     char t[48];
     const std::size_t n = nazwa.size() < 16 ? nazwa.size() : 16;
     std::memcpy(t, nazwa.data(), n);
     char* p = t + n;
+    const auto w = static_cast<std::uint16_t>(wartosc);
+    p[0] = ':';
+    p[1] = '=';
+    p[2] = Cyfry[w >> 12];
+    p[3] = Cyfry[(w >> 8) & 15];
+    p[4] = Cyfry[(w >> 4) & 15];
+    p[5] = Cyfry[w & 15];
+    std::memcpy(p + 6, "h\\    ", 6);
+    p += 12;
+    unsigned u = static_cast<unsigned>(wartosc < 0 ? -static_cast<int>(wartosc) : wartosc);
+    if (wartosc < 0) *p++ = '-';
+    p += u >= 10000 ? 5 : u >= 1000 ? 4 : u >= 100 ? 3 : u >= 10 ? 2 : 1;
+    char* q = p;
+    do {
+        *--q = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    *p++ = '\t';
+    DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
+    LiniaOtwarta = true;
+}
+
+void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst) {
+    if (!LogWlaczony) return;
+    char t[64];
+    if (nazwa.size() + tekst.size() + 3 > sizeof t || !Ascii(nazwa) || !Ascii(tekst)) {
+        DodajDoLogu(wiersz::Przypisanie, std::string(nazwa) + ":=" + std::string(tekst));
+        return;
+    }
+    std::memcpy(t, nazwa.data(), nazwa.size());
+    char* p = t + nazwa.size();
     *p++ = ':';
     *p++ = '=';
-    TekstHex4(static_cast<std::uint16_t>(wartosc), p);
-    p += 4;
-    std::memcpy(p, "h\\    ", 6);
-    p += 6;
-    p = std::to_chars(p, t + sizeof t - 1, static_cast<int>(wartosc)).ptr;
+    std::memcpy(p, tekst.data(), tekst.size());
+    p += tekst.size();
     *p++ = '\t';
     DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
     LiniaOtwarta = true;

@@ -87,6 +87,8 @@ public:
     // written straight into the block: the same bytes as DodajDoLogu
     // (Przypisanie, ...) with the composed text (the name is ASCII).
     void DopiszPrzypisanie(std::string_view nazwa, std::int16_t wartosc);
+    // The same with a text of its own: "RBPS:=500004000000" and a tab.
+    void DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst);
     // Writes the partly filled block; the text stays and continues the block.
     void DomknijLog();
     // The end-of-simulation summary: time, grade and error count.
