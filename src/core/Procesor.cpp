@@ -45,7 +45,7 @@ template <class W> void ProcesorZWidokiem<W>::PokazKod(std::uint8_t indeksNazwy)
 
 template <class W>
 void ProcesorZWidokiem<W>::LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc) {
-    log_.DopiszPrzypisanie(NazwaRejestruWgIndeksu(indeksNazwy), wartosc);
+    log_.DopiszPrzypisanie(indeksNazwy, wartosc);
 }
 
 template <class W> void ProcesorZWidokiem<W>::AktualizujPoCichu(int n) {

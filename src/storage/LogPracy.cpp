@@ -62,6 +62,11 @@ const std::string& TekstBledu() {
 
 LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& zegar)
     : stan_(stan), pm_(pm), zegar_(zegar) {
+    for (std::size_t n = 0; n < nazwy_.size(); ++n) {
+        const std::string_view t = NazwaRejestruWgIndeksu(static_cast<int>(n)).substr(0, 8);
+        std::memcpy(nazwy_[n].znaki.data(), t.data(), t.size());
+        nazwy_[n].dlugosc = static_cast<std::uint8_t>(t.size());
+    }
     // Field lines run on every executed field: their descriptions are
     // converted once here, not on each line.
     for (int p = pole::S1; p <= pole::Przesuniecie; ++p) {
@@ -76,22 +81,30 @@ LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& ze
     }
 }
 
-void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::int16_t wartosc) {
-    if (!LogWlaczony) return;
+template <class F> void LogPracy::zloz(F&& skladaj) {
+    if (RozmiarBloku - wypelnienie_ >= MaksSkladanego) {
+        char* poczatek = bufor_.data() + wypelnienie_;
+        wypelnienie_ += static_cast<std::size_t>(skladaj(poczatek) - poczatek);
+    } else {
+        char t[MaksSkladanego];
+        DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(skladaj(t) - t)));
+    }
+}
+
+namespace {
+
+// "00FFh\" and the spaces, then the signed decimal; returns past the end.
+char* HexIDziesietnie(char* p, std::int16_t wartosc, std::string_view odstep) {
     static constexpr char Cyfry[] = "0123456789ABCDEF";
-    char t[48];
-    const std::size_t n = nazwa.size() < 16 ? nazwa.size() : 16;
-    std::memcpy(t, nazwa.data(), n);
-    char* p = t + n;
     const auto w = static_cast<std::uint16_t>(wartosc);
-    p[0] = ':';
-    p[1] = '=';
-    p[2] = Cyfry[w >> 12];
-    p[3] = Cyfry[(w >> 8) & 15];
-    p[4] = Cyfry[(w >> 4) & 15];
-    p[5] = Cyfry[w & 15];
-    std::memcpy(p + 6, "h\\    ", 6);
-    p += 12;
+    p[0] = Cyfry[w >> 12];
+    p[1] = Cyfry[(w >> 8) & 15];
+    p[2] = Cyfry[(w >> 4) & 15];
+    p[3] = Cyfry[w & 15];
+    p[4] = 'h';
+    p[5] = '\\';
+    std::memcpy(p + 6, odstep.data(), odstep.size());
+    p += 6 + odstep.size();
     unsigned u = static_cast<unsigned>(wartosc < 0 ? -static_cast<int>(wartosc) : wartosc);
     if (wartosc < 0) *p++ = '-';
     p += u >= 10000 ? 5 : u >= 1000 ? 4 : u >= 100 ? 3 : u >= 10 ? 2 : 1;
@@ -100,8 +113,27 @@ void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::int16_t wartosc) {
         *--q = static_cast<char>('0' + u % 10);
         u /= 10;
     } while (u != 0);
-    *p++ = '\t';
-    DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
+    return p;
+}
+
+char* Liczba(char* p, int wartosc) {
+    return std::to_chars(p, p + 12, wartosc).ptr;
+}
+
+} // namespace
+
+void LogPracy::DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) {
+    if (!LogWlaczony) return;
+    const Nazwa& nazwa = nazwy_[static_cast<std::size_t>(indeksNazwy) & 31];
+    zloz([&](char* p) {
+        std::memcpy(p, nazwa.znaki.data(), 8);
+        p += nazwa.dlugosc;
+        p[0] = ':';
+        p[1] = '=';
+        p = HexIDziesietnie(p + 2, wartosc, "    ");
+        *p++ = '\t';
+        return p;
+    });
     LiniaOtwarta = true;
 }
 
@@ -159,45 +191,45 @@ void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
         LiniaOtwarta = true;
         return;
     case wiersz::Wartosc: {
-        // Composed whole and written at once (the texts are short and ASCII
-        // but for a value text, which goes its own way).
+        // Composed whole straight into the block (the texts are short and
+        // ASCII, but for a value text, which goes its own way).
         const bool takt = tekst == "TAKT";
-        char t[128];
-        char* p = t;
-        auto dodaj = [&p](std::string_view s) {
-            std::memcpy(p, s.data(), s.size());
-            p += s.size();
-        };
-        if (takt && stan_[rej::TAKT] == 0) {
-            *p++ = '\r';
-            dodaj(Kreski);
-            *p++ = ' ';
-            p = std::to_chars(p, p + 12, static_cast<int>(stan_[rej::RAPS])).ptr;
-            *p++ = ' ';
-            dodaj(Kreski);
-            LiniaOtwarta = true;
-        }
-        if (LiniaOtwarta) *p++ = '\r';
-        LiniaOtwarta = false;
-        if (!stan_.LogujWartosci) {
-            DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
-            return;
-        }
-        const std::string_view nazwa = NazwaRejestruWgIndeksu(stan_.BiezacyRejestr);
-        dodaj(nazwa.substr(0, 16));
-        *p++ = '=';
-        if (takt) {
-            p = std::to_chars(p, p + 12, static_cast<int>(stan_[rej::TAKT])).ptr;
-        } else if (tekst.size() <= 24 && Ascii(tekst)) {
-            dodaj(tekst);
-        } else {
-            DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
+        const bool separator = takt && stan_[rej::TAKT] == 0;
+        const bool wartosc = stan_.LogujWartosci;
+        const bool prosty = takt || (tekst.size() <= 24 && Ascii(tekst));
+        zloz([&](char* p) {
+            if (separator) {
+                *p++ = '\r';
+                std::memcpy(p, Kreski.data(), Kreski.size());
+                p += Kreski.size();
+                *p++ = ' ';
+                p = Liczba(p, stan_[rej::RAPS]);
+                *p++ = ' ';
+                std::memcpy(p, Kreski.data(), Kreski.size());
+                p += Kreski.size();
+                LiniaOtwarta = true;
+            }
+            if (LiniaOtwarta) *p++ = '\r';
+            LiniaOtwarta = false;
+            if (!wartosc) return p;
+            const Nazwa& nazwa = nazwy_[stan_.BiezacyRejestr & 31u];
+            std::memcpy(p, nazwa.znaki.data(), 8);
+            p += nazwa.dlugosc;
+            *p++ = '=';
+            if (!prosty) return p;
+            if (takt) {
+                p = Liczba(p, stan_[rej::TAKT]);
+            } else {
+                std::memcpy(p, tekst.data(), tekst.size());
+                p += tekst.size();
+            }
+            *p++ = '\t';
+            return p;
+        });
+        if (wartosc && !prosty) {
             dopiszTekst(tekst);
             DopiszDoBloku("\t");
-            return;
         }
-        *p++ = '\t';
-        DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
         return;
     }
     case wiersz::Tekst:
