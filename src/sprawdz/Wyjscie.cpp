@@ -81,6 +81,8 @@ void WypiszTabele(const Tabela& t, std::ostream& out) {
             l += pola[k];
             if (!t.kolumny[k].doPrawej && !ostatnia) l.append(brak, ' ');
         }
+        while (!l.empty() && l.back() == ' ')
+            l.pop_back();
         out << l << '\n';
     };
     std::vector<std::string> naglowki;
