@@ -64,7 +64,7 @@ LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& ze
     : stan_(stan), pm_(pm), zegar_(zegar) {
     for (std::size_t n = 0; n < nazwy_.size(); ++n) {
         const std::string_view t = NazwaRejestruWgIndeksu(static_cast<int>(n)).substr(0, 8);
-        std::memcpy(nazwy_[n].znaki.data(), t.data(), t.size());
+        if (!t.empty()) std::memcpy(nazwy_[n].znaki.data(), t.data(), t.size());
         nazwy_[n].dlugosc = static_cast<std::uint8_t>(t.size());
     }
     // Field lines run on every executed field: their descriptions are
@@ -144,11 +144,11 @@ void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst)
         DodajDoLogu(wiersz::Przypisanie, std::string(nazwa) + ":=" + std::string(tekst));
         return;
     }
-    std::memcpy(t, nazwa.data(), nazwa.size());
+    if (!nazwa.empty()) std::memcpy(t, nazwa.data(), nazwa.size());
     char* p = t + nazwa.size();
     *p++ = ':';
     *p++ = '=';
-    std::memcpy(p, tekst.data(), tekst.size());
+    if (!tekst.empty()) std::memcpy(p, tekst.data(), tekst.size());
     p += tekst.size();
     *p++ = '\t';
     DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
@@ -219,7 +219,7 @@ void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
             if (!prosty) return p;
             if (takt) {
                 p = Liczba(p, stan_[rej::TAKT]);
-            } else {
+            } else if (!tekst.empty()) {
                 std::memcpy(p, tekst.data(), tekst.size());
                 p += tekst.size();
             }
