@@ -68,16 +68,6 @@ void Wynik(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_BezLogu(benchmark::State& state) {
-    WidokPusty widok;
-    Maszyna m(widok);
-    m.log.LogWlaczony = false;
-    for (auto _ : state)
-        m.Krok();
-    Wynik(state);
-}
-BENCHMARK(BM_BezLogu);
-
 void BM_BezLoguZTekstamiPol(benchmark::State& state) {
     WidokCzytajacy widok;
     Maszyna m(widok);

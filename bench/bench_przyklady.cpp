@@ -1,5 +1,7 @@
-// The array-sum example run from reset to STP, again and again: the cost of
-// a whole program through the cycle, the register updates and the log.
+// The five example programs run from reset to STP, again and again: the
+// cost of whole programs through the cycle, the register updates and the
+// log. Loading the memories and zeroing the registers happen outside the
+// timed part; every figure is microinstructions per second.
 #include "Zaslepki.h"
 #include "core/Procesor.h"
 #include "core/StanProcesora.h"
@@ -7,33 +9,23 @@
 #include "pao/PrzykladoweProgramy.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "pm/PrzykladowyMikroprogram.h"
+#include "sprawdz/WidokSprawdzarki.h"
 #include "storage/LogPracy.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
 
 using namespace kantrix;
 
-// A view that answers every question right and shows nothing, but reads
-// every box text.
+// The window's path: a view that answers every question right and shows
+// nothing, but reads every box text as the boxes would.
 class WidokCzytajacy : public pomiary::WidokPusty {
 public:
     void PokazRejestr(int, const TekstRejestru& t) override { benchmark::DoNotOptimize(t.Tekst().size()); }
-};
-
-struct Maszyna {
-    StanProcesora stan;
-    PamiecMikroprogramu pm;
-    PamiecOperacyjna pao;
-    pomiary::ZegarStaly zegar{"2024-03-12", "14:05:09", 2};
-    LogPracy log{stan, pm, zegar};
-    WidokCzytajacy widok;
-    Procesor procesor{stan, pm, pao, log, widok};
-    MagazynWPamieci magazyn;
-    PlikZapisow::Katalog nowyKatalog = magazyn.katalog;
 };
 
 bool NaStopie(const StanProcesora& s) {
@@ -41,15 +33,32 @@ bool NaStopie(const StanProcesora& s) {
            (static_cast<std::uint16_t>(s[rej::RR]) & 0xFF80) == 0;
 }
 
-// state.range(0): 1 = the work log is written (into memory), 0 = no log.
-void SumaTablicy(benchmark::State& state) {
-    auto m = std::make_unique<Maszyna>();
+// One machine of each kind; W is the view type, P the processor type.
+template <class W, class P> struct Maszyna {
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    PamiecOperacyjna pao;
+    pomiary::ZegarStaly zegar{"2024-03-12", "14:05:09", 2};
+    LogPracy log{stan, pm, zegar};
+    W widok;
+    P procesor{stan, pm, pao, log, widok};
+    MagazynWPamieci magazyn;
+    PlikZapisow::Katalog nowyKatalog = magazyn.katalog;
+
+    template <class... A> explicit Maszyna(A&&... a) : widok(std::forward<A>(a)...) {}
+};
+
+// Runs the five programs in turn; zLogiem writes the work log into memory.
+template <class W, class P, class... A>
+void PiecProgramow(benchmark::State& state, bool zLogiem, A&&... argumentyWidoku) {
+    auto m = std::make_unique<Maszyna<W, P>>(std::forward<A>(argumentyWidoku)...);
     WczytajPrzykladowyMikroprogram(m->pm);
-    const ProgramPrzykladowy& program = PrzykladoweProgramy()[0];
-    const bool zLogiem = state.range(0) != 0;
+    const auto programy = PrzykladoweProgramy();
     std::int64_t mikrorozkazy = 0;
+    std::size_t nr = 0;
     for (auto _ : state) {
-        WczytajProgram(program, m->pao);
+        WczytajProgram(programy[nr], m->pao);
+        nr = (nr + 1) % programy.size();
         m->stan.Zerowanie_rejestrow();
         m->stan.LogujWartosci = zLogiem;
         m->log.LogWlaczony = zLogiem;
@@ -58,17 +67,46 @@ void SumaTablicy(benchmark::State& state) {
             m->magazyn.katalog = m->nowyKatalog;
             m->log.RozpocznijLog(m->magazyn, 1);
         }
+        // Timed by hand: pausing the benchmark's timers costs more than a run.
+        const auto start = std::chrono::steady_clock::now();
         while (!NaStopie(m->stan)) {
             m->stan[rej::TrybMakro] = 1;
             m->procesor.WykonajMikrorozkaz();
             ++mikrorozkazy;
         }
+        const auto koniec = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(koniec - start).count());
         benchmark::DoNotOptimize(m->pao.CzytajSlowo(30));
     }
-    if (m->pao.CzytajSlowo(30) != 75) state.SkipWithError("wrong sum");
     state.counters["mikrorozkazy/s"] =
         benchmark::Counter(static_cast<double>(mikrorozkazy), benchmark::Counter::kIsRate);
+    state.counters["mikrorozkazy/przebieg"] =
+        benchmark::Counter(static_cast<double>(mikrorozkazy) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(SumaTablicy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The checker's headless run: no texts, no knowledge check, no log.
+void BM_Przyklady_Sprawdzarka(benchmark::State& state) {
+    PiecProgramow<sprawdz::WidokSprawdzarki, sprawdz::ProcesorSprawdzarki>(state, false, false);
+}
+BENCHMARK(BM_Przyklady_Sprawdzarka)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same with the virtual do-nothing view of the tests: the cost of the
+// view calls alone.
+void BM_Przyklady_WidokWirtualnyPusty(benchmark::State& state) {
+    PiecProgramow<pomiary::WidokPusty, Procesor>(state, false);
+}
+BENCHMARK(BM_Przyklady_WidokWirtualnyPusty)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The window's path: every register text built for its box.
+void BM_Przyklady_OknoZTekstami(benchmark::State& state) {
+    PiecProgramow<WidokCzytajacy, Procesor>(state, false);
+}
+BENCHMARK(BM_Przyklady_OknoZTekstami)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The log on, into memory, through the window's path.
+void BM_Przyklady_LogWPamieci(benchmark::State& state) {
+    PiecProgramow<WidokCzytajacy, Procesor>(state, true);
+}
+BENCHMARK(BM_Przyklady_LogWPamieci)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

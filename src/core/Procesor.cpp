@@ -1,6 +1,7 @@
 #include "core/Procesor.h"
 
 #include "core/TekstyWartosci.h"
+#include "core/WidokBezEkranu.h"
 #include "core/WidokProcesora.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "storage/LogPracy.h"
@@ -10,42 +11,6 @@
 
 namespace kantrix {
 
-namespace {
-
-// A short text composed on the stack: log items and box texts never need
-// more than a few dozen bytes.
-class Tekst {
-public:
-    Tekst& operator<<(std::string_view t) {
-        const std::size_t ile = t.size() < sizeof(d_) - n_ ? t.size() : sizeof(d_) - n_;
-        std::memcpy(d_ + n_, t.data(), ile);
-        n_ += ile;
-        return *this;
-    }
-    Tekst& operator<<(int liczba) {
-        const auto [koniec, blad] = std::to_chars(d_ + n_, d_ + sizeof(d_), liczba);
-        if (blad == std::errc{}) n_ = static_cast<std::size_t>(koniec - d_);
-        return *this;
-    }
-    Tekst& Hex4(std::int16_t slowo) {
-        if (sizeof(d_) - n_ >= 4) {
-            TekstHex4(static_cast<std::uint16_t>(slowo), d_ + n_);
-            n_ += 4;
-        }
-        return *this;
-    }
-    std::string_view Widok() const { return {d_, n_}; }
-
-private:
-    char d_[96];
-    std::size_t n_ = 0;
-};
-
-constexpr std::string_view OdstepPola = "          "; // 10 spaces in a box
-constexpr std::string_view OdstepLogu = "    ";       // 4 spaces in the log
-
-} // namespace
-
 void TekstRejestru::KopiujKod(std::string_view kod) {
     const std::size_t ile = kod.size() < sizeof(bufor_) - 2 ? kod.size() : sizeof(bufor_) - 2;
     std::memcpy(bufor_, kod.data(), ile);
@@ -54,28 +19,12 @@ void TekstRejestru::KopiujKod(std::string_view kod) {
     dlugosc_ = static_cast<std::uint8_t>(ile + 2);
 }
 
-std::string_view TekstRejestru::Tekst() const {
-    if (dlugosc_ == 0) {
-        char* p = bufor_;
-        if (rodzaj_ == Rodzaj::Hex) {
-            TekstHex4(static_cast<std::uint16_t>(wartosc_), p);
-            p += 4;
-            *p++ = 'h';
-            *p++ = '\\';
-            std::memcpy(p, OdstepPola.data(), OdstepPola.size());
-            p += OdstepPola.size();
-        }
-        p = std::to_chars(p, bufor_ + sizeof(bufor_), static_cast<int>(wartosc_)).ptr;
-        dlugosc_ = static_cast<std::uint8_t>(p - bufor_);
-    }
-    return {bufor_, dlugosc_};
-}
-
-Procesor::Procesor(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log,
-                   WidokProcesora& widok)
+template <class W>
+ProcesorZWidokiem<W>::ProcesorZWidokiem(StanProcesora& stan, const PamiecMikroprogramu& pm,
+                                        PamiecOperacyjna& pao, LogPracy& log, W& widok)
     : stan_(stan), pm_(pm), pao_(pao), log_(log), widok_(&widok), logWlaczony_(log.LogWlaczony) {}
 
-void Procesor::Loguj(int rodzaj, std::string_view tekst) {
+template <class W> void ProcesorZWidokiem<W>::Loguj(int rodzaj, std::string_view tekst) {
     // A log that is off ignores every item, so the call is not even made.
     if (log_.LogWlaczony) log_.DodajDoLogu(rodzaj, tekst);
 }
@@ -83,29 +32,23 @@ void Procesor::Loguj(int rodzaj, std::string_view tekst) {
 // ---------------------------------------------------------------------------
 // The register update.
 
-void Procesor::LogujWartosc(int n, const TekstRejestru& tekst) {
+template <class W> void ProcesorZWidokiem<W>::LogujWartosc(int n, const TekstRejestru& tekst) {
     log_.DodajDoLogu(wiersz::Wartosc, n == rej::TAKT ? std::string_view("TAKT") : tekst.Tekst());
 }
 
-void Procesor::PokazKod(std::uint8_t indeksNazwy) {
+template <class W> void ProcesorZWidokiem<W>::PokazKod(std::uint8_t indeksNazwy) {
     stan_.BiezacyRejestr = indeksNazwy;
     UstawKodRBPS();
     widok_->PokazRejestr(rej::RBPS, TekstRejestru::Kod(stan_.KodRBPS));
-    if (stan_.LogujWartosci && log_.LogWlaczony) {
-        Tekst t;
-        t << "RBPS:=" << stan_.KodRBPS;
-        log_.DodajDoLogu(wiersz::Przypisanie, t.Widok());
-    }
+    if (stan_.LogujWartosci && log_.LogWlaczony) log_.DopiszPrzypisanie("RBPS", stan_.KodRBPS);
 }
 
-void Procesor::LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc) {
-    Tekst t;
-    t << NazwaRejestruWgIndeksu(indeksNazwy) << ":=";
-    t.Hex4(wartosc) << "h\\" << OdstepLogu << static_cast<int>(wartosc);
-    log_.DodajDoLogu(wiersz::Przypisanie, t.Widok());
+template <class W>
+void ProcesorZWidokiem<W>::LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc) {
+    log_.DopiszPrzypisanie(indeksNazwy, wartosc);
 }
 
-void Procesor::AktualizujPoCichu(int n) {
+template <class W> void ProcesorZWidokiem<W>::AktualizujPoCichu(int n) {
     stan_.SprawdzanieWlaczone = false;
     stan_.LogujWartosci = false;
     AktualizujRejestr(n);
@@ -113,7 +56,7 @@ void Procesor::AktualizujPoCichu(int n) {
     stan_.SprawdzanieWlaczone = true;
 }
 
-void Procesor::UstawKodRBPS() {
+template <class W> void ProcesorZWidokiem<W>::UstawKodRBPS() {
     const int adres = stan_[rej::RAPS] & 255;
     const Mikrorozkaz& m = pm_.Zdekodowany(adres);
     KodWiersza& k = kody_[static_cast<std::size_t>(adres)];
@@ -127,11 +70,13 @@ void Procesor::UstawKodRBPS() {
         }
         std::memcpy(k.kod, kod.data(), sizeof(k.kod));
     }
-    if (stan_.KodRBPS.size() != sizeof(k.kod) || std::memcmp(stan_.KodRBPS.data(), k.kod, sizeof(k.kod)) != 0)
+    if (stan_.KodRBPS.size() != sizeof(k.kod))
         stan_.KodRBPS.assign(k.kod, sizeof(k.kod));
+    else
+        std::memcpy(stan_.KodRBPS.data(), k.kod, sizeof(k.kod)); // in place, without a call
 }
 
-void Procesor::LiczPrzerwania() {
+template <class W> void ProcesorZWidokiem<W>::LiczPrzerwania() {
     ++stan_.LicznikPrzerwan; // 8 bits: wraps 255 -> 0
     if (stan_.LicznikPrzerwan == stan_.ProgPrzerwania) {
         stan_[rej::INT] = 1;
@@ -140,7 +85,7 @@ void Procesor::LiczPrzerwania() {
     }
 }
 
-void Procesor::UzbrojPrzerwania() {
+template <class W> void ProcesorZWidokiem<W>::UzbrojPrzerwania() {
     stan_.PrzerwaniaUzbrojone = true;
     stan_.LicznikPrzerwan = 0;
     stan_.ProgPrzerwania = stan_.LosujProg();
@@ -149,15 +94,15 @@ void Procesor::UzbrojPrzerwania() {
 // ---------------------------------------------------------------------------
 // The cycle.
 
-void Procesor::LogujPole(int rodzajLogu) {
+template <class W> void ProcesorZWidokiem<W>::LogujPole(int rodzajLogu) {
     log_.DodajDoLogu(rodzajLogu, "");
 }
 
-void Procesor::PauzaGdyAktywna() {
+template <class W> void ProcesorZWidokiem<W>::PauzaGdyAktywna() {
     if (stan_[rej::TrybMikro] == 1 && stan_.AktywnoscFazy) widok_->CzekajNaTakt();
 }
 
-void Procesor::CzyscZatrzaski() {
+template <class W> void ProcesorZWidokiem<W>::CzyscZatrzaski() {
     stan_.SprawdzanieWlaczone = false;
     stan_.LogujWartosci = false;
     stan_[rej::l] = 0;
@@ -179,7 +124,7 @@ void Procesor::CzyscZatrzaski() {
     stan_.SprawdzanieWlaczone = true;
 }
 
-void Procesor::WykonajMikrorozkaz() {
+template <class W> void ProcesorZWidokiem<W>::WykonajMikrorozkaz() {
     StanProcesora& s = stan_;
     widok_->PokazBiezaceWiersze(s[rej::LR], s[rej::RAPS]);
     // A copy: the user may edit the microprogram while the cycle waits.
@@ -299,5 +244,9 @@ void Procesor::WykonajMikrorozkaz() {
     Ustaw(rej::TrybMikro, 0);
     Loguj(wiersz::NowyWiersz, "");
 }
+
+// The executors are instantiated in Wykonawcy.cpp.
+template class ProcesorZWidokiem<WidokProcesora>;
+template class ProcesorZWidokiem<WidokBezEkranu>;
 
 } // namespace kantrix

@@ -15,16 +15,17 @@ namespace kantrix {
 class PamiecMikroprogramu;
 class PamiecOperacyjna;
 class LogPracy;
-class WidokProcesora;
-
-class Procesor {
+// W is the view type: WidokProcesora for the windows and the tests, whose
+// calls are virtual; a final view type known here, such as the headless
+// WidokBezEkranu, lets every view call compile to its own body.
+template <class W> class ProcesorZWidokiem {
 public:
-    Procesor(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log,
-             WidokProcesora& widok);
+    ProcesorZWidokiem(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao,
+                      LogPracy& log, W& widok);
 
     // The view may be replaced, e.g. when the run window is created after
     // the processor.
-    void UstawWidok(WidokProcesora& widok) { widok_ = &widok; }
+    void UstawWidok(W& widok) { widok_ = &widok; }
 
     // Runs the microinstruction at RAPS (TAKT 0, 1, 2, 5, 6, 7). The caller
     // has set TrybMikro or TrybMakro; both are 0 again afterwards.
@@ -86,7 +87,7 @@ private:
     const PamiecMikroprogramu& pm_;
     PamiecOperacyjna& pao_;
     LogPracy& log_;
-    WidokProcesora* widok_;
+    W* widok_;
     // LogPracy::LogWlaczony, read on every update without the log's header.
     const bool& logWlaczony_;
 
@@ -100,10 +101,12 @@ private:
     std::array<KodWiersza, 256> kody_{};
 };
 
+using Procesor = ProcesorZWidokiem<WidokProcesora>;
+
 // The register update runs some twenty times per microinstruction: its
 // dispatch and the common paths are inline, the log items are not.
 
-inline void Procesor::AktualizujRejestr(int n) {
+template <class W> inline void ProcesorZWidokiem<W>::AktualizujRejestr(int n) {
     if (static_cast<unsigned>(n) < static_cast<unsigned>(rej::Liczba)) {
         const OpisRejestru opis = TabelaRejestrow[static_cast<std::size_t>(n)];
         if (opis.forma == FormaRejestru::D)
@@ -116,7 +119,7 @@ inline void Procesor::AktualizujRejestr(int n) {
     if (stan_.PrzerwaniaUzbrojone) LiczPrzerwania();
 }
 
-inline void Procesor::PokazDziesietny(int n, std::uint8_t indeksNazwy) {
+template <class W> inline void ProcesorZWidokiem<W>::PokazDziesietny(int n, std::uint8_t indeksNazwy) {
     StanProcesora& s = stan_;
     s.BiezacyRejestr = indeksNazwy;
     const TekstRejestru t = TekstRejestru::Dziesietny(s[n]);
@@ -124,9 +127,9 @@ inline void Procesor::PokazDziesietny(int n, std::uint8_t indeksNazwy) {
     if (s.LogujWartosci && n != rej::INT && logWlaczony_) LogujWartosc(n, t);
 }
 
-inline void Procesor::PokazHex(int n, std::uint8_t indeksNazwy) {
+template <class W> inline void ProcesorZWidokiem<W>::PokazHex(int n, std::uint8_t indeksNazwy) {
     StanProcesora& s = stan_;
-    WidokProcesora& widok = *widok_;
+    W& widok = *widok_;
     s.BiezacyRejestr = indeksNazwy;
     std::int16_t& r = s[n];
     if (n == rej::LK)
@@ -146,7 +149,7 @@ inline void Procesor::PokazHex(int n, std::uint8_t indeksNazwy) {
     widok.PokazRejestr(n, TekstRejestru::Hex(wartosc));
 }
 
-inline void Procesor::Protokol(int pole, int indeks, int rodzajLogu) {
+template <class W> inline void ProcesorZWidokiem<W>::Protokol(int pole, int indeks, int rodzajLogu) {
     stan_.AktywnoscFazy = true;
     if (indeks != 0) {
         widok_->PokazPole(pole, indeks);

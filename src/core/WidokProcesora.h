@@ -21,7 +21,10 @@ public:
     // The 12-digit code text of RBPS.
     static TekstRejestru Kod(std::string_view kodRBPS) { return TekstRejestru(kodRBPS); }
 
-    std::string_view Tekst() const;
+    std::string_view Tekst() const {
+        if (dlugosc_ == 0) Skladaj();
+        return {bufor_, dlugosc_};
+    }
     operator std::string_view() const { return Tekst(); }
 
     TekstRejestru(const TekstRejestru&) = delete;
@@ -42,6 +45,33 @@ private:
         }
     }
     void KopiujKod(std::string_view kod);
+    // Composes the hexadecimal or decimal text; inline, because a window
+    // asks for some twenty of them per microinstruction.
+    void Skladaj() const {
+        char* p = bufor_;
+        if (rodzaj_ == Rodzaj::Hex) {
+            static constexpr char Cyfry[] = "0123456789ABCDEF";
+            const auto w = static_cast<std::uint16_t>(wartosc_);
+            p[0] = Cyfry[w >> 12];
+            p[1] = Cyfry[(w >> 8) & 15];
+            p[2] = Cyfry[(w >> 4) & 15];
+            p[3] = Cyfry[w & 15];
+            p[4] = 'h';
+            p[5] = '\\';
+            std::memcpy(p + 6, "          ", 10); // 10 spaces in a box
+            p += 16;
+        }
+        unsigned u = static_cast<unsigned>(wartosc_ < 0 ? -static_cast<int>(wartosc_) : wartosc_);
+        if (wartosc_ < 0) *p++ = '-';
+        // Digits written from the last one back, straight into place.
+        p += u >= 10000 ? 5 : u >= 1000 ? 4 : u >= 100 ? 3 : u >= 10 ? 2 : 1;
+        char* q = p;
+        do {
+            *--q = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        dlugosc_ = static_cast<std::uint8_t>(p - bufor_);
+    }
 
     Rodzaj rodzaj_;
     mutable std::uint8_t dlugosc_ = 0; // 0 until composed

@@ -1,5 +1,6 @@
 // The executors of the microinstruction fields.
 #include "core/Procesor.h"
+#include "core/WidokBezEkranu.h"
 #include "core/WidokProcesora.h"
 #include "pao/PamiecOperacyjna.h"
 #include "storage/LogPracy.h"
@@ -38,7 +39,7 @@ int OP(std::int16_t rr) {
 // ---------------------------------------------------------------------------
 // Transfers.
 
-void Procesor::WykonajS1(int indeks) {
+template <class W> void ProcesorZWidokiem<W>::WykonajS1(int indeks) {
     Protokol(pole::S1, indeks, pole::S1);
     static constexpr struct {
         int cel, zrodlo;
@@ -50,7 +51,7 @@ void Procesor::WykonajS1(int indeks) {
     AktualizujRejestr(a.cel);
 }
 
-void Procesor::WykonajD1(int indeks) {
+template <class W> void ProcesorZWidokiem<W>::WykonajD1(int indeks) {
     Protokol(pole::D1, indeks, pole::D1);
     switch (indeks) {
     case 1:
@@ -69,7 +70,7 @@ void Procesor::WykonajD1(int indeks) {
     }
 }
 
-void Procesor::WykonajS2(int indeks) {
+template <class W> void ProcesorZWidokiem<W>::WykonajS2(int indeks) {
     Protokol(pole::S2, indeks, pole::S2);
     static constexpr struct {
         int cel, zrodlo;
@@ -82,7 +83,7 @@ void Procesor::WykonajS2(int indeks) {
     AktualizujRejestr(a.cel);
 }
 
-void Procesor::WykonajS3(int indeks) {
+template <class W> void ProcesorZWidokiem<W>::WykonajS3(int indeks) {
     Protokol(pole::S3, indeks, pole::S3);
     static constexpr struct {
         int cel, zrodlo;
@@ -94,7 +95,7 @@ void Procesor::WykonajS3(int indeks) {
     AktualizujRejestr(a.cel);
 }
 
-void Procesor::LimitLR() {
+template <class W> void ProcesorZWidokiem<W>::LimitLR() {
     const int lr = stan_[rej::LR];
     if (lr > 255) {
         char tekst[80];
@@ -108,7 +109,7 @@ void Procesor::LimitLR() {
 }
 
 // D2 (phase 6) and D3 (phase 7): entries 1 to 11 are shared, 12 to 14 are D3's.
-void Procesor::WykonajD23(int pole, int indeks) {
+template <class W> void ProcesorZWidokiem<W>::WykonajD23(int pole, int indeks) {
     Protokol(pole, indeks, pole);
     StanProcesora& s = stan_;
     const std::int16_t bus = s[rej::BUS];
@@ -155,7 +156,7 @@ void Procesor::WykonajD23(int pole, int indeks) {
     if (cel >= 0) AktualizujRejestr(cel);
 }
 
-void Procesor::OdczytPamieci() {
+template <class W> void ProcesorZWidokiem<W>::OdczytPamieci() {
     stan_.AktywnoscFazy = true;
     Ustaw(rej::IA, 1);
     AktualizujRejestr(rej::IA);
@@ -166,7 +167,7 @@ void Procesor::OdczytPamieci() {
     AktualizujRejestr(rej::IA);
 }
 
-void Procesor::ZapisPamieci() {
+template <class W> void ProcesorZWidokiem<W>::ZapisPamieci() {
     stan_.AktywnoscFazy = true;
     Ustaw(rej::IA, 1);
     AktualizujRejestr(rej::IA);
@@ -179,7 +180,7 @@ void Procesor::ZapisPamieci() {
 // ---------------------------------------------------------------------------
 // ALU and shifts.
 
-void Procesor::WykonajALU(int indeks) {
+template <class W> void ProcesorZWidokiem<W>::WykonajALU(int indeks) {
     Protokol(pole::ALU, indeks, pole::ALU);
     StanProcesora& s = stan_;
     const std::uint16_t a = Slowo(s[rej::LALU]), b = Slowo(s[rej::RALU]);
@@ -223,7 +224,7 @@ void Procesor::WykonajALU(int indeks) {
     AktualizujRejestr(rej::ZNAK);
 }
 
-void Procesor::WykonajPrzesuniecie(int indeks) {
+template <class W> void ProcesorZWidokiem<W>::WykonajPrzesuniecie(int indeks) {
     Protokol(pole::Przesuniecie, indeks, pole::D2);
     StanProcesora& s = stan_;
     const std::uint16_t a = Slowo(s[rej::A]), mq = Slowo(s[rej::MQ]);
@@ -255,7 +256,7 @@ void Procesor::WykonajPrzesuniecie(int indeks) {
 // ---------------------------------------------------------------------------
 // Control fields.
 
-void Procesor::WykonajC1(int indeks) {
+template <class W> void ProcesorZWidokiem<W>::WykonajC1(int indeks) {
     Protokol(pole::C1, indeks, pole::C1);
     switch (indeks) {
     case 1:
@@ -275,7 +276,7 @@ void Procesor::WykonajC1(int indeks) {
     }
 }
 
-void Procesor::WykonajC2(int indeks) {
+template <class W> void ProcesorZWidokiem<W>::WykonajC2(int indeks) {
     Protokol(pole::C2, indeks, pole::C2);
     StanProcesora& s = stan_;
     switch (indeks) {
@@ -309,13 +310,13 @@ void Procesor::WykonajC2(int indeks) {
     }
 }
 
-int Procesor::AdresOPC() const {
+template <class W> int ProcesorZWidokiem<W>::AdresOPC() const {
     const std::uint16_t rr = Slowo(stan_[rej::RR]);
     const int op = rr >> 11;
     return op != 0 ? op : ((rr >> 7) & 15) + 32;
 }
 
-void Procesor::AdresEfektywny() {
+template <class W> void ProcesorZWidokiem<W>::AdresEfektywny() {
     StanProcesora& s = stan_;
     widok_->CzekajNaTakt();
     widok_->PokazSumator(true);
@@ -354,7 +355,7 @@ void Procesor::AdresEfektywny() {
     widok_->PokazSumator(false);
 }
 
-void Procesor::LimitRAPS() {
+template <class W> void ProcesorZWidokiem<W>::LimitRAPS() {
     const int raps = stan_[rej::RAPS];
     if (raps > 255) {
         char tekst[80];
@@ -368,7 +369,7 @@ void Procesor::LimitRAPS() {
     }
 }
 
-void Procesor::WykonajTest(const Przebieg& p) {
+template <class W> void ProcesorZWidokiem<W>::WykonajTest(const Przebieg& p) {
     StanProcesora& s = stan_;
     const int test = p.m[pole::TEST];
     const int na = p.m[pole::NA];
@@ -427,5 +428,28 @@ void Procesor::WykonajTest(const Przebieg& p) {
     }
     if (p.m[pole::C1] == C1_END && s[rej::RAPS] == stary + 1) Ustaw(rej::RAPS, 0);
 }
+
+// The executors of both processor kinds (the class itself is instantiated
+// in Procesor.cpp).
+#define KANTRIX_WYKONAWCY(W)                                                                                 \
+    template void ProcesorZWidokiem<W>::WykonajS1(int);                                                      \
+    template void ProcesorZWidokiem<W>::WykonajD1(int);                                                      \
+    template void ProcesorZWidokiem<W>::WykonajS2(int);                                                      \
+    template void ProcesorZWidokiem<W>::WykonajS3(int);                                                      \
+    template void ProcesorZWidokiem<W>::LimitLR();                                                           \
+    template void ProcesorZWidokiem<W>::WykonajD23(int, int);                                                \
+    template void ProcesorZWidokiem<W>::OdczytPamieci();                                                     \
+    template void ProcesorZWidokiem<W>::ZapisPamieci();                                                      \
+    template void ProcesorZWidokiem<W>::WykonajALU(int);                                                     \
+    template void ProcesorZWidokiem<W>::WykonajPrzesuniecie(int);                                            \
+    template void ProcesorZWidokiem<W>::WykonajC1(int);                                                      \
+    template void ProcesorZWidokiem<W>::WykonajC2(int);                                                      \
+    template int ProcesorZWidokiem<W>::AdresOPC() const;                                                     \
+    template void ProcesorZWidokiem<W>::AdresEfektywny();                                                    \
+    template void ProcesorZWidokiem<W>::LimitRAPS();                                                         \
+    template void ProcesorZWidokiem<W>::WykonajTest(const ProcesorZWidokiem<W>::Przebieg&);
+KANTRIX_WYKONAWCY(WidokProcesora)
+KANTRIX_WYKONAWCY(WidokBezEkranu)
+#undef KANTRIX_WYKONAWCY
 
 } // namespace kantrix

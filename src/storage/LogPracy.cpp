@@ -3,6 +3,7 @@
 #include "core/Kodowanie.h"
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
+#include "core/TekstyWartosci.h"
 #include "core/Zegar.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "storage/DostepDoPliku.h"
@@ -96,13 +97,97 @@ const std::string& TekstBledu() {
 
 LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& zegar)
     : stan_(stan), pm_(pm), zegar_(zegar) {
+    for (std::size_t n = 0; n < nazwy_.size(); ++n) {
+        const std::string_view t = NazwaRejestruWgIndeksu(static_cast<int>(n)).substr(0, 8);
+        if (!t.empty()) std::memcpy(nazwy_[n].znaki.data(), t.data(), t.size());
+        nazwy_[n].dlugosc = static_cast<std::uint8_t>(t.size());
+    }
     // Field lines run on every executed field: their descriptions are
     // converted once here, not on each line.
     for (int p = pole::S1; p <= pole::Przesuniecie; ++p) {
         if (p == pole::NA) continue;
-        for (const auto& h : Slownik(p == pole::Przesuniecie ? pole::D2 : p, p == pole::Przesuniecie))
+        const int rodzaj = p == pole::Przesuniecie ? pole::D2 : p;
+        for (const auto& h : Slownik(rodzaj, p == pole::Przesuniecie)) {
             opisyCp1250_[static_cast<std::size_t>(p)].push_back(NaCp1250(h.opis));
+            linieLogu_[static_cast<std::size_t>(p)].push_back(
+                "\r" + std::string(NazwyPol[rodzaj]) + "\t___ " + NaCp1250(h.mnemonik) + " ___\t" +
+                opisyCp1250_[static_cast<std::size_t>(p)].back() + "\t");
+        }
     }
+}
+
+template <class F> void LogPracy::zloz(F&& skladaj) {
+    if (RozmiarBloku - wypelnienie_ >= MaksSkladanego) {
+        char* poczatek = bufor_.data() + wypelnienie_;
+        wypelnienie_ += static_cast<std::size_t>(skladaj(poczatek) - poczatek);
+    } else {
+        char t[MaksSkladanego];
+        DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(skladaj(t) - t)));
+    }
+}
+
+namespace {
+
+// "00FFh\" and the spaces, then the signed decimal; returns past the end.
+char* HexIDziesietnie(char* p, std::int16_t wartosc, std::string_view odstep) {
+    static constexpr char Cyfry[] = "0123456789ABCDEF";
+    const auto w = static_cast<std::uint16_t>(wartosc);
+    p[0] = Cyfry[w >> 12];
+    p[1] = Cyfry[(w >> 8) & 15];
+    p[2] = Cyfry[(w >> 4) & 15];
+    p[3] = Cyfry[w & 15];
+    p[4] = 'h';
+    p[5] = '\\';
+    std::memcpy(p + 6, odstep.data(), odstep.size());
+    p += 6 + odstep.size();
+    unsigned u = static_cast<unsigned>(wartosc < 0 ? -static_cast<int>(wartosc) : wartosc);
+    if (wartosc < 0) *p++ = '-';
+    p += u >= 10000 ? 5 : u >= 1000 ? 4 : u >= 100 ? 3 : u >= 10 ? 2 : 1;
+    char* q = p;
+    do {
+        *--q = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    return p;
+}
+
+char* Liczba(char* p, int wartosc) {
+    return std::to_chars(p, p + 12, wartosc).ptr;
+}
+
+} // namespace
+
+void LogPracy::DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) {
+    if (!LogWlaczony) return;
+    const Nazwa& nazwa = nazwy_[static_cast<std::size_t>(indeksNazwy) & 31];
+    zloz([&](char* p) {
+        std::memcpy(p, nazwa.znaki.data(), 8);
+        p += nazwa.dlugosc;
+        p[0] = ':';
+        p[1] = '=';
+        p = HexIDziesietnie(p + 2, wartosc, "    ");
+        *p++ = '\t';
+        return p;
+    });
+    LiniaOtwarta = true;
+}
+
+void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst) {
+    if (!LogWlaczony) return;
+    char t[64];
+    if (nazwa.size() + tekst.size() + 3 > sizeof t || !Ascii(nazwa) || !Ascii(tekst)) {
+        DodajDoLogu(wiersz::Przypisanie, std::string(nazwa) + ":=" + std::string(tekst));
+        return;
+    }
+    if (!nazwa.empty()) std::memcpy(t, nazwa.data(), nazwa.size());
+    char* p = t + nazwa.size();
+    *p++ = ':';
+    *p++ = '=';
+    if (!tekst.empty()) std::memcpy(p, tekst.data(), tekst.size());
+    p += tekst.size();
+    *p++ = '\t';
+    DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
+    LiniaOtwarta = true;
 }
 
 LogPracy::~LogPracy() = default;
@@ -141,26 +226,45 @@ void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
         LiniaOtwarta = true;
         return;
     case wiersz::Wartosc: {
+        // Composed whole straight into the block (the texts are short and
+        // ASCII, but for a value text, which goes its own way).
         const bool takt = tekst == "TAKT";
-        if (takt && stan_[rej::TAKT] == 0) {
-            DopiszDoBloku("\r");
-            DopiszDoBloku(Kreski);
-            DopiszDoBloku(" ");
-            dopiszLiczbe(stan_[rej::RAPS]);
-            DopiszDoBloku(" ");
-            DopiszDoBloku(Kreski);
-            LiniaOtwarta = true;
-        }
-        if (LiniaOtwarta) DopiszDoBloku("\r");
-        LiniaOtwarta = false;
-        if (!stan_.LogujWartosci) return;
-        DopiszDoBloku(NazwaRejestruWgIndeksu(stan_.BiezacyRejestr));
-        DopiszDoBloku("=");
-        if (takt)
-            dopiszLiczbe(stan_[rej::TAKT]);
-        else
+        const bool separator = takt && stan_[rej::TAKT] == 0;
+        const bool wartosc = stan_.LogujWartosci;
+        const bool prosty = takt || (tekst.size() <= 24 && Ascii(tekst));
+        zloz([&](char* p) {
+            if (separator) {
+                *p++ = '\r';
+                std::memcpy(p, Kreski.data(), Kreski.size());
+                p += Kreski.size();
+                *p++ = ' ';
+                p = Liczba(p, stan_[rej::RAPS]);
+                *p++ = ' ';
+                std::memcpy(p, Kreski.data(), Kreski.size());
+                p += Kreski.size();
+                LiniaOtwarta = true;
+            }
+            if (LiniaOtwarta) *p++ = '\r';
+            LiniaOtwarta = false;
+            if (!wartosc) return p;
+            const Nazwa& nazwa = nazwy_[stan_.BiezacyRejestr & 31u];
+            std::memcpy(p, nazwa.znaki.data(), 8);
+            p += nazwa.dlugosc;
+            *p++ = '=';
+            if (!prosty) return p;
+            if (takt) {
+                p = Liczba(p, stan_[rej::TAKT]);
+            } else if (!tekst.empty()) {
+                std::memcpy(p, tekst.data(), tekst.size());
+                p += tekst.size();
+            }
+            *p++ = '\t';
+            return p;
+        });
+        if (wartosc && !prosty) {
             dopiszTekst(tekst);
-        DopiszDoBloku("\t");
+            DopiszDoBloku("\t");
+        }
         return;
     }
     case wiersz::Tekst:
@@ -172,6 +276,17 @@ void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
     if (rodzaj >= pole::S1 && rodzaj <= pole::ALU) {
         // RAPS holds an address; the mask keeps a stray value inside the table.
         const int adres = static_cast<std::uint16_t>(stan_[rej::RAPS]) & 0xFF;
+        // A text of the vocabulary (the row as it is now) has its whole line ready.
+        const Mikrorozkaz& m = pm_.Zdekodowany(adres);
+        const int indeksPola = m[rodzaj];
+        if (indeksPola > 0) {
+            const auto& linie = linieLogu_[static_cast<std::size_t>(
+                rodzaj == pole::D2 && m[pole::C1] == C1_SHT ? pole::Przesuniecie : rodzaj)];
+            if (indeksPola <= static_cast<int>(linie.size())) {
+                DopiszDoBloku(linie[static_cast<std::size_t>(indeksPola - 1)]);
+                return;
+            }
+        }
         const std::string& mnemonik = pm_.CzytajPole(adres, rodzaj);
         DopiszDoBloku("\r");
         DopiszDoBloku(NazwyPol[rodzaj]);

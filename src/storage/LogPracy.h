@@ -100,6 +100,12 @@ public:
             dopiszPrzezGranice(bajty);
         }
     }
+    // The register item of kind Przypisanie, "A:=00FFh\    255" and a tab,
+    // for the register of that name index, composed straight into the block:
+    // the same bytes as DodajDoLogu (Przypisanie, ...) with the composed text.
+    void DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc);
+    // The same with a text of its own: "RBPS:=500004000000" and a tab.
+    void DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst);
     // Writes the partly filled block; the text stays and continues the block.
     void DomknijLog();
     // The end-of-simulation summary: time, grade and error count.
@@ -132,6 +138,10 @@ public:
     std::function<void(const BladPliku&)> PoBledzie;
 
 private:
+    // Lets `skladaj` (char* -> char* past the end) write at most `Maks` bytes
+    // straight into the block, or through a buffer when the block lacks room.
+    static constexpr std::size_t MaksSkladanego = 160;
+    template <class F> void zloz(F&& skladaj);
     void dopiszPrzezGranice(std::string_view bajty);
     void dopiszTekst(std::string_view utf8);
     void dopiszLiczbe(int wartosc);
@@ -155,6 +165,17 @@ private:
     // Descriptions of every vocabulary entry in Windows-1250, by field
     // number (pole::Przesuniecie for the shifts).
     std::array<std::vector<std::string>, 13> opisyCp1250_;
+    // The whole field line of every vocabulary entry, in Windows-1250, by
+    // field number (pole::Przesuniecie for D2 under SHT): "\r", the field
+    // name, "\t___ ", the mnemonic, " ___\t", the description, "\t".
+    std::array<std::vector<std::string>, 13> linieLogu_;
+    // Register names by name index, padded to 8 bytes, so that each is
+    // copied in one move.
+    struct Nazwa {
+        std::array<char, 8> znaki{};
+        std::uint8_t dlugosc = 0;
+    };
+    std::array<Nazwa, 32> nazwy_{};
     bool wstrzymany_ = false; // no block for a full buffer: drop without file access
     std::deque<PlikZapisow::BlokLogu> zalegle_;
     bool zgloszony_ = false; // the failure was told; quiet until a write succeeds

@@ -1,0 +1,99 @@
+#pragma once
+// Running a student's program headless: a microprogram and a main-memory
+// slot of a slot file, reset as "Wyzerowanie REJESTRÓW" does, run without
+// the knowledge check and without the log until the machine halts or a
+// limit of microinstructions has run; then the expectations are checked.
+#include "core/StanProcesora.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kantrix {
+class PamiecMikroprogramu;
+class PamiecOperacyjna;
+} // namespace kantrix
+
+namespace kantrix::sprawdz {
+
+inline constexpr long long DomyslnyLimitCykli = 1'000'000;
+
+struct WynikPrzebiegu {
+    long long cykle = 0;     // microinstructions run
+    bool zatrzymany = false; // a microinstruction jumped to itself and changed nothing
+    std::array<std::int16_t, rej::Liczba> rejestry{};
+    std::array<std::uint16_t, 256> pamiecPrzed{}, pamiecPo{};
+};
+
+// Runs the machine from the zeroed registers. "Halts" means a
+// microinstruction whose next address is its own and after which no
+// register (TAKT aside) and no memory cell differs: it would repeat itself
+// forever. The halting microinstruction is counted. Interrupts are armed by
+// ENI only when `przerwania`.
+WynikPrzebiegu UruchomProgram(const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, long long limit,
+                              bool przerwania);
+
+// --- expectations ---------------------------------------------------------------
+enum class Relacja { Rowne, Rozne, Mniejsze, MniejszeRowne, Wieksze, WiekszeRowne };
+
+struct Oczekiwanie {
+    int wiersz = 0;    // line number, from 1
+    std::string tekst; // the line as written, without surrounding spaces
+    enum class Co { Rejestr, Komorka, Cykle, Zatrzymany } co = Co::Rejestr;
+    int numer = 0; // register number, or memory address
+    Relacja relacja = Relacja::Rowne;
+    long long wartosc = 0;
+};
+
+struct BladOczekiwan {
+    int wiersz;
+    std::string opis;
+};
+
+// Reads expectation lines: "A = 75", "MQ = 0FFFFh", "PAO[20] = 10010b",
+// "RAPS = 32", "cykle <= 500", "zatrzymany = tak". A register is named as
+// in the run window (any letter case), a value in one of the value forms:
+// decimal (-32768 to 65535), hexadecimal with "h", binary with "b".
+// Relations: = == != <> < <= > >= (registers and cells compare as signed
+// words). Lines are separated by new lines or ';'; empty lines and text
+// after '#' are ignored. The first malformed line is reported by number.
+struct Oczekiwania {
+    std::vector<Oczekiwanie> lista;
+    std::optional<BladOczekiwan> blad;
+};
+Oczekiwania CzytajOczekiwania(std::string_view tekst);
+
+struct WynikSprawdzenia {
+    bool zgodne;
+    std::string znaleziono; // the value found, in the form of the line
+};
+WynikSprawdzenia Sprawdz(const Oczekiwanie& o, const WynikPrzebiegu& w);
+
+// "004Bh  75": hexadecimal and signed decimal text of a word.
+std::string TekstSlowa(std::int16_t slowo);
+
+// --- one file ---------------------------------------------------------------------
+struct UstawieniaPrzebiegu {
+    int slotPM = 1, slotPAO = 1;
+    long long limit = DomyslnyLimitCykli;
+    bool przerwania = false;
+    std::vector<Oczekiwanie> oczekiwania;
+};
+
+struct PrzebiegPliku {
+    std::filesystem::path plik;
+    std::string blad; // what could not be read; empty when the run took place
+    std::string opisPM, opisPAO;
+    WynikPrzebiegu wynik;
+    std::vector<WynikSprawdzenia> sprawdzenia; // one an expectation
+    int zgodne = 0;
+};
+
+// Reads the slots and runs them; never throws for a damaged file.
+PrzebiegPliku UruchomPlik(const std::filesystem::path& plik, const UstawieniaPrzebiegu& u);
+
+} // namespace kantrix::sprawdz

@@ -1,0 +1,98 @@
+#pragma once
+// Small slot files for the checker's tests: the example file, a student's
+// file with work logs, a damaged and a foreign file, and microprograms
+// written row by row.
+#include "core/Pola.h"
+#include "pao/PrzykladoweProgramy.h"
+#include "pm/PamiecMikroprogramu.h"
+#include "pm/PrzykladowyMikroprogram.h"
+#include "run/Ocena.h"
+#include "storage/PlikZapisow.h"
+#include "wspolne/KatalogTymczasowy.h"
+#include "wspolne/MaszynaNagrywajaca.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kantrix::testy {
+
+// Rows written as "S1=OLR D1=IRAP Test=UNB NA=48", keys the column headers.
+inline void UstawWiersz(PamiecMikroprogramu& pm, int adres, std::string_view pola) {
+    std::istringstream s{std::string(pola)};
+    std::string para;
+    while (s >> para) {
+        const auto rowna = para.find('=');
+        ASSERT_NE(rowna, std::string::npos) << para;
+        const std::string klucz = para.substr(0, rowna);
+        int numer = 0;
+        for (int p = 1; p <= pole::Liczba; ++p)
+            if (NaglowekPola(p) == klucz) numer = p;
+        ASSERT_NE(numer, 0) << klucz;
+        pm.UstawPole(adres, numer, para.substr(rowna + 1));
+    }
+}
+
+struct LogStudenta {
+    int mikrorozkazy = 0; // of the array-sum example
+    int bledy = 0;        // wrong answers graded
+    bool podsumowanie = true;
+};
+
+// A work log written as the run window writes it: header, the cycles of the
+// array-sum example with their register items, the graded wrong answers,
+// the summary.
+inline void ZapiszLog(const std::filesystem::path& plik, int numer, const LogStudenta& l) {
+    auto m = std::make_unique<MaszynaNagrywajaca>();
+    m->widok.Nagrywaj = false;
+    WczytajPrzykladowyMikroprogram(m->pm);
+    WczytajProgram(PrzykladoweProgramy()[0], m->pao);
+    m->log.PlikLoguWybrany = true;
+    m->log.RozpocznijLog(plik, numer);
+    for (int k = 0; k < l.mikrorozkazy; ++k) {
+        m->stan[rej::TrybMakro] = 1;
+        m->procesor.WykonajMikrorozkaz();
+    }
+    for (int b = 0; b < l.bledy; ++b) {
+        bool dobra = PorownajOdpowiedz(m->stan, m->log, rej::A, 1, "0000");
+        WystawOcene(m->stan, m->log, dobra);
+    }
+    if (l.podsumowanie) m->log.ZakonczSymulacje();
+    m->log.DomknijLog();
+}
+
+inline void ZapiszPlikStudenta(const std::filesystem::path& plik, std::string_view opisLogu1,
+                               const std::vector<LogStudenta>& logi) {
+    PlikZapisow::UtworzPlikZapisow(plik);
+    PlikZapisow::ZapiszOpis(plik, 11, opisLogu1);
+    for (std::size_t i = 0; i < logi.size(); ++i)
+        ZapiszLog(plik, static_cast<int>(i) + 1, logi[i]);
+}
+
+// The example file cut short in the middle of its PM slots.
+inline void ZapiszPlikUszkodzony(const std::filesystem::path& wzor, const std::filesystem::path& plik) {
+    auto b = CzytajCalyPlik(wzor);
+    b.resize(5000);
+    ZapiszCalyPlik(plik, b);
+}
+
+inline void ZapiszPlikObcy(const std::filesystem::path& plik) {
+    const std::string t = "To jest zwykły tekst, nie plik zapisów, choć ma rozszerzenie orx.\n";
+    ZapiszCalyPlik(plik, std::vector<std::uint8_t>(t.begin(), t.end()));
+}
+
+// A slot file with the microprogram in PM slot 1 and the memory in PAO slot 1.
+inline void ZapiszPlikPM(const std::filesystem::path& plik, const PamiecMikroprogramu& pm,
+                         const PamiecOperacyjna& pao, std::string_view opisPM = "Próba") {
+    PlikZapisow::UtworzPlikZapisow(plik);
+    PlikZapisow::ZapiszPM(plik, 1, pm);
+    PlikZapisow::ZapiszZnacznikPM(plik, 1, 1);
+    PlikZapisow::ZapiszOpis(plik, 6, opisPM);
+    PlikZapisow::ZapiszPAO(plik, 1, pao);
+    PlikZapisow::ZapiszZnacznikPAO(plik, 1, 1);
+}
+
+} // namespace kantrix::testy

@@ -1,0 +1,213 @@
+// The command line end to end, in-process: a table of cases over a folder of
+// small slot files (the example file, students' files with logs, a damaged
+// and a foreign file), checking the output and the exit status.
+#include "PlikiTestowe.h"
+#include "sprawdz/Polecenia.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace kantrix::testy {
+namespace {
+
+namespace sp = kantrix::sprawdz;
+
+class Polecenia : public ::testing::Test {
+protected:
+    KatalogTymczasowy k;
+
+    void SetUp() override {
+        std::filesystem::create_directories(k / "lab/grupa2");
+        std::filesystem::create_directories(k / "lab/pusty");
+        ZapiszPlikPrzykladow(k / "przyklady.orx");
+        ZapiszPlikStudenta(k / "lab/kowalski.orx", "Kowalski, Łukasz ćw. 3", {{40, 0, true}, {25, 3, false}});
+        ZapiszPlikStudenta(k / "lab/grupa2/nowak.orx", "Nowak \"Żaneta\" ćw.3", {{12, 10, true}});
+        ZapiszPlikUszkodzony(k / "przyklady.orx", k / "lab/grupa2/uszkodzony.orx");
+        ZapiszPlikObcy(k / "lab/obcy.ORX");
+        ZapiszCalyPlik(k / "lab/notatki.txt", {'x'});
+    }
+
+    struct Wynik {
+        int kod;
+        std::string out, err;
+    };
+    Wynik Uruchom(std::vector<std::string> argumenty) {
+        for (std::string& a : argumenty)
+            if (a.rfind("@/", 0) == 0) a = (k.sciezka() / a.substr(2)).string();
+        std::ostringstream out, err;
+        sp::Srodowisko s{out, err, false};
+        const int kod = sp::Wykonaj(argumenty, s);
+        return {kod, out.str(), err.str()};
+    }
+    std::string P(const std::string& wzgledna) { return (k.sciezka() / wzgledna).string(); }
+};
+
+struct Przypadek {
+    const char* nazwa;
+    std::vector<std::string> argumenty;
+    int kod;
+    std::vector<std::string> wOut; // every text must occur in standard output, in this order
+    std::vector<std::string> wErr; // ... and in standard error
+    std::vector<std::string> nieWOut = {};
+};
+
+TEST_F(Polecenia, TabelaPrzypadkow) {
+    const std::string sep = "\n";
+    const Przypadek przypadki[] = {
+        {"pomoc", {"--help"}, 0, {"Użycie:", "kantrix-sprawdz logi", "Kody wyjścia:"}, {}},
+        {"bez polecenia", {}, 2, {}, {"podaj polecenie"}},
+        {"nieznane polecenie", {"sprawdz", "@/przyklady.orx"}, 2, {}, {"nieznane polecenie „sprawdz”"}},
+        {"nieznana opcja", {"logi", "--xml", "@/przyklady.orx"}, 2, {}, {"nieznana opcja „--xml”"}},
+        {"logi bez plików", {"logi"}, 2, {}, {"co najmniej jeden plik"}},
+        {"logi jednego pliku",
+         {"logi", "@/lab/kowalski.orx"},
+         0,
+         {"plik", "log", "opis", "cykle", "błędy", "ocena", "Kowalski, Łukasz ćw. 3", "2024-03-12",
+          "14:05:09", "40", "tak", "nie", "\n", "25", "3", "4", "nie", "nie"},
+         {}},
+        {"logi csv cytuje przecinek i cudzysłów",
+         {"logi", "--csv", "@/lab"},
+         1,
+         {"plik,log,opis,data,godzina,cykle,błędy,ocena,podsumowanie,niezaliczony,uwagi\n",
+          "@/lab/grupa2/nowak.orx,1,\"Nowak \"\"Żaneta\"\" ćw.3\",2024-03-12,14:05:09,12,10,2,tak,tak,\n",
+          "@/lab/grupa2/uszkodzony.orx,,,,,,,,,,plik uszkodzony: za krótki (5000 B)\n",
+          "@/lab/kowalski.orx,1,\"Kowalski, Łukasz ćw. 3\",2024-03-12,14:05:09,40,0,5,tak,nie,\n",
+          "@/lab/kowalski.orx,2,Zapis przebiegu pracy nr2,2024-03-12,,25,3,4,nie,nie,\n",
+          "@/lab/obcy.ORX,,,,,,,,,,to nie jest plik zapisów (obcy nagłówek)\n"},
+         {},
+         {"notatki.txt"}},
+        {"logi json",
+         {"logi", "--json", "@/lab/kowalski.orx"},
+         0,
+         {"[\n  {\"plik\": ", "\"log\": 1, \"opis\": \"Kowalski, Łukasz ćw. 3\"", "\"cykle\": 40",
+          "\"podsumowanie\": true", "\"uwagi\": null}", "\"godzina\": null"},
+         {}},
+        {"logi katalogu bez plików zapisów", {"logi", "@/lab/pusty"}, 1, {}, {"nie znaleziono plików *.orx"}},
+        {"logi json cytuje cudzysłów w opisie",
+         {"logi", "--json", "@/lab/grupa2/nowak.orx"},
+         0,
+         {"\"opis\": \"Nowak \\\"Żaneta\\\" ćw.3\"", "\"bledy\": 10, \"ocena\": 2", "\"niezaliczony\": true"},
+         {}},
+        {"logi pliku bez logów", {"logi", "@/przyklady.orx"}, 0, {"brak logów"}, {}},
+        {"logi brakującego pliku",
+         {"logi", "@/nie_ma.orx", "@/lab/kowalski.orx"},
+         1,
+         {"brak pliku", "Kowalski"},
+         {}},
+        {"uruchom bez slotów", {"uruchom", "@/przyklady.orx"}, 2, {}, {"wymaga --pm N"}},
+        {"uruchom zły slot",
+         {"uruchom", "@/przyklady.orx", "--pm", "6", "--pao", "1"},
+         2,
+         {},
+         {"--pm wymaga liczby od 1 do 5"}},
+        {"uruchom suma tablicy",
+         {"uruchom", "@/przyklady.orx", "--pm", "1", "--pao", "1", "--oczekuj",
+          "PAO[30] = 75; zatrzymany = tak; RAPS = 32; A = 004Bh; cykle < 1000"},
+         0,
+         {"Mikroprogram: PM 1 „Mikroprogram przykładowy”", "Program: PAO 1 „Suma elementów tablicy”",
+          "Zatrzymany: tak", "Rejestry różne od 0:", "  A     004Bh  75", "  RAPS  0020h  32",
+          "Zmienione komórki PAO:\n  PAO[30]  0000h  0 -> 004Bh  75\n", "PAO[30] = 75: ok", "Zgodne: 5 z 5"},
+         {}},
+        {"uruchom mnożenie",
+         {"uruchom", "@/przyklady.orx", "--pm=1", "--pao=2", "--oczekuj", "PAO[12] = 1; PAO[13] = 9464"},
+         0,
+         {"Zatrzymany: tak", "Zgodne: 2 z 2"},
+         {}},
+        {"uruchom pętla indeksowa",
+         {"uruchom", "@/przyklady.orx", "--pm", "1", "--pao", "3", "--oczekuj",
+          "PAO[30]=2;PAO[31]=-4;PAO[32]=60;PAO[33]=800"},
+         0,
+         {"Zatrzymany: tak", "Zgodne: 4 z 4"},
+         {}},
+        {"uruchom podprogram",
+         {"uruchom", "@/przyklady.orx", "--pm", "1", "--pao", "4", "--oczekuj",
+          "PAO[21] = 14\nPAO[23] = 0FFE8h"},
+         0,
+         {"Zatrzymany: tak", "Zgodne: 2 z 2"},
+         {}},
+        {"uruchom dzielenie",
+         {"uruchom", "@/przyklady.orx", "--pm", "1", "--pao", "5", "--oczekuj",
+          "PAO[12] = 1110b; PAO[13] = 2"},
+         0,
+         {"Zatrzymany: tak", "Zgodne: 2 z 2"},
+         {}},
+        {"uruchom bez zatrzymania w limicie",
+         {"uruchom", "@/przyklady.orx", "--pm", "1", "--pao", "1", "--cykle", "10", "--oczekuj",
+          "zatrzymany = tak; cykle = 10"},
+         3,
+         {"Cykle: 10\n", "Zatrzymany: nie (osiągnięto limit cykli)", "zatrzymany = tak: BŁĄD, jest nie",
+          "cykle = 10: ok", "Zgodne: 1 z 2"},
+         {}},
+        {"uruchom zły wynik",
+         {"uruchom", "@/przyklady.orx", "--pm", "1", "--pao", "1", "--oczekuj", "PAO[30] = 76; MQ != 0"},
+         3,
+         {"PAO[30] = 76: BŁĄD, jest 004Bh  75", "MQ != 0: BŁĄD, jest 0000h  0", "Zgodne: 0 z 2"},
+         {}},
+        {"uruchom warunek zepsuty",
+         {"uruchom", "@/przyklady.orx", "--pm", "1", "--pao", "1", "--oczekuj", "A = 75\nQ = 3"},
+         2,
+         {},
+         {"--oczekuj, wiersz 2: nieznany rejestr „Q”"}},
+        {"uruchom katalog",
+         {"uruchom", "@/przyklady.orx", "@/lab/grupa2", "--pm", "1", "--pao", "1", "--oczekuj",
+          "PAO[30] = 75"},
+         1,
+         {"plik", "mikroprogram", "cykle", "zatrzymany", "zgodne", "warunki", "@/przyklady.orx",
+          "Mikroprogram przykładowy", "tak", "1", "1", "@/lab/grupa2/nowak.orx", "slot PM 1 jest pusty",
+          "@/lab/grupa2/uszkodzony.orx", "plik uszkodzony",
+          "Plików: 3, nieodczytanych: 2, zatrzymanych: 1, ze wszystkimi warunkami spełnionymi: 1"},
+         {}},
+        {"uruchom pusty slot",
+         {"uruchom", "@/lab/kowalski.orx", "--pm", "1", "--pao", "1"},
+         1,
+         {},
+         {"slot PM 1 jest pusty"}},
+        {"lint przykładu", {"lint", "@/przyklady.orx", "--pm", "1"}, 0, {"Brak ostrzeżeń."}, {}},
+        {"lint bez slotu", {"lint", "@/przyklady.orx"}, 2, {}, {"lint wymaga --pm N"}},
+        {"lint uszkodzonego",
+         {"lint", "@/lab/grupa2/uszkodzony.orx", "--pm", "1"},
+         1,
+         {},
+         {"plik uszkodzony"}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const Wynik w = Uruchom(p.argumenty);
+        EXPECT_EQ(w.kod, p.kod) << w.out << w.err;
+        std::size_t od = 0;
+        for (const std::string& t : p.wOut) {
+            std::string szukany = t;
+            for (auto m = szukany.find("@/"); m != std::string::npos; m = szukany.find("@/"))
+                szukany.replace(m, 2, k.sciezka().string() + "/");
+            const auto gdzie = w.out.find(szukany, od);
+            EXPECT_NE(gdzie, std::string::npos) << "brak „" << szukany << "” po pozycji " << od << " w:\n"
+                                                << w.out;
+            if (gdzie != std::string::npos) od = gdzie + szukany.size();
+        }
+        for (const std::string& t : p.wErr)
+            EXPECT_NE(w.err.find(t), std::string::npos) << "brak „" << t << "” w:\n" << w.err;
+        for (const std::string& t : p.nieWOut)
+            EXPECT_EQ(w.out.find(t), std::string::npos) << t;
+    }
+}
+
+// Rows come in the order of the files whatever the number of threads.
+TEST_F(Polecenia, KolejnoscWierszyNieZalezyOdWatkow) {
+    for (int i = 0; i < 24; ++i)
+        ZapiszPlikStudenta(k / ("lab/s" + std::to_string(100 + i) + ".orx"), "Student " + std::to_string(i),
+                           {{i % 5, i % 4, true}});
+    const Wynik jeden = Uruchom({"logi", "--csv", "--watki", "1", "@/lab"});
+    const Wynik wiele = Uruchom({"logi", "--csv", "--watki", "8", "@/lab"});
+    EXPECT_EQ(jeden.out, wiele.out);
+    EXPECT_LT(jeden.out.find("Student 0,"), jeden.out.find("Student 23,"));
+    const Wynik r1 =
+        Uruchom({"uruchom", "--csv", "--watki", "1", "@/przyklady.orx", "@/lab", "--pm", "1", "--pao", "1"});
+    const Wynik r8 =
+        Uruchom({"uruchom", "--csv", "--watki", "8", "@/przyklady.orx", "@/lab", "--pm", "1", "--pao", "1"});
+    EXPECT_EQ(r1.out, r8.out);
+    EXPECT_EQ(r1.out.find(P("przyklady.orx")), r1.out.find('\n') + 1) << r1.out;
+}
+
+} // namespace
+} // namespace kantrix::testy

@@ -1,0 +1,88 @@
+// Field lines come ready-made for every vocabulary entry; they must still
+// follow the row as it is at the moment of the line (the user may edit the
+// microprogram while a cycle waits), foreign texts included.
+#include "core/Kodowanie.h"
+#include "core/Pola.h"
+#include "core/StanProcesora.h"
+#include "core/TekstyWartosci.h"
+#include "pm/PamiecMikroprogramu.h"
+#include "storage/LogPracy.h"
+#include "wspolne/ZegarStaly.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kantrix {
+namespace {
+
+TEST(WierszePolLogu, LiniaCzytaWierszTakiJakiJestTeraz) {
+    StanProcesora stan;
+    stan[rej::RAPS] = 7;
+    PamiecMikroprogramu pm;
+    ZegarStaly zegar;
+    LogPracy log(stan, pm, zegar);
+    struct Krok {
+        int pole;
+        const char* tekst;
+        const char* c1;
+        std::string linia;
+    } kroki[] = {
+        {pole::S1, "OLR", "", "\rS1\t___ OLR ___\tLR -> BUS\t"},
+        {pole::S1, "ORR", "", "\rS1\t___ ORR ___\tRR -> BUS\t"},
+        {pole::S1, "XYZ", "", "\rS1\t___ XYZ ___\t\t"},
+        {pole::D2, "ALA", "SHT", "\rD2\t___ ALA ___\tarytmetyczne w lewo\t"},
+        {pole::D2, "ALA", "", "\rD2\t___ ALA ___\t\t"},
+        {pole::D2, "IA", "SHT", "\rD2\t___ IA ___\t\t"},
+        {pole::D2, "IA", "", "\rD2\t___ IA ___\tBUS -> A\t"},
+        {pole::TEST, "TIND", "", "\rTest\t___ TIND ___\t" + NaCp1250("Adresowanie pośrednie") + "\t"},
+        {pole::ALU, "", "", "\rALU\t___  ___\t\t"},
+    };
+    std::size_t od = 0;
+    for (const Krok& k : kroki) {
+        SCOPED_TRACE(k.linia);
+        pm.UstawPole(7, pole::C1, k.c1);
+        pm.UstawPole(7, k.pole, k.tekst);
+        log.DodajDoLogu(k.pole, {});
+        EXPECT_EQ(log.Bufor().substr(od), k.linia);
+        od = log.Bufor().size();
+    }
+}
+
+// The register items composed straight into the block keep their bytes when
+// the block fills in the middle of one.
+TEST(WierszePolLogu, PozycjeRejestrowNaGranicyBloku) {
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    ZegarStaly zegar;
+    LogPracy log(stan, pm, zegar);
+    MagazynWPamieci magazyn;
+    log.PlikLoguWybrany = true;
+    log.RozpocznijLog(magazyn, 1);
+    stan.LogujWartosci = true;
+    std::string oczekiwane(log.Bufor());
+    for (int i = 0; i < 400; ++i) {
+        const auto w = static_cast<std::int16_t>(i * 331 - 30000);
+        log.DopiszPrzypisanie(TabelaRejestrow[rej::RAPS].indeksNazwy, w);
+        oczekiwane += "RAPS:=" + TekstHex(w) + "h\\    " + std::to_string(w) + "\t";
+        stan.BiezacyRejestr = TabelaRejestrow[rej::TAKT].indeksNazwy;
+        stan[rej::TAKT] = static_cast<std::int16_t>(i % 8);
+        log.DodajDoLogu(wiersz::Wartosc, "TAKT");
+        if (i % 8 == 0) oczekiwane += "\r-------------------- 0 --------------------";
+        oczekiwane += "\rTAKT=" + std::to_string(i % 8) + "\t";
+        log.DopiszPrzypisanie("RBPS", "500004000000");
+        oczekiwane += "RBPS:=500004000000\t";
+    }
+    log.DomknijLog();
+    std::string zapisane;
+    for (int n = 1; n <= PlikZapisow::LiczbaWpisow; ++n) {
+        const auto& wpis = magazyn.katalog[static_cast<std::size_t>(n - 1)];
+        if (wpis.numerLogu != 1) continue;
+        zapisane.append(magazyn.bloki[static_cast<std::size_t>(n - 1)].data(), wpis.wypelnienie);
+    }
+    EXPECT_GT(oczekiwane.size(), 3 * PlikZapisow::RozmiarBloku);
+    EXPECT_EQ(zapisane, oczekiwane);
+}
+
+} // namespace
+} // namespace kantrix
