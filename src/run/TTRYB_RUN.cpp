@@ -35,6 +35,9 @@ namespace {
 // Design size of the window's client area.
 constexpr int SzerokoscOkna = 800, WysokoscOkna = 572;
 
+// The window's caption while no work log is being written.
+const char* const TytulOkna = "Praca procesora";
+
 QLabel* Napis(QWidget* rodzic, const char* nazwa, const char* tekst, QRect miejsce) {
     auto* l = new QLabel(QString::fromUtf8(tekst), rodzic);
     l->setObjectName(QString::fromLatin1(nazwa));
@@ -125,7 +128,7 @@ TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecO
                      Powiadomienia& powiadomienia, const ParametryEkranu& ekran, QWidget* rodzic)
     : QDialog(rodzic), stan_(stan), log_(log), powiadomienia_(powiadomienia), ekran_(ekran) {
     setObjectName(QStringLiteral("TTRYB_RUN"));
-    setWindowTitle(QStringLiteral("Praca procesora"));
+    setWindowTitle(QString::fromUtf8(TytulOkna));
     setModal(true);
     UstawKontekstPomocy(this, 300);
     procesor_ = std::make_unique<Procesor>(stan, pm, pao, log, *this);
@@ -133,7 +136,10 @@ TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecO
     zbuduj();
 
     // FormCreate
+    const QFont czcionkaPola = CheckBox1->font();
     SkalujOkno(this, ekran_);
+    szerokoscProjektu_ = width();
+    SkalujZnacznik(CheckBox1, czcionkaPola);
     TabSet1->setCurrentIndex(0);
     for (QLabel* l : Opis)
         l->clear();
@@ -284,7 +290,7 @@ void TTRYB_RUN::zbudujPola() {
         }
         p->PrzyOdmowie = [this] { Sygnal(3); };
         connect(p, &PoleRejestru::ZamknieteWejscie, this,
-                [this] { TabSet1->setFocus(Qt::OtherFocusReason); });
+                [this] { miejsceFokusu()->setFocus(Qt::OtherFocusReason); });
         connect(p, &PoleRejestru::Opuszczone, this, &TTRYB_RUN::Edycja_rejestru);
         connect(p, &PoleRejestru::Upuszczono, this, &TTRYB_RUN::Edit1DragDrop);
         edit_[std::size_t(u.edit)] = p;
@@ -311,7 +317,7 @@ void TTRYB_RUN::zbudujPola() {
     f.setBold(true);
     f.setItalic(true);
     Label37->setFont(f);
-    Kolor(Label37, QPalette::WindowText, Qt::blue);
+    Kolor(Label37, QPalette::WindowText, KolorStop);
 }
 
 void TTRYB_RUN::zbudujPanelPracy() {
@@ -321,6 +327,9 @@ void TTRYB_RUN::zbudujPanelPracy() {
     Panel4->setFrameShape(QFrame::Panel);
     Panel4->setFrameShadow(QFrame::Raised);
     Panel4->setAutoFillBackground(true);
+    // The panel keeps the face colour when the window turns blue: its red
+    // field names would not stand out on blue.
+    Kolor(Panel4, QPalette::Window, QApplication::palette().color(QPalette::Window));
     for (int i = 0; i < 4; ++i) {
         const int y = 128 + 20 * i - 120;
         const QByteArray n1 = "Label" + QByteArray::number(33 + i);
@@ -351,7 +360,7 @@ void TTRYB_RUN::zbudujPanelPracy() {
 void TTRYB_RUN::UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO) {
     auto przenies = [this](QTableWidget* t, QRect miejsce) {
         t->setParent(this);
-        t->setGeometry(miejsce);
+        t->setGeometry(miejsce.translated(przesuniecie_, 0));
         t->setFocusPolicy(Qt::ClickFocus); // not in the tab order
         t->show();
     };
@@ -498,7 +507,9 @@ std::int16_t TTRYB_RUN::OdczytajPole(PoleRejestru* pole) {
 void TTRYB_RUN::Edycja_rejestru(PoleRejestru* pole) {
     if (!pole || pole->Stale()) return;
     const std::int16_t v = pole->Odczytaj();
-    if (!NaStronieEdycji()) return;
+    // An answer read back during a cycle is never an edit, whatever page
+    // the covered notebook shows.
+    if (!NaStronieEdycji() || cykl_) return;
     if (ZapiszZmiane)
         ZapiszZmiane(pole->Rejestr(), v);
     else
@@ -563,12 +574,40 @@ void TTRYB_RUN::startCyklu(bool mikro) {
 void TTRYB_RUN::PoczatekCyklu() {
     Label37->setText(QStringLiteral("START"));
     Kolor(Label37, QPalette::WindowText, Qt::red);
-    ++licznikCykli_;
+    licznikCykli_ = (licznikCykli_ + 1) & 0xFFFF; // a 16-bit count
     Pole(pole_statusu::Cykl)->setText(QString::number(licznikCykli_));
+    zdejmijBledy();
     Panel4->show();
     Panel4->raise();
     BitBtn2->hide();
     BitBtn5->hide();
+    zakryjSterowanie(true);
+}
+
+void TTRYB_RUN::zakryjSterowanie(bool zakryte) {
+    // What the run panel covers cannot be reached by any input while a cycle
+    // runs: no Tab, arrow key, mnemonic, Space or click gets to MAKRO, MIKRO,
+    // "Wyzerowanie REJESTRÓW", the tab strip or the "Edycja" page. The check
+    // box stays clickable but leaves the keyboard's round.
+    CheckBox1->setFocusPolicy(zakryte ? Qt::NoFocus : Qt::StrongFocus);
+    Notebook1->setEnabled(!zakryte);
+    TabSet1->setEnabled(!zakryte);
+}
+
+QWidget* TTRYB_RUN::miejsceFokusu() const {
+    // During a cycle the buttons of the mode are covered and disabled; the
+    // focus goes to the run panel's own button.
+    if (cykl_ || !Panel4->isHidden()) {
+        if (!Button3->isHidden()) return Button3;
+        if (!Button1->isHidden()) return Button1;
+        return Panel4;
+    }
+    return TabSet1;
+}
+
+void TTRYB_RUN::zdejmijBledy() {
+    for (PoleRejestru* p : edit_)
+        if (p) p->OznaczBlad(false);
 }
 
 void TTRYB_RUN::CzekajNaTakt() {
@@ -580,16 +619,19 @@ void TTRYB_RUN::CzekajNaTakt() {
         nastepnyTakt_ = true;
     }
     czekaNaTakt_ = !nastepnyTakt_;
+    const bool czekano = czekaNaTakt_;
     do {
         QCoreApplication::processEvents(nastepnyTakt_ ? QEventLoop::AllEvents
                                                       : QEventLoop::WaitForMoreEvents);
     } while (!nastepnyTakt_ && !QCoreApplication::closingDown());
     czekaNaTakt_ = false;
+    // The student stepped on: a wrong answer's red frame has been seen.
+    if (czekano) zdejmijBledy();
 }
 
 void TTRYB_RUN::KoniecMikrorozkazu() {
     Label37->setText(QStringLiteral("STOP"));
-    Kolor(Label37, QPalette::WindowText, Qt::blue);
+    Kolor(Label37, QPalette::WindowText, KolorStop);
     panelPol_.Oproznij();
     pokazPanelPol();
     Panel4->hide();
@@ -597,6 +639,7 @@ void TTRYB_RUN::KoniecMikrorozkazu() {
     Button3->hide();
     Button1->setFocusPolicy(Qt::NoFocus);
     Button3->setFocusPolicy(Qt::NoFocus);
+    zakryjSterowanie(false);
     BitBtn2->show();
     BitBtn5->show();
     Pole(rej::TAKT)->setText(QStringLiteral("0"));
@@ -628,6 +671,9 @@ void TTRYB_RUN::BitBtn4Click() {
     Zerowanie_rejestrow();
     log_.PlikLoguWybrany = false;
     log_.LogWlaczony = true;
+    // No log is written until the next cycle asks for one: the caption no
+    // longer names the ended simulation's file.
+    setWindowTitle(QString::fromUtf8(TytulOkna));
 }
 
 void TTRYB_RUN::BitBtn5Click() {
@@ -642,13 +688,10 @@ void TTRYB_RUN::FormKeyDown() {
         Button1Click();
     }
     if (!zatwierdzono_ && !Button3->isHidden()) Button3Click();
-    // Moving the focus away from an open box reads it back.
-    if (stan_[rej::TrybMakro] == 1)
-        BitBtn1->setFocus(Qt::OtherFocusReason);
-    else if (stan_[rej::TrybMikro] == 1)
-        BitBtn3->setFocus(Qt::OtherFocusReason);
-    else
-        TabSet1->setFocus(Qt::OtherFocusReason);
+    // Moving the focus away from an open box reads it back. Between cycles
+    // it goes to the tab strip; in a cycle, where MAKRO and MIKRO lie
+    // covered, to the run panel's button.
+    miejsceFokusu()->setFocus(Qt::OtherFocusReason);
 }
 
 // --- the knowledge check ----------------------------------------------------------
@@ -685,6 +728,7 @@ void TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
         procesor_->AktualizujRejestr(rej::OCENA);
         stan_.BiezacyRejestr = biezacy;
         Sygnal(1);
+        pole->OznaczBlad(true);
     }
 
     Button1->show();
@@ -695,7 +739,7 @@ void TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
 
 void TTRYB_RUN::ustawTlo() {
     setAutoFillBackground(true);
-    Kolor(this, QPalette::Window, Qt::blue);
+    Kolor(this, QPalette::Window, KolorNiedostateczny);
 }
 
 // --- the rest of the view -----------------------------------------------------------
@@ -757,6 +801,16 @@ void TTRYB_RUN::reject() {
     QDialog::reject();
 }
 
+void TTRYB_RUN::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // On a screen wider than 4:3 the scaled design area stands in the middle
+    // of the maximised window.
+    const int nowe = PrzesuniecieDoSrodka(width(), szerokoscProjektu_);
+    if (nowe == przesuniecie_) return;
+    PrzesunPotomkow(this, nowe - przesuniecie_);
+    przesuniecie_ = nowe;
+}
+
 void TTRYB_RUN::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!e->spontaneous()) FormActivate();
@@ -777,7 +831,9 @@ bool TTRYB_RUN::eventFilter(QObject* o, QEvent* e) {
         if (o == tabelaPAO_ && tabelaPAO_->parentWidget() == this && tabelaPAOKeyDown(k)) return true;
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && o->isWidgetType() &&
             static_cast<QWidget*>(o)->window() == this) {
-            FormKeyDown();
+            // One press answers one question: the repeats of a key held down
+            // since before the question opened never confirm the new box.
+            if (!(k->isAutoRepeat() && czekaNaOdpowiedz_)) FormKeyDown();
             return true;
         }
     }

@@ -8,6 +8,7 @@
 #include "run/PanelPol.h"
 #include "run/PoleRejestruQt.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QPointer>
 #include <array>
@@ -35,6 +36,12 @@ class TStronaEdycji;
 class TTRYB_RUN : public QDialog, public WidokProcesora {
     Q_OBJECT
 public:
+    // The background of the failing grade, and the "STOP" sign on the black
+    // status frame: blues light enough for black text on them and for the
+    // sign on black (contrast above 4.5 : 1 both).
+    static inline const QColor KolorNiedostateczny{80, 140, 255};
+    static inline const QColor KolorStop{80, 140, 255};
+
     // Builds the window from its layout, scales it for the screen `ekran`
     // and zeroes the registers. The window owns the processor that runs
     // against it.
@@ -164,6 +171,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -176,6 +184,9 @@ private:
     void FormKeyDown();
     bool tabelaPAOKeyDown(QKeyEvent* e);
     void ustawTlo();
+    void zakryjSterowanie(bool zakryte);
+    QWidget* miejsceFokusu() const;
+    void zdejmijBledy();
     void pokazPanelPol();
     void opiszWiersz();
 
@@ -201,7 +212,9 @@ private:
     bool odpowiedzDobra_ = false;
     bool niedostateczna_ = false;
     int licznikCykli_ = 0;
-    PanelPol panelPol_; // the executed-field rows
+    int szerokoscProjektu_ = 0; // the scaled design area's width
+    int przesuniecie_ = 0;      // how far the design area stands right of the window's edge
+    PanelPol panelPol_;         // the executed-field rows
 };
 
 } // namespace kantrix

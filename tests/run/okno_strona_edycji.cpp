@@ -109,6 +109,30 @@ TEST_F(StronaEdycji, JedenPrzyciskWcisnietyNaRaz) {
     EXPECT_TRUE(Pole(rej::LK)->Otwarte());
 }
 
+TEST_F(StronaEdycji, KlikniecieBiezacejZakladkiZnowuWybieraLK) {
+    NaEdycje();
+    Kliknij(Przycisk(3)); // MQ
+    ASSERT_TRUE(Pole(rej::MQ)->hasFocus());
+    Znacznik();
+    Wpisz(rej::MQ, "7");
+    // The "Edycja" tab is already the current one: choosing it again is
+    // still choosing the page.
+    NaEdycje();
+    EXPECT_EQ(Wcisniete(), std::vector<int>{1});
+    EXPECT_TRUE(Pole(rej::LK)->Otwarte());
+    EXPECT_TRUE(Pole(rej::LK)->hasFocus());
+    EXPECT_EQ(Pole(rej::LK)->selectedText(), "0000h");
+    EXPECT_FALSE(Pole(rej::MQ)->Otwarte());
+    EXPECT_EQ(stan[rej::MQ], 7) << "the box left is stored";
+    EXPECT_NE(Dopisane().find(" Zmiana zawartości rejestru MQ - nowa wartość to 7"), std::string::npos);
+
+    // On "Praca Procesora" a click on its own tab puts MAKRO forward again.
+    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(0).center());
+    okno.TabSet1->setFocus();
+    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(0).center());
+    EXPECT_TRUE(okno.BitBtn1->hasFocus());
+}
+
 TEST_F(StronaEdycji, WpisanaWartoscZapisanaPrzyWyborzeInnegoRejestru) {
     struct {
         int przycisk, rejestr;

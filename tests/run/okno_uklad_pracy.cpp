@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -143,6 +145,48 @@ TEST(UkladPracy, CzcionkaWaskichPolRosnieZOknem) {
         // The value boxes follow the window's font, the narrow ones keep their
         // proportion to them.
         EXPECT_GT(o.okno->Pole(rej::LK)->font().pointSize(), o.okno->Pole(rej::ZNAK)->font().pointSize());
+    }
+}
+
+TEST(UkladPracy, LicznikCykliPokazujePiecCyfr) {
+    for (int szerokosc : Szerokosci) {
+        OknoNaEkranie o(szerokosc);
+        PoleRejestru* cykl = o.okno->Pole(pole_statusu::Cykl);
+        // Where the box shows its text: inside the frame, less the margin
+        // the line edit keeps on each side.
+        QStyleOptionFrame opcja;
+        opcja.initFrom(cykl);
+        opcja.rect = cykl->rect();
+        opcja.lineWidth = cykl->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcja, cykl);
+        const QRect tekst = cykl->style()->subElementRect(QStyle::SE_LineEditContents, &opcja, cykl);
+        const QMargins m = cykl->textMargins();
+        const int miejsce = tekst.width() - m.left() - m.right() - 2 * 2;
+        for (const char* liczba : {"1", "101", "65535"})
+            EXPECT_LE(QFontMetrics(cykl->font()).horizontalAdvance(QString::fromLatin1(liczba)), miejsce)
+                << liczba << " at " << szerokosc;
+    }
+}
+
+TEST(UkladPracy, ZnacznikPolaWyboruRosnieZPodpisem) {
+    const int podstawa = QApplication::font().pointSize();
+    int wzorcowy = 0;
+    for (int szerokosc : Szerokosci) {
+        OknoNaEkranie o(szerokosc);
+        QCheckBox* c = o.okno->CheckBox1;
+        QStyleOptionButton opcja;
+        opcja.initFrom(c);
+        const QRect znacznik = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcja, c);
+        if (szerokosc == 800) {
+            wzorcowy = znacznik.height();
+            EXPECT_EQ(c->font().pointSize(), podstawa);
+            continue;
+        }
+        ASSERT_GT(wzorcowy, 0);
+        const double skala = double(c->font().pointSize()) / podstawa;
+        EXPECT_GT(skala, 1.2) << szerokosc;
+        EXPECT_NEAR(znacznik.height(), wzorcowy * skala, 1.0) << szerokosc;
+        EXPECT_NEAR(znacznik.width(), wzorcowy * skala, 1.0) << szerokosc;
+        EXPECT_LE(znacznik.height(), c->height()) << "the box fits its row at " << szerokosc;
     }
 }
 
