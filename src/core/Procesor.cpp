@@ -1,5 +1,6 @@
 #include "core/Procesor.h"
 
+#include "core/Ocena.h"
 #include "core/TekstyWartosci.h"
 #include "core/WidokProcesora.h"
 #include "pm/PamiecMikroprogramu.h"
@@ -103,6 +104,12 @@ void Procesor::LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc) 
     t << NazwaRejestruWgIndeksu(indeksNazwy) << ":=";
     t.Hex4(wartosc) << "h\\" << OdstepLogu << static_cast<int>(wartosc);
     log_.DodajDoLogu(wiersz::Przypisanie, t.Widok());
+}
+
+void Procesor::SprawdzWiedze(int n, std::int16_t wartosc) {
+    const std::int16_t odpowiedz = widok_->Sprawdz_wiedze_uzytkownika(n, wartosc);
+    stan_.OdpowiedzDobra = PorownajOdpowiedz(stan_, log_, n, wartosc, odpowiedz);
+    if (!stan_.OdpowiedzDobra) WystawOcene(*this, *widok_, stan_, log_, n);
 }
 
 void Procesor::AktualizujPoCichu(int n) {

@@ -5,7 +5,6 @@
 #include "okna/PomocQt.h"
 #include "okna/PowiadomieniaQt.h"
 #include "run/EdycjaRejestrow.h"
-#include "run/Ocena.h"
 #include "run/OpisEtykiet.h"
 #include "run/TSciezkaDanych.h"
 #include "run/TStronaEdycji.h"
@@ -696,9 +695,10 @@ void TTRYB_RUN::FormKeyDown() {
 
 // --- the knowledge check ----------------------------------------------------------
 
-void TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
+std::int16_t TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
     PoleRejestru* pole = Pole(n);
-    if (!pole || pole->Stale()) return;
+    // A register without a box to ask in: nothing to compare, taken as right.
+    if (!pole || pole->Stale()) return wartosc;
     Wybielanie_Edit();
     OtworzPole(pole, true);
     Button1->hide();
@@ -714,30 +714,22 @@ void TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
     // Confirming moves the focus out of the box, which reads it; when the
     // focus never reached it (another window was active) it is read here.
     if (pole->DoOdczytu()) pole->Odczytaj();
-
-    odpowiedzDobra_ = PorownajOdpowiedz(stan_, log_, n, wartosc, pole->text().toStdString());
-    if (!odpowiedzDobra_) {
-        const SkutekOceny s = kantrix::WystawOcene(stan_, log_, odpowiedzDobra_);
-        Pole(pole_statusu::Bledy)->setText(QString::fromStdString(s.tekstBledow));
-        if (s.niedostateczna) {
-            niedostateczna_ = true;
-            ustawTlo();
-            Sygnal(2);
-        }
-        const std::uint8_t biezacy = stan_.BiezacyRejestr;
-        procesor_->AktualizujRejestr(rej::OCENA);
-        stan_.BiezacyRejestr = biezacy;
-        Sygnal(1);
-        pole->OznaczBlad(true);
-    }
+    const std::int16_t odpowiedz = OdpowiedzWPolu(pole->text().toStdString());
 
     Button1->show();
     Button1->setFocusPolicy(Qt::StrongFocus);
     Button3->hide();
     Button3->setFocusPolicy(Qt::NoFocus);
+    return odpowiedz;
 }
 
-void TTRYB_RUN::ustawTlo() {
+void TTRYB_RUN::PokazBlad(int n, std::string_view bledy) {
+    Pole(pole_statusu::Bledy)->setText(QString::fromUtf8(bledy.data(), int(bledy.size())));
+    if (PoleRejestru* p = Pole(n)) p->OznaczBlad(true);
+}
+
+void TTRYB_RUN::PokazNiedostateczna() {
+    niedostateczna_ = true;
     setAutoFillBackground(true);
     Kolor(this, QPalette::Window, KolorNiedostateczny);
 }

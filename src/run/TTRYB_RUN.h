@@ -115,7 +115,7 @@ public:
     bool CzekaNaOdpowiedz() const { return czekaNaOdpowiedz_; }
     bool NastepnyTakt() const { return nastepnyTakt_; }
     bool Zatwierdzono() const { return zatwierdzono_; }
-    bool OdpowiedzDobra() const { return odpowiedzDobra_; }
+    bool OdpowiedzDobra() const { return stan_.OdpowiedzDobra; }
     bool TloNiedostateczne() const { return niedostateczna_; }
     int LicznikCykli() const { return licznikCykli_; }
 
@@ -131,7 +131,9 @@ public:
     void PokazSumator(bool pokazany) override;
     void PokazPole(int pole, int indeks) override;
     void PokazRejestr(int n, const TekstRejestru& tekst) override;
-    void Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) override;
+    std::int16_t Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) override;
+    void PokazBlad(int n, std::string_view bledy) override;
+    void PokazNiedostateczna() override;
     bool PrzerwaniaDozwolone() override;
     void Sygnal(int wzor) override;
     void KoniecMikrorozkazu() override;
@@ -183,7 +185,6 @@ private:
     void startCyklu(bool mikro);
     void FormKeyDown();
     bool tabelaPAOKeyDown(QKeyEvent* e);
-    void ustawTlo();
     void zakryjSterowanie(bool zakryte);
     QWidget* miejsceFokusu() const;
     void zdejmijBledy();
@@ -209,7 +210,6 @@ private:
     bool czekaNaOdpowiedz_ = false;
     bool nastepnyTakt_ = false;
     bool zatwierdzono_ = true;
-    bool odpowiedzDobra_ = false;
     bool niedostateczna_ = false;
     int licznikCykli_ = 0;
     int szerokoscProjektu_ = 0; // the scaled design area's width

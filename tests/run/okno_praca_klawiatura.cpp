@@ -362,15 +362,13 @@ TEST_F(PracaKlawiatura, StraznicyPytaniaIFokusu) {
     });
     stan[rej::A] = 5;
     QApplication::setActiveWindow(nullptr);
-    okno.Sprawdz_wiedze_uzytkownika(rej::A, 5);
+    EXPECT_EQ(okno.Sprawdz_wiedze_uzytkownika(rej::A, 5), 5) << "101b is 5";
     EXPECT_TRUE(zatwierdzWPytaniu);
     EXPECT_FALSE(taktWPytaniu);
     EXPECT_FALSE(okno.Button1->isHidden());
     EXPECT_EQ(okno.Button1->focusPolicy(), Qt::StrongFocus);
     EXPECT_TRUE(okno.Button3->isHidden());
     EXPECT_EQ(okno.Button3->focusPolicy(), Qt::NoFocus);
-    EXPECT_TRUE(okno.OdpowiedzDobra()) << "101b is 5";
-    EXPECT_EQ(stan.LiczbaBledow, 0);
     okno.Button1->hide();
 }
 
