@@ -11,6 +11,7 @@
 #include "storage/LogPracy.h"
 #include "wspolne/ZegarStaly.h"
 #include "wspolne_okna/Gui.h"
+#include "wspolne_okna/OknoPracy.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QAbstractButton>
@@ -33,22 +34,11 @@ namespace {
 
 // The run window, active, with a log writing into memory. Dopisane() is
 // the log text written since the last Znacznik(), as UTF-8.
-class StronaEdycji : public ::testing::Test {
+class StronaEdycji : public ::testing::Test, public StanowiskoPracy {
 protected:
-    StanProcesora stan;
-    PamiecMikroprogramu pm;
-    PamiecOperacyjna pao;
-    ZegarStaly zegar;
-    LogPracy log{stan, pm, zegar};
-    MagazynWPamieci magazyn;
-    PowiadomieniaSkryptowe powiadomienia;
-    QTableWidget tabelaPM{256, 12};
-    QTableWidget tabelaPAO{256, 4};
-    TTRYB_RUN okno{stan, pm, pao, log, powiadomienia, ParametryEkranu{}};
     std::size_t znacznik = 0;
 
     StronaEdycji() {
-        okno.UmiescTabele(&tabelaPM, &tabelaPAO);
         log.RozpocznijLog(magazyn, 1);
         log.PlikLoguWybrany = true;
         okno.show();

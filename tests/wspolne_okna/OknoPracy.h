@@ -39,9 +39,13 @@ struct StanowiskoPracy {
     PowiadomieniaSkryptowe powiadomienia;
     QTableWidget tabelaPM{256, 12};
     QTableWidget tabelaPAO{256, 4};
-    TTRYB_RUN okno{stan, pm, pao, log, powiadomienia, ParametryEkranu{}};
+    TTRYB_RUN okno;
 
-    StanowiskoPracy() { okno.UmiescTabele(&tabelaPM, &tabelaPAO); }
+    // The window built for the screen `ekran` (by default the design screen).
+    explicit StanowiskoPracy(const ParametryEkranu& ekran = {})
+        : okno(stan, pm, pao, log, powiadomienia, ekran) {
+        okno.UmiescTabele(&tabelaPM, &tabelaPAO);
+    }
 };
 
 // What a scripted answer does to the open box.
