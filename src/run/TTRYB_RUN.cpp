@@ -112,6 +112,82 @@ bool Miesci(const QTableWidget* t, const QFont& f, const std::vector<QStringList
     return true;
 }
 
+// --- layout (design units, in the parent's coordinates) ----------------------
+
+// Where a control of the window lies.
+enum class Rodzic : std::uint8_t { Okno, RamkaStatusu, StronaPraca, Panel4 };
+
+// The frames on the window: the status frame, the description frame and
+// the run panel that covers the control area during a cycle.
+struct UkladRamki {
+    QFrame* TTRYB_RUN::*ramka;
+    const char* nazwa;
+    QRect miejsce;
+    QFrame::Shadow cien;
+};
+constexpr UkladRamki Ramki[] = {
+    {&TTRYB_RUN::RamkaStatusu, "RamkaStatusu", {StatusX, StatusY, StatusW, StatusH}, QFrame::Sunken},
+    {&TTRYB_RUN::RamkaOpisu, "RamkaOpisu", {534, 120, 249, 99}, QFrame::Sunken},
+    {&TTRYB_RUN::Panel4, "Panel4", {16, 120, 426, 99}, QFrame::Raised},
+};
+
+struct UkladNapisu {
+    QLabel* TTRYB_RUN::*napis;
+    const char* nazwa;
+    const char* tekst;
+    Rodzic rodzic;
+    QRect miejsce;
+};
+constexpr UkladNapisu Napisy[] = {
+    {&TTRYB_RUN::Label1, "Label1", "Pamięć Mikroprogramu", Rodzic::Okno, {44, 0, 200, 16}},
+    {&TTRYB_RUN::Label2, "Label2", "Pamięć Operacyjna", Rodzic::Okno, {556, -1, 200, 16}},
+    {&TTRYB_RUN::Label37, "Label37", "STOP", Rodzic::RamkaStatusu, {6, 78, 60, 17}},
+};
+
+struct UkladPrzycisku {
+    QPushButton* TTRYB_RUN::*przycisk;
+    const char* nazwa;
+    const char* tekst;
+    Rodzic rodzic;
+    QRect miejsce;
+};
+constexpr UkladPrzycisku Przyciski[] = {
+    {&TTRYB_RUN::BitBtn1, "BitBtn1", "&MAKRO", Rodzic::StronaPraca, {8, 14, 100, 36}},
+    {&TTRYB_RUN::BitBtn3, "BitBtn3", "M&IKRO", Rodzic::StronaPraca, {116, 14, 100, 36}},
+    {&TTRYB_RUN::BitBtn4, "BitBtn4", "&Wyzerowanie REJESTRÓW", Rodzic::StronaPraca, {224, 14, 192, 36}},
+    {&TTRYB_RUN::Button1, "Button1", "Następny Takt", Rodzic::Panel4, {304, 12, 117, 29}},
+    {&TTRYB_RUN::Button3, "Button3", "Zatwierdź", Rodzic::Panel4, {304, 60, 117, 29}},
+    {&TTRYB_RUN::BitBtn2, "BitBtn2", "&Wyjście", Rodzic::Okno, {66, 461, 97, 33}},
+    {&TTRYB_RUN::BitBtn5, "BitBtn5", "Pokaż Log", Rodzic::Okno, {66, 509, 97, 33}},
+};
+
+// The notebook with its pages, the tab strip under it, the check box.
+constexpr QRect MiejsceNotebooka{16, 134, 425, 65};
+constexpr QRect MiejsceZakladek{16, 196, 425, 21};
+constexpr QRect MiejscePolaWyboru{532, 359, 180, 17};
+
+// Line i of the description frame, and of the run panel's executed fields
+// (the field's name in red, its description in black italic).
+constexpr QRect LiniaOpisu(int i) {
+    return {4, 3 + 15 * i, 241, 15};
+}
+constexpr QRect NazwaPolaWPanelu(int i) {
+    return {8, 8 + 20 * i, 40, 17};
+}
+constexpr QRect OpisPolaWPanelu(int i) {
+    return {48, 8 + 20 * i, 252, 17};
+}
+
+void ZbudujNapisy(TTRYB_RUN& okno, Rodzic r, QWidget* rodzic) {
+    for (const UkladNapisu& u : Napisy)
+        if (u.rodzic == r) okno.*u.napis = Napis(rodzic, u.nazwa, u.tekst, u.miejsce);
+}
+
+void ZbudujPrzyciski(TTRYB_RUN& okno, Rodzic r, QWidget* rodzic) {
+    for (const UkladPrzycisku& u : Przyciski)
+        if (u.rodzic == r) okno.*u.przycisk = Przycisk(rodzic, u.nazwa, u.tekst, u.miejsce);
+}
+
 // Keeps the "cycle running" mark exactly as long as the handler runs.
 struct ZnacznikCyklu {
     bool& znacznik;
@@ -157,8 +233,22 @@ TTRYB_RUN::~TTRYB_RUN() {
 }
 
 void TTRYB_RUN::zbuduj() {
-    Label1 = Napis(this, "Label1", "Pamięć Mikroprogramu", {44, 0, 200, 16});
-    Label2 = Napis(this, "Label2", "Pamięć Operacyjna", {556, -1, 200, 16});
+    for (const UkladRamki& u : Ramki) {
+        auto* f = new QFrame(this);
+        f->setObjectName(QString::fromLatin1(u.nazwa));
+        f->setGeometry(u.miejsce);
+        f->setFrameShape(QFrame::Panel);
+        f->setFrameShadow(u.cien);
+        this->*u.ramka = f;
+    }
+    RamkaStatusu->setAutoFillBackground(true);
+    Kolor(RamkaStatusu, QPalette::Window, Qt::black);
+    Panel4->setAutoFillBackground(true);
+    // The panel keeps the face colour when the window turns blue: its red
+    // field names would not stand out on blue.
+    Kolor(Panel4, QPalette::Window, QApplication::palette().color(QPalette::Window));
+
+    ZbudujNapisy(*this, Rodzic::Okno, this);
     for (QLabel* l : {Label1, Label2}) {
         // Labels on the window keep their font in the scaling; these two grow
         // with the tables they name.
@@ -168,26 +258,13 @@ void TTRYB_RUN::zbuduj() {
         l->setFont(f);
     }
 
-    RamkaStatusu = new QFrame(this);
-    RamkaStatusu->setObjectName(QStringLiteral("RamkaStatusu"));
-    RamkaStatusu->setGeometry(StatusX, StatusY, StatusW, StatusH);
-    RamkaStatusu->setFrameShape(QFrame::Panel);
-    RamkaStatusu->setFrameShadow(QFrame::Sunken);
-    RamkaStatusu->setAutoFillBackground(true);
-    Kolor(RamkaStatusu, QPalette::Window, Qt::black);
-
-    RamkaOpisu = new QFrame(this);
-    RamkaOpisu->setObjectName(QStringLiteral("RamkaOpisu"));
-    RamkaOpisu->setGeometry(534, 120, 249, 99);
-    RamkaOpisu->setFrameShape(QFrame::Panel);
-    RamkaOpisu->setFrameShadow(QFrame::Sunken);
     // Six lines of 15 units: a 10-point face fills one without being cut.
     QFont opisowa(QStringLiteral("Times New Roman"), ekran_.pt(10));
     opisowa.setStyleHint(QFont::Serif);
     opisowa.setBold(true);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < int(Opis.size()); ++i) {
         const QByteArray nazwa = "Label" + QByteArray::number(3 + i);
-        QLabel* l = Napis(RamkaOpisu, nazwa.constData(), "", {4, 3 + 15 * i, 241, 15});
+        QLabel* l = Napis(RamkaOpisu, nazwa.constData(), "", LiniaOpisu(i));
         l->setFont(opisowa);
         Kolor(l, QPalette::WindowText, Qt::black);
         Opis[std::size_t(i)] = l;
@@ -196,7 +273,7 @@ void TTRYB_RUN::zbuduj() {
     // Control area: the notebook and its tab strip.
     Notebook1 = new QStackedWidget(this);
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    Notebook1->setGeometry(16, 134, 425, 65);
+    Notebook1->setGeometry(MiejsceNotebooka);
     StronaPraca = new QWidget;
     StronaPraca->setObjectName(QStringLiteral("StronaPraca"));
     StronaEdycja = new QWidget;
@@ -205,13 +282,11 @@ void TTRYB_RUN::zbuduj() {
     Notebook1->addWidget(StronaEdycja);
     // The pages' own controls are placed by the program, not by the stack.
     for (QWidget* s : {StronaPraca, StronaEdycja})
-        s->setGeometry(0, 0, 425, 65);
-    BitBtn1 = Przycisk(StronaPraca, "BitBtn1", "&MAKRO", {8, 14, 100, 36});
-    BitBtn3 = Przycisk(StronaPraca, "BitBtn3", "M&IKRO", {116, 14, 100, 36});
-    BitBtn4 = Przycisk(StronaPraca, "BitBtn4", "&Wyzerowanie REJESTRÓW", {224, 14, 192, 36});
+        s->setGeometry(0, 0, MiejsceNotebooka.width(), MiejsceNotebooka.height());
+    ZbudujPrzyciski(*this, Rodzic::StronaPraca, StronaPraca);
     TabSet1 = new QTabBar(this);
     TabSet1->setObjectName(QStringLiteral("TabSet1"));
-    TabSet1->setGeometry(16, 196, 425, 21);
+    TabSet1->setGeometry(MiejsceZakladek);
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->setDrawBase(false);
     TabSet1->setFocusPolicy(Qt::StrongFocus);
@@ -234,10 +309,9 @@ void TTRYB_RUN::zbuduj() {
 
     CheckBox1 = new QCheckBox(QStringLiteral("Zezwolenie na przerwania"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(532, 359, 180, 17);
+    CheckBox1->setGeometry(MiejscePolaWyboru);
     CheckBox1->setChecked(true);
-    BitBtn2 = Przycisk(this, "BitBtn2", "&Wyjście", {66, 461, 97, 33});
-    BitBtn5 = Przycisk(this, "BitBtn5", "Pokaż Log", {66, 509, 97, 33});
+    ZbudujPrzyciski(*this, Rodzic::Okno, this);
     for (QWidget* w :
          {static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(BitBtn5)})
         w->raise();
@@ -311,7 +385,7 @@ void TTRYB_RUN::zbudujPola() {
     Sciezka->UstawPolaALU(Pole(rej::LALU), Pole(rej::RALU), Pole(rej::ALU));
     Sciezka->UstawPolaSumatora(Pole(rej::l), Pole(rej::r), Pole(rej::aa));
 
-    Label37 = Napis(RamkaStatusu, "Label37", "STOP", {6, 78, 60, 17});
+    ZbudujNapisy(*this, Rodzic::RamkaStatusu, RamkaStatusu);
     QFont f = Label37->font();
     f.setBold(true);
     f.setItalic(true);
@@ -320,33 +394,22 @@ void TTRYB_RUN::zbudujPola() {
 }
 
 void TTRYB_RUN::zbudujPanelPracy() {
-    Panel4 = new QFrame(this);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setGeometry(16, 120, 426, 99);
-    Panel4->setFrameShape(QFrame::Panel);
-    Panel4->setFrameShadow(QFrame::Raised);
-    Panel4->setAutoFillBackground(true);
-    // The panel keeps the face colour when the window turns blue: its red
-    // field names would not stand out on blue.
-    Kolor(Panel4, QPalette::Window, QApplication::palette().color(QPalette::Window));
-    for (int i = 0; i < 4; ++i) {
-        const int y = 128 + 20 * i - 120;
+    for (int i = 0; i < PanelPol::LiczbaWierszy; ++i) {
         const QByteArray n1 = "Label" + QByteArray::number(33 + i);
         const QByteArray n2 = "Label" + QByteArray::number(41 + i);
-        QLabel* nazwa = Napis(Panel4, n1.constData(), "", {8, y, 40, 17});
+        QLabel* nazwa = Napis(Panel4, n1.constData(), "", NazwaPolaWPanelu(i));
         QFont f = nazwa->font();
         f.setBold(true);
         nazwa->setFont(f);
         Kolor(nazwa, QPalette::WindowText, Qt::red);
-        QLabel* opis = Napis(Panel4, n2.constData(), "", {48, y, 252, 17});
+        QLabel* opis = Napis(Panel4, n2.constData(), "", OpisPolaWPanelu(i));
         f.setItalic(true);
         opis->setFont(f);
         Kolor(opis, QPalette::WindowText, Qt::black);
         PolaNazwy[std::size_t(i)] = nazwa;
         PolaOpisy[std::size_t(i)] = opis;
     }
-    Button1 = Przycisk(Panel4, "Button1", "Następny Takt", {304, 12, 117, 29});
-    Button3 = Przycisk(Panel4, "Button3", "Zatwierdź", {304, 60, 117, 29});
+    ZbudujPrzyciski(*this, Rodzic::Panel4, Panel4);
     Button1->hide();
     Button3->hide();
     Button1->setFocusPolicy(Qt::NoFocus);
@@ -454,13 +517,7 @@ bool TTRYB_RUN::tabelaPAOKeyDown(QKeyEvent* e) {
 }
 
 void TTRYB_RUN::StringGrid2Click() {
-    if (Opisanie_etykiet)
-        Opisanie_etykiet();
-    else
-        opiszWiersz();
-}
-
-void TTRYB_RUN::opiszWiersz() {
+    // The six lines describe the current row of the main memory table.
     if (!tabelaPAO_) return;
     const int w = tabelaPAO_->currentRow();
     auto tekst = [&](int k) {
@@ -509,10 +566,7 @@ void TTRYB_RUN::Edycja_rejestru(PoleRejestru* pole) {
     // An answer read back during a cycle is never an edit, whatever page
     // the covered notebook shows.
     if (!NaStronieEdycji() || cykl_) return;
-    if (ZapiszZmiane)
-        ZapiszZmiane(pole->Rejestr(), v);
-    else
-        kantrix::ZapiszZmiane(stan_, log_, pole->Rejestr(), v);
+    ZapiszZmiane(stan_, log_, pole->Rejestr(), v);
 }
 
 bool TTRYB_RUN::Edit1DragOver(PoleRejestru* cel, PoleRejestru* zrodlo) const {
@@ -743,14 +797,9 @@ void TTRYB_RUN::PokazBiezaceWiersze(int lr, int raps) {
 
 void TTRYB_RUN::PokazSumator(bool pokazany) {
     Sciezka->PokazSumator(pokazany);
-    if (PrzyPokazSumator) PrzyPokazSumator(pokazany);
 }
 
 void TTRYB_RUN::PokazPole(int pole, int indeks) {
-    if (PrzyPokazPole) {
-        PrzyPokazPole(pole, indeks);
-        return;
-    }
     panelPol_.PokazPole(pole, indeks);
     pokazPanelPol();
 }

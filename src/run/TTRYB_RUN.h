@@ -65,18 +65,6 @@ public:
     std::function<void()> WybierzPlikLogu;
     // "Pokaż Log" after the log is flushed: the read dialog's "Logi" page.
     std::function<void()> PokazLogi;
-    // A box read back while the "Edycja" page is shown: the edit is stored
-    // (register n, value as read). Unset: the register takes the value and
-    // the change is logged.
-    std::function<void(int n, std::int16_t wartosc)> ZapiszZmiane;
-    // The description frame is refilled for the selected main-memory word.
-    // Unset: the six lines describe the current row of the main memory table.
-    std::function<void()> Opisanie_etykiet;
-    // A field row of the executed-field panel, and the adder panel shown or
-    // hidden; the default versions fill the run panel's lines and show the
-    // adder boxes' panel.
-    std::function<void(int pole, int indeks)> PrzyPokazPole;
-    std::function<void(bool)> PrzyPokazSumator;
 
     // --- boxes -------------------------------------------------------------
     // The box of register n (or pole_statusu::Cykl / Bledy); nullptr if none.
@@ -189,7 +177,6 @@ private:
     QWidget* miejsceFokusu() const;
     void zdejmijBledy();
     void pokazPanelPol();
-    void opiszWiersz();
 
     StanProcesora& stan_;
     LogPracy& log_;

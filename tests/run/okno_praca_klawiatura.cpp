@@ -158,10 +158,7 @@ TEST_F(PracaKlawiatura, StronaEdycjiOtwartaPrzedCyklemNieZapisujeOdpowiedzi) {
 
     stan[rej::RR] = 0x12;
     Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
-    std::vector<std::pair<int, int>> zapisane;
-    okno.ZapiszZmiane = [&](int n, std::int16_t v) { zapisane.emplace_back(n, v); };
     Kliknij(okno.TabSet1, okno.TabSet1->tabRect(0).center());
-    zapisane.clear();
     // The covered notebook is switched to "Edycja" behind the panel (as a
     // stray event could): a wrong answer for A is still only an answer.
     odpowiedzi = {Wpisz("12h"), [&](PoleRejestru* p) {
@@ -171,7 +168,7 @@ TEST_F(PracaKlawiatura, StronaEdycjiOtwartaPrzedCyklemNieZapisujeOdpowiedzi) {
     naTakt.clear();
     Makro();
     okno.Notebook1->setCurrentIndex(0);
-    EXPECT_TRUE(zapisane.empty());
+    EXPECT_EQ(Log().find("Zmiana zawartości"), std::string::npos) << "nothing stored by the editing path";
     EXPECT_EQ(stan[rej::A], 0x12) << "the register keeps the true value";
     EXPECT_EQ(stan.LiczbaBledow, 1);
 }
@@ -197,8 +194,6 @@ TEST_F(PracaKlawiatura, OdpowiedzPrzetrwaPrzejscieDoInnegoOkna) {
 }
 
 TEST_F(PracaKlawiatura, EdytowanaWartoscPrzetrwaPrzejscieDoInnegoOkna) {
-    std::vector<std::pair<int, int>> zapisane;
-    okno.ZapiszZmiane = [&](int n, std::int16_t v) { zapisane.emplace_back(n, v); };
     Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
     PoleRejestru* lk = okno.Pole(rej::LK);
     ASSERT_TRUE(lk->hasFocus());
@@ -206,9 +201,9 @@ TEST_F(PracaKlawiatura, EdytowanaWartoscPrzetrwaPrzejscieDoInnegoOkna) {
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(&okno);
     EXPECT_EQ(lk->text(), "11111b");
-    EXPECT_TRUE(zapisane.empty()) << "losing the window is not leaving the box";
+    EXPECT_TRUE(lk->Otwarte()) << "losing the window is not leaving the box";
     Nacisnij(lk, Qt::Key_Return);
-    EXPECT_EQ(zapisane, (std::vector<std::pair<int, int>>{{rej::LK, 31}}));
+    EXPECT_EQ(stan[rej::LK], 31);
 }
 
 TEST_F(PracaKlawiatura, PowtorzonyEnterNieOdpowiadaNaNastepnePytanie) {

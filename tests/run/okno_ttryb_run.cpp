@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -410,32 +411,29 @@ INSTANTIATE_TEST_SUITE_P(Cele, UpuszczanieWartosci,
                                            PrzypadekUpuszczenia{rej::X, "1234h"}));
 
 TEST_F(OknoPracy, PoEdycjiOdczytIZapisNaStronieEdycji) {
-    std::vector<std::pair<int, int>> zapisane;
-    okno.ZapiszZmiane = [&](int n, std::int16_t v) { zapisane.emplace_back(n, v); };
     PoleRejestru* lk = okno.Pole(rej::LK);
     okno.TabSet1->setCurrentIndex(TTRYB_RUN::StronaEdycjiNr);
     okno.OtworzPole(lk, false);
     lk->setText("200");
     okno.Edycja_rejestru(lk);
     EXPECT_EQ(lk->text(), "0048h\\     72");
-    EXPECT_EQ(zapisane, (std::vector<std::pair<int, int>>{{rej::LK, 72}}));
+    EXPECT_EQ(stan[rej::LK], 72);
+    EXPECT_NE(Log().find(" Zmiana zawartości rejestru LK - nowa wartość to 72"), std::string::npos);
 
     okno.TabSet1->setCurrentIndex(0);
     okno.OtworzPole(lk, false);
     lk->setText("5");
     okno.Edycja_rejestru(lk);
-    EXPECT_EQ(zapisane.size(), 1u) << "away from the \"Edycja\" page nothing is stored";
+    EXPECT_EQ(lk->text(), "0005h\\     5") << "read back all the same";
+    EXPECT_EQ(stan[rej::LK], 72) << "away from the \"Edycja\" page nothing is stored";
 }
 
 TEST_F(OknoPracy, EnterNaStronieEdycjiZamykaPoleIZapisujeWartosc) {
-    std::vector<std::pair<int, int>> zapisane;
-    okno.ZapiszZmiane = [&](int n, std::int16_t v) { zapisane.emplace_back(n, v); };
     okno.activateWindow();
     ASSERT_TRUE(CzekajAz([&] { return okno.isActiveWindow(); }));
     okno.TabSet1->setCurrentIndex(TTRYB_RUN::StronaEdycjiNr);
     PoleRejestru* lr = okno.Pole(rej::LR);
     okno.OtworzPole(lr, false); // leaves the LK box the page opened
-    zapisane.clear();
     ASSERT_TRUE(lr->hasFocus());
     EXPECT_EQ(lr->text(), "0000h") << "an open box keeps its first five characters";
     lr->clear();
@@ -444,7 +442,7 @@ TEST_F(OknoPracy, EnterNaStronieEdycjiZamykaPoleIZapisujeWartosc) {
     EXPECT_FALSE(lr->Otwarte());
     EXPECT_TRUE(okno.TabSet1->hasFocus());
     EXPECT_EQ(lr->text(), "002Ch\\     44");
-    EXPECT_EQ(zapisane, (std::vector<std::pair<int, int>>{{rej::LR, 44}}));
+    EXPECT_EQ(stan[rej::LR], 44);
 }
 
 TEST_F(OknoPracy, PokazWierszZaznaczaAdresZSasiadami) {
@@ -461,10 +459,10 @@ TEST_F(OknoPracy, PokazWierszZaznaczaAdresZSasiadami) {
     okno.PokazWiersz(&tabelaPAO, 256);
     EXPECT_EQ(tabelaPAO.currentRow(), 10);
 
-    int opisy = 0;
-    okno.Opisanie_etykiet = [&] { ++opisy; };
+    // Every change of row refills the description box.
+    QSignalSpy zmiany(&tabelaPAO, &QTableWidget::currentCellChanged);
     okno.PokazWiersz(&tabelaPAO, 0);
-    EXPECT_EQ(opisy, 2) << "address 0 has no row above: two changes of row";
+    EXPECT_EQ(zmiany.count(), 2) << "address 0 has no row above: two changes of row";
 }
 
 // Where a widget lies in the window's own coordinates.
