@@ -753,6 +753,9 @@ std::int16_t TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) 
     PoleRejestru* pole = Pole(n);
     // A register without a box to ask in: nothing to compare, taken as right.
     if (!pole || pole->Stale()) return wartosc;
+    // Keys pressed before the question opens (during the phase that led to
+    // it) are handled while no box is open, so that they cannot confirm it.
+    QCoreApplication::processEvents();
     Wybielanie_Edit();
     OtworzPole(pole, true);
     Button1->hide();

@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -94,6 +95,7 @@ TEST_F(PracaKlawiatura, WPauzieMikroKlawiszeNieSiegajaPodPanel) {
     QSignalSpy strona(okno.Notebook1, &QStackedWidget::currentChanged);
     stan[rej::X] = 7; // untouched by the row: a reset would zero it
     std::set<QWidget*> wPauzie, wPytaniu;
+    bool przerwaniaPoKliknieciu = true;
     QWidget* pytane = nullptr;
     naTakt = {[&] {
         for (QSignalSpy* s : {&makro, &mikro, &zerowanie, &wyjscie})
@@ -106,6 +108,8 @@ TEST_F(PracaKlawiatura, WPauzieMikroKlawiszeNieSiegajaPodPanel) {
         for (QWidget* w : Obieg(Qt::Key_Backtab, 5))
             wPauzie.insert(w);
         ProbujDostacSiePodPanel();
+        // The check box stays in reach of the mouse, out of the keyboard's round.
+        przerwaniaPoKliknieciu = (Kliknij(okno.CheckBox1), okno.CheckBox1->isChecked());
         okno.BitBtn4Click(); // the reset's own guard, behind the covered button
         Kliknij(okno.Button1);
     }};
@@ -138,6 +142,7 @@ TEST_F(PracaKlawiatura, WPauzieMikroKlawiszeNieSiegajaPodPanel) {
     EXPECT_EQ(okno.Pole(pole_statusu::Cykl)->text(), "1") << "no second cycle started";
     EXPECT_EQ(stan[rej::X], 7) << "no reset during the cycle";
     EXPECT_EQ(stan.LiczbaBledow, 0);
+    EXPECT_FALSE(przerwaniaPoKliknieciu) << "a click in mid-cycle unticks the check box";
     EXPECT_EQ(Log().find(" Ocena końcowa"), std::string::npos) << "no summary written in mid-cycle";
     EXPECT_TRUE(okno.isVisible());
 
@@ -233,6 +238,31 @@ TEST_F(PracaKlawiatura, PowtorzonyEnterNieOdpowiadaNaNastepnePytanie) {
     EXPECT_EQ(poPowtorzeniu, "");
     EXPECT_EQ(stan.LiczbaBledow, 1) << "A answered 0 by the new press";
     EXPECT_NE(Log().find("\rA:=0000h\\  0   \t"), std::string::npos) << Log();
+}
+
+TEST_F(PracaKlawiatura, EnterZPoprzedniejFazyNieOdpowiadaNaNastepnePytanie) {
+    stan[rej::RR] = 0x12;
+    Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
+    bool zatwierdzoneWczesniejszym = true;
+    QString tekstA = QStringLiteral("?");
+    odpowiedzi = {[&](PoleRejestru* p) {
+                      testy::Wpisz(p, "12h");
+                      Nacisnij(p, Qt::Key_Return);
+                      // A second press, quick, still on its way while the
+                      // cycle goes on to the next question.
+                      QCoreApplication::postEvent(&okno, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
+                                                                       Qt::NoModifier, QStringLiteral("\r")));
+                  },
+                  [&](PoleRejestru* p) {
+                      zatwierdzoneWczesniejszym = okno.Zatwierdzono();
+                      tekstA = p->text();
+                      testy::Wpisz(p, "12h");
+                  }};
+    Makro();
+    ASSERT_EQ(Pytani(), (std::vector<std::string>{"BUS", "A", "RAPS"}));
+    EXPECT_FALSE(zatwierdzoneWczesniejszym);
+    EXPECT_EQ(tekstA, "");
+    EXPECT_EQ(stan.LiczbaBledow, 0) << "A answered as typed";
 }
 
 TEST_F(PracaKlawiatura, ZlaOdpowiedzWCzerwonejRamceDoNastepnegoKroku) {
@@ -345,7 +375,11 @@ TEST_F(PracaKlawiatura, StraznicyPytaniaIFokusu) {
     okno.Button1->hide();
     bool zatwierdzWPytaniu = false, taktWPytaniu = true;
     PoleRejestru* a = okno.Pole(rej::A);
-    PoCzasie(0, [&] {
+    QTimer pytanie;
+    pytanie.setInterval(1);
+    QObject::connect(&pytanie, &QTimer::timeout, [&] {
+        if (!okno.CzekaNaOdpowiedz()) return;
+        pytanie.stop();
         zatwierdzWPytaniu = !okno.Button3->isHidden() && okno.Button3->focusPolicy() == Qt::StrongFocus;
         taktWPytaniu = !okno.Button1->isHidden();
         // The answer typed into a box that never had the focus (the window
@@ -357,6 +391,7 @@ TEST_F(PracaKlawiatura, StraznicyPytaniaIFokusu) {
     });
     stan[rej::A] = 5;
     QApplication::setActiveWindow(nullptr);
+    pytanie.start();
     EXPECT_EQ(okno.Sprawdz_wiedze_uzytkownika(rej::A, 5), 5) << "101b is 5";
     EXPECT_TRUE(zatwierdzWPytaniu);
     EXPECT_FALSE(taktWPytaniu);
