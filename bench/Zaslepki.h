@@ -17,7 +17,9 @@ public:
     void PokazSumator(bool) override {}
     void PokazPole(int, int) override {}
     void PokazRejestr(int, const TekstRejestru&) override {}
-    void Sprawdz_wiedze_uzytkownika(int, std::int16_t) override {}
+    std::int16_t Sprawdz_wiedze_uzytkownika(int, std::int16_t wartosc) override { return wartosc; }
+    void PokazBlad(int, std::string_view) override {}
+    void PokazNiedostateczna() override {}
     bool PrzerwaniaDozwolone() override { return false; }
     void Sygnal(int) override {}
     void KoniecMikrorozkazu() override {}

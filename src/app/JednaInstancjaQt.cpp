@@ -182,7 +182,8 @@ void WysunOkno(QWidget* okno) {
     if (!okno) okno = QApplication::activeModalWidget();
     if (!okno) okno = QApplication::activeWindow();
     if (!okno) return;
-    if (okno->isMinimized()) okno->showNormal();
+    // Restored to the state it had before: the run window stays maximised.
+    if (okno->isMinimized()) okno->setWindowState(okno->windowState() & ~Qt::WindowMinimized);
     okno->raise();
     okno->activateWindow();
 }

@@ -1,5 +1,6 @@
 #include "core/Procesor.h"
 
+#include "core/Ocena.h"
 #include "core/TekstyWartosci.h"
 #include "core/WidokBezEkranu.h"
 #include "core/WidokProcesora.h"
@@ -46,6 +47,12 @@ template <class W> void ProcesorZWidokiem<W>::PokazKod(std::uint8_t indeksNazwy)
 template <class W>
 void ProcesorZWidokiem<W>::LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc) {
     log_.DopiszPrzypisanie(indeksNazwy, wartosc);
+}
+
+template <class W> void ProcesorZWidokiem<W>::SprawdzWiedze(int n, std::int16_t wartosc) {
+    const std::int16_t odpowiedz = widok_->Sprawdz_wiedze_uzytkownika(n, wartosc);
+    stan_.OdpowiedzDobra = PorownajOdpowiedz(stan_, log_, n, wartosc, odpowiedz);
+    if (!stan_.OdpowiedzDobra) WystawOcene(*this, *widok_, stan_, log_, n);
 }
 
 template <class W> void ProcesorZWidokiem<W>::AktualizujPoCichu(int n) {

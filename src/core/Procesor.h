@@ -80,6 +80,9 @@ private:
     void PokazDziesietny(int n, std::uint8_t indeksNazwy);
     void LogujWartosc(int n, const TekstRejestru& tekst);
     void PokazKod(std::uint8_t indeksNazwy);
+    // The knowledge check of register n: the view's answer compared, a wrong
+    // one graded.
+    void SprawdzWiedze(int n, std::int16_t wartosc);
     void LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc);
     void UstawKodRBPS();
 
@@ -140,7 +143,7 @@ template <class W> inline void ProcesorZWidokiem<W>::PokazHex(int n, std::uint8_
         r = static_cast<std::int16_t>(r % 256);
     const std::int16_t wartosc = r;
     if (s.SprawdzanieWlaczone) {
-        widok.Sprawdz_wiedze_uzytkownika(n, wartosc);
+        SprawdzWiedze(n, wartosc);
         // The check may nest the grade's update; the name index of this
         // register must survive it.
         s.BiezacyRejestr = indeksNazwy;

@@ -62,6 +62,8 @@ struct StanProcesora {
 
     // Knowledge-check error count of the current run (read by the work log).
     int LiczbaBledow = 0;
+    // The last knowledge-check answer was right.
+    bool OdpowiedzDobra = false;
 
     std::int16_t& operator[](int n) { return Rejestry[static_cast<std::size_t>(n)]; }
     std::int16_t operator[](int n) const { return Rejestry[static_cast<std::size_t>(n)]; }

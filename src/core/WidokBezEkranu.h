@@ -6,6 +6,7 @@
 #include "core/WidokProcesora.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace kantrix {
 
@@ -17,7 +18,10 @@ public:
     void PokazSumator(bool) {}
     void PokazPole(int, int) {}
     void PokazRejestr(int, const TekstRejestru&) {}
-    void Sprawdz_wiedze_uzytkownika(int, std::int16_t) {}
+    // Never asked while the check is off; were it asked, every answer is right.
+    std::int16_t Sprawdz_wiedze_uzytkownika(int, std::int16_t wartosc) { return wartosc; }
+    void PokazBlad(int, std::string_view) {}
+    void PokazNiedostateczna() {}
     bool PrzerwaniaDozwolone() const { return przerwania_; }
     void Sygnal(int) {}
     void KoniecMikrorozkazu() {}

@@ -97,9 +97,14 @@ public:
     // Puts the text into the box of register n.
     virtual void PokazRejestr(int n, const TekstRejestru& tekst) = 0;
     // The knowledge check: register n already holds wartosc, its box does
-    // not show it yet. Returns once the user has confirmed an answer. On a
-    // wrong answer it may call Procesor::AktualizujRejestr(rej::OCENA).
-    virtual void Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) = 0;
+    // not show it yet. Returns the answer the user confirmed; the processor
+    // compares and grades it.
+    virtual std::int16_t Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) = 0;
+    // The answer for register n was wrong: the "Błędy" box shows `bledy`
+    // (the count, "X" from 10 on) and n's box is marked as answered wrong.
+    virtual void PokazBlad(int n, std::string_view bledy) = 0;
+    // The failing grade was reached: the failing state stays shown.
+    virtual void PokazNiedostateczna() = 0;
     // True when "Zezwolenie na przerwania" is ticked.
     virtual bool PrzerwaniaDozwolone() = 0;
     // Beeps: 1 and 3 one beep, 2 sixty-four, 4 three.

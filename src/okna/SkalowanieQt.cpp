@@ -5,10 +5,12 @@
 // tab widget, anything under a layout) follow their owner and are left alone.
 #include "okna/SkalowanieQt.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -145,6 +147,41 @@ void SkalujOkno(QWidget* okno, const ParametryEkranu& e) {
     if (!okno) return;
     if (e.szerokosc != 800 && e.szerokosc > 0) SkalujCaleOkno(okno, e.szerokosc, 800);
     if (e.dpi != 96 && e.dpi > 0) SkalujCaleOkno(okno, 96, e.dpi);
+}
+
+void SkalujZnacznik(QAbstractButton* przycisk, const QFont& przed) {
+    if (!przycisk) return;
+    const QFont po = przycisk->font();
+    const double stare = przed.pointSizeF() > 0 ? przed.pointSizeF() : przed.pixelSize();
+    const double nowe = po.pointSizeF() > 0 ? po.pointSizeF() : po.pixelSize();
+    if (stare <= 0 || nowe <= 0 || stare == nowe) return;
+    const bool kwadrat = qobject_cast<QCheckBox*>(przycisk) != nullptr;
+    const QStyle* styl = przycisk->style();
+    const int w = styl->pixelMetric(kwadrat ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth,
+                                    nullptr, przycisk);
+    const int h = styl->pixelMetric(
+        kwadrat ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight, nullptr, przycisk);
+    const int nw = std::max(1, qRound(w * nowe / stare)), nh = std::max(1, qRound(h * nowe / stare));
+    // The style draws its own box in the rectangle the sheet gives it.
+    przycisk->setStyleSheet(QStringLiteral("%1::indicator { width: %2px; height: %3px; }")
+                                .arg(kwadrat ? QStringLiteral("QCheckBox") : QStringLiteral("QRadioButton"))
+                                .arg(nw)
+                                .arg(nh));
+}
+
+int PrzesuniecieDoSrodka(int szerokoscOkna, int szerokoscProjektu) {
+    return szerokoscOkna > szerokoscProjektu && szerokoscProjektu > 0
+               ? (szerokoscOkna - szerokoscProjektu) / 2
+               : 0;
+}
+
+void PrzesunPotomkow(QWidget* okno, int dx) {
+    if (!okno || dx == 0) return;
+    for (QObject* o : okno->children()) {
+        auto* dziecko = qobject_cast<QWidget*>(o);
+        if (!dziecko || dziecko->isWindow()) continue;
+        dziecko->move(dziecko->x() + dx, dziecko->y());
+    }
 }
 
 namespace {

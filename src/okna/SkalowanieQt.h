@@ -3,6 +3,8 @@
 // to the real screen; and placing the two memory tables into a window.
 #include <QRect>
 
+class QAbstractButton;
+class QFont;
 class QWidget;
 class QTableWidget;
 
@@ -33,6 +35,17 @@ int SzerokoscDoSkalowania(int w, int h);
 
 // The window scaling rule, applied once when a work window is created.
 void SkalujOkno(QWidget* okno, const ParametryEkranu& e);
+// A check box's or radio button's box keeps its proportion to the caption:
+// after scaling, its side grows (or shrinks) as the caption's font did from
+// `przed`. Nothing changes when the font kept its size.
+void SkalujZnacznik(QAbstractButton* przycisk, const QFont& przed);
+
+// How far right a design area `szerokoscProjektu` pixels wide stands in a
+// window `szerokoscOkna` wide to be centred: 0 when the window is not wider.
+int PrzesuniecieDoSrodka(int szerokoscOkna, int szerokoscProjektu);
+// Moves every child widget of `okno` (not its dialogs) `dx` pixels right.
+void PrzesunPotomkow(QWidget* okno, int dx);
+
 // The table fitting rule: columns stretched to the width, n rows in view.
 // Works on the table's own columns and rows (a fixed address column is a real
 // column; a zero-width column is hidden and stays so). A shown horizontal

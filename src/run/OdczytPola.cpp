@@ -95,4 +95,8 @@ std::string TekstPrzeciagniety(std::string_view zrodlo, StrazPola cel) {
     return BinarnyNaHex(std::string_view(bity).substr(bity.size() - ile)) + "h";
 }
 
+std::int16_t OdpowiedzWPolu(std::string_view tekstPola) {
+    return WartoscHex(tekstPola.substr(0, 4));
+}
+
 } // namespace kantrix

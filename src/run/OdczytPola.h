@@ -41,4 +41,8 @@ inline constexpr std::string_view TekstZerowyRBPS = "000000000000h\\";
 // of its hexadecimal value, as four digits and "h".
 std::string TekstPrzeciagniety(std::string_view zrodlo, StrazPola cel);
 
+// The answer a box holds after it was read back: its first four characters
+// read as hexadecimal (WartoscHex, signed 16-bit).
+std::int16_t OdpowiedzWPolu(std::string_view tekstPola);
+
 } // namespace kantrix

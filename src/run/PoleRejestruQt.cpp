@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace kantrix {
 
@@ -73,9 +74,16 @@ void PoleRejestru::Podswietl() {
     ustawKolor();
 }
 
+void PoleRejestru::OznaczBlad(bool blad) {
+    if (blad_ == blad) return;
+    blad_ = blad;
+    update();
+}
+
 void PoleRejestru::Zamknij() {
     podswietlone_ = false;
     ustawKolor();
+    OznaczBlad(false);
     if (Stale()) return;
     otwarte_ = false;
     przeciagalne_ = true;
@@ -101,6 +109,15 @@ void PoleRejestru::focusInEvent(QFocusEvent* e) {
         emit ZamknieteWejscie(this);
         return;
     }
+    // The window coming back after another window, a popup or a notice
+    // returns the focus to the box as the student left it: only their own
+    // move into the box (Tab, a click, the program opening it) starts afresh.
+    switch (e->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason: return;
+    default: break;
+    }
     setText(text().left(5));
     selectAll();
 }
@@ -110,6 +127,16 @@ void PoleRejestru::focusOutEvent(QFocusEvent* e) {
     // Another window coming to the front is not leaving the box.
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
     emit Opuszczone(this);
+}
+
+void PoleRejestru::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    if (!blad_) return;
+    // Lab machines are often muted: the frame says what the beep said.
+    QPainter p(this);
+    p.setPen(QPen(QColor(Qt::red), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void PoleRejestru::keyPressEvent(QKeyEvent* e) {

@@ -35,13 +35,17 @@ public:
     bool Podswietlone() const { return podswietlone_; }
     // True from opening until the text has been read back.
     bool DoOdczytu() const { return doOdczytu_; }
+    // A wrong answer was given in this box: it shows the true value in a red
+    // frame until the boxes are next returned to normal or the cycle steps on.
+    bool Blad() const { return blad_; }
+    void OznaczBlad(bool blad);
 
     // Opens the box (yellow, typing allowed, focusable); a question also
     // empties it and leaves it draggable. Fixed boxes stay closed.
     void Otworz(bool pytanie);
     // Yellow without opening (a flag toggled by hand).
     void Podswietl();
-    // Back to the usual state: normal colour, closed, draggable.
+    // Back to the usual state: normal colour, closed, draggable, no red frame.
     void Zamknij();
     // Replaces the text with its read-back form and returns the value.
     std::int16_t Odczytaj();
@@ -65,6 +69,7 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -83,6 +88,7 @@ private:
     bool przeciagalne_ = true;
     bool podswietlone_ = false;
     bool doOdczytu_ = false;
+    bool blad_ = false;
     QPoint poczatekPrzeciagania_;
     bool wcisniete_ = false;
 };

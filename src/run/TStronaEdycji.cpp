@@ -92,6 +92,16 @@ void PolaczStrony(QTabBar* tabSet1, QStackedWidget* notebook1, int numerEdycji, 
             makro->setFocus(Qt::OtherFocusReason);
         }
     });
+    // A click on the tab already chosen chooses its page again: on "Edycja"
+    // the "LK" button is pressed once more.
+    QObject::connect(tabSet1, &QTabBar::tabBarClicked, notebook1, [=](int strona) {
+        if (strona < 0 || strona != tabSet1->currentIndex() || strona != notebook1->currentIndex()) return;
+        if (strona == numerEdycji) {
+            if (edycja) edycja->WybierzLK();
+        } else if (makro) {
+            makro->setFocus(Qt::OtherFocusReason);
+        }
+    });
 }
 
 } // namespace kantrix

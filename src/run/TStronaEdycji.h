@@ -62,6 +62,7 @@ private:
 //     (the window's Wybielanie_Edit);
 //  3. on "Praca Procesora" `makro` becomes the focused control; on "Edycja"
 //     the "LK" button is pressed, which opens the LK box.
+// A click on the tab of the page already shown does step 3 again.
 // `numerEdycji` is the notebook's index of the "Edycja" page.
 void PolaczStrony(QTabBar* tabSet1, QStackedWidget* notebook1, int numerEdycji, TStronaEdycji* edycja,
                   QWidget* makro, std::function<void()> Notebook1PageChanged);

@@ -5,7 +5,6 @@
 #include "okna/PomocQt.h"
 #include "okna/PowiadomieniaQt.h"
 #include "run/EdycjaRejestrow.h"
-#include "run/Ocena.h"
 #include "run/OpisEtykiet.h"
 #include "run/TSciezkaDanych.h"
 #include "run/TStronaEdycji.h"
@@ -34,6 +33,9 @@ namespace {
 
 // Design size of the window's client area.
 constexpr int SzerokoscOkna = 800, WysokoscOkna = 572;
+
+// The window's caption while no work log is being written.
+const char* const TytulOkna = "Praca procesora";
 
 QLabel* Napis(QWidget* rodzic, const char* nazwa, const char* tekst, QRect miejsce) {
     auto* l = new QLabel(QString::fromUtf8(tekst), rodzic);
@@ -110,6 +112,82 @@ bool Miesci(const QTableWidget* t, const QFont& f, const std::vector<QStringList
     return true;
 }
 
+// --- layout (design units, in the parent's coordinates) ----------------------
+
+// Where a control of the window lies.
+enum class Rodzic : std::uint8_t { Okno, RamkaStatusu, StronaPraca, Panel4 };
+
+// The frames on the window: the status frame, the description frame and
+// the run panel that covers the control area during a cycle.
+struct UkladRamki {
+    QFrame* TTRYB_RUN::*ramka;
+    const char* nazwa;
+    QRect miejsce;
+    QFrame::Shadow cien;
+};
+constexpr UkladRamki Ramki[] = {
+    {&TTRYB_RUN::RamkaStatusu, "RamkaStatusu", {StatusX, StatusY, StatusW, StatusH}, QFrame::Sunken},
+    {&TTRYB_RUN::RamkaOpisu, "RamkaOpisu", {534, 120, 249, 99}, QFrame::Sunken},
+    {&TTRYB_RUN::Panel4, "Panel4", {16, 120, 426, 99}, QFrame::Raised},
+};
+
+struct UkladNapisu {
+    QLabel* TTRYB_RUN::*napis;
+    const char* nazwa;
+    const char* tekst;
+    Rodzic rodzic;
+    QRect miejsce;
+};
+constexpr UkladNapisu Napisy[] = {
+    {&TTRYB_RUN::Label1, "Label1", "Pamięć Mikroprogramu", Rodzic::Okno, {44, 0, 200, 16}},
+    {&TTRYB_RUN::Label2, "Label2", "Pamięć Operacyjna", Rodzic::Okno, {556, -1, 200, 16}},
+    {&TTRYB_RUN::Label37, "Label37", "STOP", Rodzic::RamkaStatusu, {6, 78, 60, 17}},
+};
+
+struct UkladPrzycisku {
+    QPushButton* TTRYB_RUN::*przycisk;
+    const char* nazwa;
+    const char* tekst;
+    Rodzic rodzic;
+    QRect miejsce;
+};
+constexpr UkladPrzycisku Przyciski[] = {
+    {&TTRYB_RUN::BitBtn1, "BitBtn1", "&MAKRO", Rodzic::StronaPraca, {8, 14, 100, 36}},
+    {&TTRYB_RUN::BitBtn3, "BitBtn3", "M&IKRO", Rodzic::StronaPraca, {116, 14, 100, 36}},
+    {&TTRYB_RUN::BitBtn4, "BitBtn4", "&Wyzerowanie REJESTRÓW", Rodzic::StronaPraca, {224, 14, 192, 36}},
+    {&TTRYB_RUN::Button1, "Button1", "Następny Takt", Rodzic::Panel4, {304, 12, 117, 29}},
+    {&TTRYB_RUN::Button3, "Button3", "Zatwierdź", Rodzic::Panel4, {304, 60, 117, 29}},
+    {&TTRYB_RUN::BitBtn2, "BitBtn2", "&Wyjście", Rodzic::Okno, {66, 461, 97, 33}},
+    {&TTRYB_RUN::BitBtn5, "BitBtn5", "Pokaż Log", Rodzic::Okno, {66, 509, 97, 33}},
+};
+
+// The notebook with its pages, the tab strip under it, the check box.
+constexpr QRect MiejsceNotebooka{16, 134, 425, 65};
+constexpr QRect MiejsceZakladek{16, 196, 425, 21};
+constexpr QRect MiejscePolaWyboru{532, 359, 180, 17};
+
+// Line i of the description frame, and of the run panel's executed fields
+// (the field's name in red, its description in black italic).
+constexpr QRect LiniaOpisu(int i) {
+    return {4, 3 + 15 * i, 241, 15};
+}
+constexpr QRect NazwaPolaWPanelu(int i) {
+    return {8, 8 + 20 * i, 40, 17};
+}
+constexpr QRect OpisPolaWPanelu(int i) {
+    return {48, 8 + 20 * i, 252, 17};
+}
+
+void ZbudujNapisy(TTRYB_RUN& okno, Rodzic r, QWidget* rodzic) {
+    for (const UkladNapisu& u : Napisy)
+        if (u.rodzic == r) okno.*u.napis = Napis(rodzic, u.nazwa, u.tekst, u.miejsce);
+}
+
+void ZbudujPrzyciski(TTRYB_RUN& okno, Rodzic r, QWidget* rodzic) {
+    for (const UkladPrzycisku& u : Przyciski)
+        if (u.rodzic == r) okno.*u.przycisk = Przycisk(rodzic, u.nazwa, u.tekst, u.miejsce);
+}
+
 // Keeps the "cycle running" mark exactly as long as the handler runs.
 struct ZnacznikCyklu {
     bool& znacznik;
@@ -125,7 +203,7 @@ TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecO
                      Powiadomienia& powiadomienia, const ParametryEkranu& ekran, QWidget* rodzic)
     : QDialog(rodzic), stan_(stan), log_(log), powiadomienia_(powiadomienia), ekran_(ekran) {
     setObjectName(QStringLiteral("TTRYB_RUN"));
-    setWindowTitle(QStringLiteral("Praca procesora"));
+    setWindowTitle(QString::fromUtf8(TytulOkna));
     setModal(true);
     UstawKontekstPomocy(this, 300);
     procesor_ = std::make_unique<Procesor>(stan, pm, pao, log, *this);
@@ -133,7 +211,10 @@ TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecO
     zbuduj();
 
     // FormCreate
+    const QFont czcionkaPola = CheckBox1->font();
     SkalujOkno(this, ekran_);
+    szerokoscProjektu_ = width();
+    SkalujZnacznik(CheckBox1, czcionkaPola);
     TabSet1->setCurrentIndex(0);
     for (QLabel* l : Opis)
         l->clear();
@@ -152,8 +233,22 @@ TTRYB_RUN::~TTRYB_RUN() {
 }
 
 void TTRYB_RUN::zbuduj() {
-    Label1 = Napis(this, "Label1", "Pamięć Mikroprogramu", {44, 0, 200, 16});
-    Label2 = Napis(this, "Label2", "Pamięć Operacyjna", {556, -1, 200, 16});
+    for (const UkladRamki& u : Ramki) {
+        auto* f = new QFrame(this);
+        f->setObjectName(QString::fromLatin1(u.nazwa));
+        f->setGeometry(u.miejsce);
+        f->setFrameShape(QFrame::Panel);
+        f->setFrameShadow(u.cien);
+        this->*u.ramka = f;
+    }
+    RamkaStatusu->setAutoFillBackground(true);
+    Kolor(RamkaStatusu, QPalette::Window, Qt::black);
+    Panel4->setAutoFillBackground(true);
+    // The panel keeps the face colour when the window turns blue: its red
+    // field names would not stand out on blue.
+    Kolor(Panel4, QPalette::Window, QApplication::palette().color(QPalette::Window));
+
+    ZbudujNapisy(*this, Rodzic::Okno, this);
     for (QLabel* l : {Label1, Label2}) {
         // Labels on the window keep their font in the scaling; these two grow
         // with the tables they name.
@@ -163,26 +258,13 @@ void TTRYB_RUN::zbuduj() {
         l->setFont(f);
     }
 
-    RamkaStatusu = new QFrame(this);
-    RamkaStatusu->setObjectName(QStringLiteral("RamkaStatusu"));
-    RamkaStatusu->setGeometry(StatusX, StatusY, StatusW, StatusH);
-    RamkaStatusu->setFrameShape(QFrame::Panel);
-    RamkaStatusu->setFrameShadow(QFrame::Sunken);
-    RamkaStatusu->setAutoFillBackground(true);
-    Kolor(RamkaStatusu, QPalette::Window, Qt::black);
-
-    RamkaOpisu = new QFrame(this);
-    RamkaOpisu->setObjectName(QStringLiteral("RamkaOpisu"));
-    RamkaOpisu->setGeometry(534, 120, 249, 99);
-    RamkaOpisu->setFrameShape(QFrame::Panel);
-    RamkaOpisu->setFrameShadow(QFrame::Sunken);
     // Six lines of 15 units: a 10-point face fills one without being cut.
     QFont opisowa(QStringLiteral("Times New Roman"), ekran_.pt(10));
     opisowa.setStyleHint(QFont::Serif);
     opisowa.setBold(true);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < int(Opis.size()); ++i) {
         const QByteArray nazwa = "Label" + QByteArray::number(3 + i);
-        QLabel* l = Napis(RamkaOpisu, nazwa.constData(), "", {4, 3 + 15 * i, 241, 15});
+        QLabel* l = Napis(RamkaOpisu, nazwa.constData(), "", LiniaOpisu(i));
         l->setFont(opisowa);
         Kolor(l, QPalette::WindowText, Qt::black);
         Opis[std::size_t(i)] = l;
@@ -191,7 +273,7 @@ void TTRYB_RUN::zbuduj() {
     // Control area: the notebook and its tab strip.
     Notebook1 = new QStackedWidget(this);
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    Notebook1->setGeometry(16, 134, 425, 65);
+    Notebook1->setGeometry(MiejsceNotebooka);
     StronaPraca = new QWidget;
     StronaPraca->setObjectName(QStringLiteral("StronaPraca"));
     StronaEdycja = new QWidget;
@@ -201,13 +283,11 @@ void TTRYB_RUN::zbuduj() {
     Notebook1->addWidget(StronaEdycja);
     // The pages' own controls are placed by the program, not by the stack.
     for (QWidget* s : {StronaPraca, StronaEdycja})
-        s->setGeometry(0, 0, 425, 65);
-    BitBtn1 = Przycisk(StronaPraca, "BitBtn1", "&MAKRO", {8, 14, 100, 36});
-    BitBtn3 = Przycisk(StronaPraca, "BitBtn3", "M&IKRO", {116, 14, 100, 36});
-    BitBtn4 = Przycisk(StronaPraca, "BitBtn4", "&Wyzerowanie REJESTRÓW", {224, 14, 192, 36});
+        s->setGeometry(0, 0, MiejsceNotebooka.width(), MiejsceNotebooka.height());
+    ZbudujPrzyciski(*this, Rodzic::StronaPraca, StronaPraca);
     TabSet1 = new QTabBar(this);
     TabSet1->setObjectName(QStringLiteral("TabSet1"));
-    TabSet1->setGeometry(16, 196, 425, 21);
+    TabSet1->setGeometry(MiejsceZakladek);
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->setDrawBase(false);
     TabSet1->setFocusPolicy(Qt::StrongFocus);
@@ -230,10 +310,9 @@ void TTRYB_RUN::zbuduj() {
 
     CheckBox1 = new QCheckBox(QStringLiteral("Zezwolenie na przerwania"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(532, 359, 180, 17);
+    CheckBox1->setGeometry(MiejscePolaWyboru);
     CheckBox1->setChecked(true);
-    BitBtn2 = Przycisk(this, "BitBtn2", "&Wyjście", {66, 461, 97, 33});
-    BitBtn5 = Przycisk(this, "BitBtn5", "Pokaż Log", {66, 509, 97, 33});
+    ZbudujPrzyciski(*this, Rodzic::Okno, this);
     for (QWidget* w :
          {static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(BitBtn5)})
         w->raise();
@@ -287,7 +366,7 @@ void TTRYB_RUN::zbudujPola() {
         }
         p->PrzyOdmowie = [this] { Sygnal(3); };
         connect(p, &PoleRejestru::ZamknieteWejscie, this,
-                [this] { TabSet1->setFocus(Qt::OtherFocusReason); });
+                [this] { miejsceFokusu()->setFocus(Qt::OtherFocusReason); });
         connect(p, &PoleRejestru::Opuszczone, this, &TTRYB_RUN::Edycja_rejestru);
         connect(p, &PoleRejestru::Upuszczono, this, &TTRYB_RUN::Edit1DragDrop);
         edit_[std::size_t(u.edit)] = p;
@@ -309,39 +388,31 @@ void TTRYB_RUN::zbudujPola() {
     Sciezka->UstawPolaALU(Pole(rej::LALU), Pole(rej::RALU), Pole(rej::ALU));
     Sciezka->UstawPolaSumatora(Pole(rej::l), Pole(rej::r), Pole(rej::aa));
 
-    Label37 = Napis(RamkaStatusu, "Label37", "STOP", {6, 78, 60, 17});
+    ZbudujNapisy(*this, Rodzic::RamkaStatusu, RamkaStatusu);
     QFont f = Label37->font();
     f.setBold(true);
     f.setItalic(true);
     Label37->setFont(f);
-    Kolor(Label37, QPalette::WindowText, Qt::blue);
+    Kolor(Label37, QPalette::WindowText, KolorStop);
 }
 
 void TTRYB_RUN::zbudujPanelPracy() {
-    Panel4 = new QFrame(this);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setGeometry(16, 120, 426, 99);
-    Panel4->setFrameShape(QFrame::Panel);
-    Panel4->setFrameShadow(QFrame::Raised);
-    Panel4->setAutoFillBackground(true);
-    for (int i = 0; i < 4; ++i) {
-        const int y = 128 + 20 * i - 120;
+    for (int i = 0; i < PanelPol::LiczbaWierszy; ++i) {
         const QByteArray n1 = "Label" + QByteArray::number(33 + i);
         const QByteArray n2 = "Label" + QByteArray::number(41 + i);
-        QLabel* nazwa = Napis(Panel4, n1.constData(), "", {8, y, 40, 17});
+        QLabel* nazwa = Napis(Panel4, n1.constData(), "", NazwaPolaWPanelu(i));
         QFont f = nazwa->font();
         f.setBold(true);
         nazwa->setFont(f);
         Kolor(nazwa, QPalette::WindowText, Qt::red);
-        QLabel* opis = Napis(Panel4, n2.constData(), "", {48, y, 252, 17});
+        QLabel* opis = Napis(Panel4, n2.constData(), "", OpisPolaWPanelu(i));
         f.setItalic(true);
         opis->setFont(f);
         Kolor(opis, QPalette::WindowText, Qt::black);
         PolaNazwy[std::size_t(i)] = nazwa;
         PolaOpisy[std::size_t(i)] = opis;
     }
-    Button1 = Przycisk(Panel4, "Button1", "Następny Takt", {304, 12, 117, 29});
-    Button3 = Przycisk(Panel4, "Button3", "Zatwierdź", {304, 60, 117, 29});
+    ZbudujPrzyciski(*this, Rodzic::Panel4, Panel4);
     Button1->hide();
     Button3->hide();
     Button1->setFocusPolicy(Qt::NoFocus);
@@ -354,7 +425,7 @@ void TTRYB_RUN::zbudujPanelPracy() {
 void TTRYB_RUN::UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO) {
     auto przenies = [this](QTableWidget* t, QRect miejsce) {
         t->setParent(this);
-        t->setGeometry(miejsce);
+        t->setGeometry(miejsce.translated(przesuniecie_, 0));
         t->setFocusPolicy(Qt::ClickFocus); // not in the tab order
         t->show();
     };
@@ -449,13 +520,7 @@ bool TTRYB_RUN::tabelaPAOKeyDown(QKeyEvent* e) {
 }
 
 void TTRYB_RUN::StringGrid2Click() {
-    if (Opisanie_etykiet)
-        Opisanie_etykiet();
-    else
-        opiszWiersz();
-}
-
-void TTRYB_RUN::opiszWiersz() {
+    // The six lines describe the current row of the main memory table.
     if (!tabelaPAO_) return;
     const int w = tabelaPAO_->currentRow();
     auto tekst = [&](int k) {
@@ -501,11 +566,10 @@ std::int16_t TTRYB_RUN::OdczytajPole(PoleRejestru* pole) {
 void TTRYB_RUN::Edycja_rejestru(PoleRejestru* pole) {
     if (!pole || pole->Stale()) return;
     const std::int16_t v = pole->Odczytaj();
-    if (!NaStronieEdycji()) return;
-    if (ZapiszZmiane)
-        ZapiszZmiane(pole->Rejestr(), v);
-    else
-        kantrix::ZapiszZmiane(stan_, log_, pole->Rejestr(), v);
+    // An answer read back during a cycle is never an edit, whatever page
+    // the covered notebook shows.
+    if (!NaStronieEdycji() || cykl_) return;
+    ZapiszZmiane(stan_, log_, pole->Rejestr(), v);
 }
 
 bool TTRYB_RUN::Edit1DragOver(PoleRejestru* cel, PoleRejestru* zrodlo) const {
@@ -566,12 +630,40 @@ void TTRYB_RUN::startCyklu(bool mikro) {
 void TTRYB_RUN::PoczatekCyklu() {
     Label37->setText(QStringLiteral("START"));
     Kolor(Label37, QPalette::WindowText, Qt::red);
-    ++licznikCykli_;
+    licznikCykli_ = (licznikCykli_ + 1) & 0xFFFF; // a 16-bit count
     Pole(pole_statusu::Cykl)->setText(QString::number(licznikCykli_));
+    zdejmijBledy();
     Panel4->show();
     Panel4->raise();
     BitBtn2->hide();
     BitBtn5->hide();
+    zakryjSterowanie(true);
+}
+
+void TTRYB_RUN::zakryjSterowanie(bool zakryte) {
+    // What the run panel covers cannot be reached by any input while a cycle
+    // runs: no Tab, arrow key, mnemonic, Space or click gets to MAKRO, MIKRO,
+    // "Wyzerowanie REJESTRÓW", the tab strip or the "Edycja" page. The check
+    // box stays clickable but leaves the keyboard's round.
+    CheckBox1->setFocusPolicy(zakryte ? Qt::NoFocus : Qt::StrongFocus);
+    Notebook1->setEnabled(!zakryte);
+    TabSet1->setEnabled(!zakryte);
+}
+
+QWidget* TTRYB_RUN::miejsceFokusu() const {
+    // During a cycle the buttons of the mode are covered and disabled; the
+    // focus goes to the run panel's own button.
+    if (cykl_ || !Panel4->isHidden()) {
+        if (!Button3->isHidden()) return Button3;
+        if (!Button1->isHidden()) return Button1;
+        return Panel4;
+    }
+    return TabSet1;
+}
+
+void TTRYB_RUN::zdejmijBledy() {
+    for (PoleRejestru* p : edit_)
+        if (p) p->OznaczBlad(false);
 }
 
 void TTRYB_RUN::CzekajNaTakt() {
@@ -583,16 +675,19 @@ void TTRYB_RUN::CzekajNaTakt() {
         nastepnyTakt_ = true;
     }
     czekaNaTakt_ = !nastepnyTakt_;
+    const bool czekano = czekaNaTakt_;
     do {
         QCoreApplication::processEvents(nastepnyTakt_ ? QEventLoop::AllEvents
                                                       : QEventLoop::WaitForMoreEvents);
     } while (!nastepnyTakt_ && !QCoreApplication::closingDown());
     czekaNaTakt_ = false;
+    // The student stepped on: a wrong answer's red frame has been seen.
+    if (czekano) zdejmijBledy();
 }
 
 void TTRYB_RUN::KoniecMikrorozkazu() {
     Label37->setText(QStringLiteral("STOP"));
-    Kolor(Label37, QPalette::WindowText, Qt::blue);
+    Kolor(Label37, QPalette::WindowText, KolorStop);
     panelPol_.Oproznij();
     pokazPanelPol();
     Panel4->hide();
@@ -600,6 +695,7 @@ void TTRYB_RUN::KoniecMikrorozkazu() {
     Button3->hide();
     Button1->setFocusPolicy(Qt::NoFocus);
     Button3->setFocusPolicy(Qt::NoFocus);
+    zakryjSterowanie(false);
     BitBtn2->show();
     BitBtn5->show();
     Pole(rej::TAKT)->setText(QStringLiteral("0"));
@@ -631,6 +727,9 @@ void TTRYB_RUN::BitBtn4Click() {
     Zerowanie_rejestrow();
     log_.PlikLoguWybrany = false;
     log_.LogWlaczony = true;
+    // No log is written until the next cycle asks for one: the caption no
+    // longer names the ended simulation's file.
+    setWindowTitle(QString::fromUtf8(TytulOkna));
 }
 
 void TTRYB_RUN::BitBtn5Click() {
@@ -645,20 +744,21 @@ void TTRYB_RUN::FormKeyDown() {
         Button1Click();
     }
     if (!zatwierdzono_ && !Button3->isHidden()) Button3Click();
-    // Moving the focus away from an open box reads it back.
-    if (stan_[rej::TrybMakro] == 1)
-        BitBtn1->setFocus(Qt::OtherFocusReason);
-    else if (stan_[rej::TrybMikro] == 1)
-        BitBtn3->setFocus(Qt::OtherFocusReason);
-    else
-        TabSet1->setFocus(Qt::OtherFocusReason);
+    // Moving the focus away from an open box reads it back. Between cycles
+    // it goes to the tab strip; in a cycle, where MAKRO and MIKRO lie
+    // covered, to the run panel's button.
+    miejsceFokusu()->setFocus(Qt::OtherFocusReason);
 }
 
 // --- the knowledge check ----------------------------------------------------------
 
-void TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
+std::int16_t TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
     PoleRejestru* pole = Pole(n);
-    if (!pole || pole->Stale()) return;
+    // A register without a box to ask in: nothing to compare, taken as right.
+    if (!pole || pole->Stale()) return wartosc;
+    // Keys pressed before the question opens (during the phase that led to
+    // it) are handled while no box is open, so that they cannot confirm it.
+    QCoreApplication::processEvents();
     Wybielanie_Edit();
     OtworzPole(pole, true);
     Button1->hide();
@@ -674,31 +774,24 @@ void TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
     // Confirming moves the focus out of the box, which reads it; when the
     // focus never reached it (another window was active) it is read here.
     if (pole->DoOdczytu()) pole->Odczytaj();
-
-    odpowiedzDobra_ = PorownajOdpowiedz(stan_, log_, n, wartosc, pole->text().toStdString());
-    if (!odpowiedzDobra_) {
-        const SkutekOceny s = kantrix::WystawOcene(stan_, log_, odpowiedzDobra_);
-        Pole(pole_statusu::Bledy)->setText(QString::fromStdString(s.tekstBledow));
-        if (s.niedostateczna) {
-            niedostateczna_ = true;
-            ustawTlo();
-            Sygnal(2);
-        }
-        const std::uint8_t biezacy = stan_.BiezacyRejestr;
-        procesor_->AktualizujRejestr(rej::OCENA);
-        stan_.BiezacyRejestr = biezacy;
-        Sygnal(1);
-    }
+    const std::int16_t odpowiedz = OdpowiedzWPolu(pole->text().toStdString());
 
     Button1->show();
     Button1->setFocusPolicy(Qt::StrongFocus);
     Button3->hide();
     Button3->setFocusPolicy(Qt::NoFocus);
+    return odpowiedz;
 }
 
-void TTRYB_RUN::ustawTlo() {
+void TTRYB_RUN::PokazBlad(int n, std::string_view bledy) {
+    Pole(pole_statusu::Bledy)->setText(QString::fromUtf8(bledy.data(), int(bledy.size())));
+    if (PoleRejestru* p = Pole(n)) p->OznaczBlad(true);
+}
+
+void TTRYB_RUN::PokazNiedostateczna() {
+    niedostateczna_ = true;
     setAutoFillBackground(true);
-    Kolor(this, QPalette::Window, Qt::blue);
+    Kolor(this, QPalette::Window, KolorNiedostateczny);
 }
 
 // --- the rest of the view -----------------------------------------------------------
@@ -710,14 +803,9 @@ void TTRYB_RUN::PokazBiezaceWiersze(int lr, int raps) {
 
 void TTRYB_RUN::PokazSumator(bool pokazany) {
     Sciezka->PokazSumator(pokazany);
-    if (PrzyPokazSumator) PrzyPokazSumator(pokazany);
 }
 
 void TTRYB_RUN::PokazPole(int pole, int indeks) {
-    if (PrzyPokazPole) {
-        PrzyPokazPole(pole, indeks);
-        return;
-    }
     panelPol_.PokazPole(pole, indeks);
     pokazPanelPol();
 }
@@ -760,6 +848,16 @@ void TTRYB_RUN::reject() {
     QDialog::reject();
 }
 
+void TTRYB_RUN::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // On a screen wider than 4:3 the scaled design area stands in the middle
+    // of the maximised window.
+    const int nowe = PrzesuniecieDoSrodka(width(), szerokoscProjektu_);
+    if (nowe == przesuniecie_) return;
+    PrzesunPotomkow(this, nowe - przesuniecie_);
+    przesuniecie_ = nowe;
+}
+
 void TTRYB_RUN::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!e->spontaneous()) FormActivate();
@@ -780,7 +878,9 @@ bool TTRYB_RUN::eventFilter(QObject* o, QEvent* e) {
         if (o == tabelaPAO_ && tabelaPAO_->parentWidget() == this && tabelaPAOKeyDown(k)) return true;
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && o->isWidgetType() &&
             static_cast<QWidget*>(o)->window() == this) {
-            FormKeyDown();
+            // One press answers one question: the repeats of a key held down
+            // since before the question opened never confirm the new box.
+            if (!(k->isAutoRepeat() && czekaNaOdpowiedz_)) FormKeyDown();
             return true;
         }
     }

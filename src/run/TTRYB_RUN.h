@@ -8,6 +8,7 @@
 #include "run/PanelPol.h"
 #include "run/PoleRejestruQt.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QPointer>
 #include <array>
@@ -35,6 +36,12 @@ class TStronaEdycji;
 class TTRYB_RUN : public QDialog, public WidokProcesora {
     Q_OBJECT
 public:
+    // The background of the failing grade, and the "STOP" sign on the black
+    // status frame: blues light enough for black text on them and for the
+    // sign on black (contrast above 4.5 : 1 both).
+    static inline const QColor KolorNiedostateczny{80, 140, 255};
+    static inline const QColor KolorStop{80, 140, 255};
+
     // Builds the window from its layout, scales it for the screen `ekran`
     // and zeroes the registers. The window owns the processor that runs
     // against it.
@@ -58,18 +65,6 @@ public:
     std::function<void()> WybierzPlikLogu;
     // "Pokaż Log" after the log is flushed: the read dialog's "Logi" page.
     std::function<void()> PokazLogi;
-    // A box read back while the "Edycja" page is shown: the edit is stored
-    // (register n, value as read). Unset: the register takes the value and
-    // the change is logged.
-    std::function<void(int n, std::int16_t wartosc)> ZapiszZmiane;
-    // The description frame is refilled for the selected main-memory word.
-    // Unset: the six lines describe the current row of the main memory table.
-    std::function<void()> Opisanie_etykiet;
-    // A field row of the executed-field panel, and the adder panel shown or
-    // hidden; the default versions fill the run panel's lines and show the
-    // adder boxes' panel.
-    std::function<void(int pole, int indeks)> PrzyPokazPole;
-    std::function<void(bool)> PrzyPokazSumator;
 
     // --- boxes -------------------------------------------------------------
     // The box of register n (or pole_statusu::Cykl / Bledy); nullptr if none.
@@ -108,7 +103,7 @@ public:
     bool CzekaNaOdpowiedz() const { return czekaNaOdpowiedz_; }
     bool NastepnyTakt() const { return nastepnyTakt_; }
     bool Zatwierdzono() const { return zatwierdzono_; }
-    bool OdpowiedzDobra() const { return odpowiedzDobra_; }
+    bool OdpowiedzDobra() const { return stan_.OdpowiedzDobra; }
     bool TloNiedostateczne() const { return niedostateczna_; }
     int LicznikCykli() const { return licznikCykli_; }
 
@@ -124,7 +119,9 @@ public:
     void PokazSumator(bool pokazany) override;
     void PokazPole(int pole, int indeks) override;
     void PokazRejestr(int n, const TekstRejestru& tekst) override;
-    void Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) override;
+    std::int16_t Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) override;
+    void PokazBlad(int n, std::string_view bledy) override;
+    void PokazNiedostateczna() override;
     bool PrzerwaniaDozwolone() override;
     void Sygnal(int wzor) override;
     void KoniecMikrorozkazu() override;
@@ -164,6 +161,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -175,9 +173,10 @@ private:
     void startCyklu(bool mikro);
     void FormKeyDown();
     bool tabelaPAOKeyDown(QKeyEvent* e);
-    void ustawTlo();
+    void zakryjSterowanie(bool zakryte);
+    QWidget* miejsceFokusu() const;
+    void zdejmijBledy();
     void pokazPanelPol();
-    void opiszWiersz();
 
     StanProcesora& stan_;
     LogPracy& log_;
@@ -198,10 +197,11 @@ private:
     bool czekaNaOdpowiedz_ = false;
     bool nastepnyTakt_ = false;
     bool zatwierdzono_ = true;
-    bool odpowiedzDobra_ = false;
     bool niedostateczna_ = false;
     int licznikCykli_ = 0;
-    PanelPol panelPol_; // the executed-field rows
+    int szerokoscProjektu_ = 0; // the scaled design area's width
+    int przesuniecie_ = 0;      // how far the design area stands right of the window's edge
+    PanelPol panelPol_;         // the executed-field rows
 };
 
 } // namespace kantrix

@@ -18,7 +18,9 @@ using M = MiejscePola;
 // the row under the ALU polygon (MAV, IA, ALU, INT) has its captions under
 // the boxes, clear of the polygon; RBP's stands right of the line coming down
 // into the box. On the adder panel L has its caption at its
-// left, R at its right and SUM at its left, under the polygon.
+// left, R at its right and SUM at its left, under the polygon. The "Cykl"
+// box is wide enough for every count up to 65535, its caption pressed to the
+// frame's right edge.
 constexpr std::array<UkladPola, 29> Pola{{
     {rej::LK, 1, "LK", R::Wartosc, M::Sciezka, 60, 247, 149, 60, 234, 16},
     {rej::A, 2, "A", R::Wartosc, M::Sciezka, 240, 247, 147, 240, 234, 11},
@@ -47,7 +49,7 @@ constexpr std::array<UkladPola, 29> Pola{{
     {rej::l, 25, "L", R::Wartosc, M::Sumator, 332, 469, 128, 321, 474, 9, true},
     {rej::r, 26, "R", R::Wartosc, M::Sumator, 512, 469, 126, 641, 474, 11},
     {rej::aa, 27, "SUM", R::Wartosc, M::Sumator, 420, 508, 134, 391, 513, 27, true},
-    {pole_statusu::Cykl, 28, "Cykl", R::Status, M::Status, 452, 180, 21, 477, 181, 40},
+    {pole_statusu::Cykl, 28, "Cykl", R::Status, M::Status, 448, 180, 42, 491, 181, 27},
     {pole_statusu::Bledy, 29, "Błędy", R::Status, M::Status, 452, 141, 13, 469, 142, 40},
 }};
 

@@ -1,6 +1,6 @@
 #include "sprawdz/Logi.h"
 
-#include "run/Ocena.h"
+#include "core/Ocena.h"
 #include "storage/LinieLogu.h"
 #include "storage/PlikZapisow.h"
 

@@ -319,7 +319,7 @@ TEST(KoniecSesji, ZapisujePodsumowanieRazIPytaTylkoGdyWolno) {
 
 // With the program's keyboard habits: Enter on the main window's focused
 // button opens its window, and Enter in the run window still means
-// "Następny Takt" whichever button has the focus.
+// "Następny Takt" with the focus on a button, and starts no second cycle.
 TEST(Program, EnterNaPrzyciskuIEnterWOkniePracy) {
     std::unique_ptr<QObject> klawisze(WlaczKlawiszeOkien(qApp));
     Stanowisko s;
@@ -337,10 +337,11 @@ TEST(Program, EnterNaPrzyciskuIEnterWOkniePracy) {
                 Kliknij(p.praca.Button3);
             } else if (p.praca.CzekaNaTakt() && !p.praca.NastepnyTakt()) {
                 ++pauz;
-                // The focus on "M&IKRO" itself, under the run panel.
-                p.praca.BitBtn3->setFocus();
-                if (p.praca.focusWidget() == p.praca.BitBtn3) ++enterow;
-                Nacisnij(p.praca.BitBtn3, Qt::Key_Return);
+                // The focus on "Następny Takt", the one button that can
+                // hold it during a cycle.
+                p.praca.Button1->setFocus();
+                if (p.praca.focusWidget() == p.praca.Button1) ++enterow;
+                Nacisnij(p.praca.Button1, Qt::Key_Return);
             }
         });
         student.start();

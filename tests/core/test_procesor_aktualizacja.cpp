@@ -106,33 +106,28 @@ TEST_F(Aktualizacja, BezLogowaniaITylkoPokazanie) {
 }
 
 TEST_F(Aktualizacja, OcenaWewnatrzPytaniaNieZmieniaBiezacegoRejestru) {
+    // A wrong answer: the grade's update nests inside the question's.
     widok.Odpowiedzi = {Odpowiedz::Wpisana(4)};
-    std::vector<std::uint8_t> biezacyWPytaniu;
-    widok.PoBlednejOdpowiedzi = [&](int, std::int16_t, std::int16_t) {
-        biezacyWPytaniu.push_back(stan.BiezacyRejestr);
-        stan[rej::OCENA] = 4;
-        procesor.AktualizujRejestr(rej::OCENA);
-    };
     stan.PrzerwaniaUzbrojone = true;
     stan.ProgPrzerwania = 100;
     stan[rej::A] = 5;
     procesor.AktualizujRejestr(rej::A);
-    EXPECT_EQ(biezacyWPytaniu, std::vector<std::uint8_t>{2});
-    EXPECT_EQ(widok.Zapis, (Linie_t{"? A 5", "OCENA=4", H("A", 5)}));
+    EXPECT_EQ(widok.Zapis, (Linie_t{"? A 5", "Blad A 1", "OCENA=5", "Sygnal 1", H("A", 5)}));
     EXPECT_EQ(stan.BiezacyRejestr, 2); // "A"
-    EXPECT_EQ(Log(), "OCENA=4\tA:=0005h\\    5\t");
+    // The error names A, the grade OCENA, and the value A again.
+    EXPECT_EQ(Log(), "\rA:=0004h\\  4   \t***** B\xA3\xA5"
+                     "D *****\tOCENA=5\tA:=0005h\\    5\t");
     EXPECT_EQ(stan.LicznikPrzerwan, 2); // both updates counted
 }
 
 TEST_F(Aktualizacja, PytaniaPoKolejiZeSkryptu) {
     widok.Odpowiedzi = {Odpowiedz::Dobra(), Odpowiedz::Zla(), Odpowiedz::Wpisana(7)};
-    std::vector<std::pair<int, int>> bledy;
-    widok.PoBlednejOdpowiedzi = [&](int n, std::int16_t, std::int16_t odp) { bledy.push_back({n, odp}); };
     Ustaw({{rej::A, 1}, {rej::MQ, 2}, {rej::X, 7}, {rej::RI, 4}});
     for (int n : {rej::A, rej::MQ, rej::X, rej::RI, rej::OFF})
         procesor.AktualizujRejestr(n);
-    // MQ answered wrong; X typed exactly right; RI after the script: right.
-    EXPECT_EQ(bledy, (std::vector<std::pair<int, int>>{{rej::MQ, 3}}));
+    // MQ answered wrong (3 typed); X typed exactly right; RI after the script: right.
+    EXPECT_EQ(Linie({"Blad"}), Linie_t{"Blad MQ 1"});
+    EXPECT_NE(Log().find("\rMQ:=0003h\\  3   \t"), std::string::npos) << Log();
     EXPECT_EQ(widok.LiczbaPytan, 4); // OFF is never asked
     EXPECT_EQ(widok.LiczbaBlednych, 1);
 }

@@ -9,6 +9,7 @@
 #include "storage/LogPracy.h"
 #include "wspolne/ZegarStaly.h"
 #include "wspolne_okna/Gui.h"
+#include "wspolne_okna/OknoPracy.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QLabel>
@@ -18,22 +19,9 @@
 namespace kantrix::testy {
 namespace {
 
-class OpisyPracy : public ::testing::Test {
+class OpisyPracy : public ::testing::Test, public StanowiskoPracy {
 protected:
-    StanProcesora stan;
-    PamiecMikroprogramu pm;
-    PamiecOperacyjna pao;
-    ZegarStaly zegar;
-    LogPracy log{stan, pm, zegar};
-    PowiadomieniaSkryptowe powiadomienia;
-    QTableWidget tabelaPM{256, 12};
-    QTableWidget tabelaPAO{256, 4};
-    TTRYB_RUN okno{stan, pm, pao, log, powiadomienia, ParametryEkranu{}};
-
-    OpisyPracy() {
-        log.LogWlaczony = false;
-        okno.UmiescTabele(&tabelaPM, &tabelaPAO);
-    }
+    OpisyPracy() { log.LogWlaczony = false; }
     // Row `w` of the main-memory table with its binary text and format tag.
     void Wiersz(int w, const char* binarny, const char* znacznik) {
         tabelaPAO.setItem(w, 1, new QTableWidgetItem(QString::fromLatin1(binarny)));

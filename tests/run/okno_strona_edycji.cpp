@@ -11,6 +11,7 @@
 #include "storage/LogPracy.h"
 #include "wspolne/ZegarStaly.h"
 #include "wspolne_okna/Gui.h"
+#include "wspolne_okna/OknoPracy.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QAbstractButton>
@@ -33,22 +34,11 @@ namespace {
 
 // The run window, active, with a log writing into memory. Dopisane() is
 // the log text written since the last Znacznik(), as UTF-8.
-class StronaEdycji : public ::testing::Test {
+class StronaEdycji : public ::testing::Test, public StanowiskoPracy {
 protected:
-    StanProcesora stan;
-    PamiecMikroprogramu pm;
-    PamiecOperacyjna pao;
-    ZegarStaly zegar;
-    LogPracy log{stan, pm, zegar};
-    MagazynWPamieci magazyn;
-    PowiadomieniaSkryptowe powiadomienia;
-    QTableWidget tabelaPM{256, 12};
-    QTableWidget tabelaPAO{256, 4};
-    TTRYB_RUN okno{stan, pm, pao, log, powiadomienia, ParametryEkranu{}};
     std::size_t znacznik = 0;
 
     StronaEdycji() {
-        okno.UmiescTabele(&tabelaPM, &tabelaPAO);
         log.RozpocznijLog(magazyn, 1);
         log.PlikLoguWybrany = true;
         okno.show();
@@ -107,6 +97,30 @@ TEST_F(StronaEdycji, JedenPrzyciskWcisnietyNaRaz) {
     NaEdycje();
     EXPECT_EQ(Wcisniete(), std::vector<int>{1});
     EXPECT_TRUE(Pole(rej::LK)->Otwarte());
+}
+
+TEST_F(StronaEdycji, KlikniecieBiezacejZakladkiZnowuWybieraLK) {
+    NaEdycje();
+    Kliknij(Przycisk(3)); // MQ
+    ASSERT_TRUE(Pole(rej::MQ)->hasFocus());
+    Znacznik();
+    Wpisz(rej::MQ, "7");
+    // The "Edycja" tab is already the current one: choosing it again is
+    // still choosing the page.
+    NaEdycje();
+    EXPECT_EQ(Wcisniete(), std::vector<int>{1});
+    EXPECT_TRUE(Pole(rej::LK)->Otwarte());
+    EXPECT_TRUE(Pole(rej::LK)->hasFocus());
+    EXPECT_EQ(Pole(rej::LK)->selectedText(), "0000h");
+    EXPECT_FALSE(Pole(rej::MQ)->Otwarte());
+    EXPECT_EQ(stan[rej::MQ], 7) << "the box left is stored";
+    EXPECT_NE(Dopisane().find(" Zmiana zawartości rejestru MQ - nowa wartość to 7"), std::string::npos);
+
+    // On "Praca Procesora" a click on its own tab puts MAKRO forward again.
+    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(0).center());
+    okno.TabSet1->setFocus();
+    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(0).center());
+    EXPECT_TRUE(okno.BitBtn1->hasFocus());
 }
 
 TEST_F(StronaEdycji, WpisanaWartoscZapisanaPrzyWyborzeInnegoRejestru) {

@@ -12,6 +12,7 @@
 #include "storage/LogPracy.h"
 #include "wspolne/ZegarStaly.h"
 #include "wspolne_okna/Gui.h"
+#include "wspolne_okna/OknoPracy.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -36,8 +38,6 @@
 namespace kantrix::testy {
 namespace {
 
-using Odpowiedz = std::function<void(PoleRejestru*)>;
-
 // Sends a real drag of `zrodlo`'s value over `cel` and drops it; true when
 // the box accepted the drag.
 bool Upusc(PoleRejestru* zrodlo, PoleRejestru* cel) {
@@ -51,114 +51,6 @@ bool Upusc(PoleRejestru* zrodlo, PoleRejestru* cel) {
     QApplication::sendEvent(cel, &upuszczenie);
     return przyjete;
 }
-
-// The window on a small machine, with a log writing into memory and a
-// script that answers the cycle's questions and pauses from a timer.
-class OknoPracy : public ::testing::Test {
-protected:
-    StanProcesora stan;
-    PamiecMikroprogramu pm;
-    PamiecOperacyjna pao;
-    ZegarStaly zegar;
-    LogPracy log{stan, pm, zegar};
-    MagazynWPamieci magazyn;
-    PowiadomieniaSkryptowe powiadomienia;
-    QTableWidget tabelaPM{256, 12};
-    QTableWidget tabelaPAO{256, 4};
-    TTRYB_RUN okno{stan, pm, pao, log, powiadomienia, ParametryEkranu{}};
-
-    // What the script saw at each question and pause.
-    struct Pytanie {
-        std::string rejestr;
-        QString tekst; // the box's text when the question opened
-        bool zolte, otwarte, przeciagalne;
-        QString ocena, bledy, znak;
-        int beepy;
-    };
-    std::vector<Pytanie> pytania;
-    std::vector<QString> takty; // the "Takt" box at each pause
-    std::deque<Odpowiedz> odpowiedzi;
-    std::deque<std::function<void()>> naTakt; // default: "Następny Takt"
-    int pytaniaOLog = 0;
-    QTimer skrypt;
-
-    OknoPracy() {
-        okno.UmiescTabele(&tabelaPM, &tabelaPAO);
-        stan.LogujWartosci = true;
-        okno.WybierzPlikLogu = [this] {
-            ++pytaniaOLog;
-            log.PlikLoguWybrany = true;
-            log.RozpocznijLog(magazyn, 1);
-        };
-        okno.show();
-        skrypt.setInterval(1);
-        QObject::connect(&skrypt, &QTimer::timeout, [this] { krok(); });
-    }
-    ~OknoPracy() override { okno.hide(); }
-
-    // The right answer: the register's value typed in hexadecimal.
-    static Odpowiedz Dobra() {
-        return [](PoleRejestru*) {};
-    }
-    static Odpowiedz Wpisz(const QString& tekst) {
-        return [tekst](PoleRejestru* p) { testy::Wpisz(p, tekst); };
-    }
-
-    void krok() {
-        if (okno.CzekaNaOdpowiedz() && !okno.Zatwierdzono()) {
-            PoleRejestru* p = nullptr;
-            for (int k = 1; k <= 29; ++k)
-                if (okno.Edit(k)->Otwarte()) p = okno.Edit(k);
-            ASSERT_NE(p, nullptr) << "a question without an open box";
-            pytania.push_back({std::string(NazwaRejestru(p->Rejestr())), p->text(), p->Podswietlone(),
-                               p->Otwarte(), p->Przeciagalne(), okno.Pole(rej::OCENA)->text(),
-                               okno.Pole(pole_statusu::Bledy)->text(), okno.Label37->text(),
-                               powiadomienia.liczbaBeepow});
-            if (odpowiedzi.empty()) {
-                testy::Wpisz(p, QString::fromStdString(TekstHex(stan[p->Rejestr()]) + "h"));
-            } else {
-                odpowiedzi.front()(p);
-                odpowiedzi.pop_front();
-            }
-            if (!okno.Zatwierdzono()) Kliknij(okno.Button3); // unless the answer confirmed itself
-            return;
-        }
-        if (okno.CzekaNaTakt() && !okno.NastepnyTakt()) {
-            takty.push_back(okno.Pole(rej::TAKT)->text());
-            EXPECT_FALSE(okno.Button1->isHidden());
-            EXPECT_FALSE(okno.Panel4->isHidden());
-            if (naTakt.empty()) {
-                Kliknij(okno.Button1);
-            } else {
-                naTakt.front()();
-                naTakt.pop_front();
-            }
-        }
-    }
-
-    void Makro() {
-        skrypt.start();
-        Kliknij(okno.BitBtn1);
-        skrypt.stop();
-    }
-    void Mikro() {
-        skrypt.start();
-        Kliknij(okno.BitBtn3);
-        skrypt.stop();
-    }
-    std::vector<std::string> Pytani() const {
-        std::vector<std::string> w;
-        for (const auto& p : pytania)
-            w.push_back(p.rejestr);
-        return w;
-    }
-    // The log text so far, as UTF-8.
-    std::string Log() const { return ZCp1250(log.Bufor()); }
-    void Wiersz(int adres, std::initializer_list<std::pair<int, const char*>> pola) {
-        for (auto [p, t] : pola)
-            pm.UstawPole(adres, p, t);
-    }
-};
 
 TEST_F(OknoPracy, DwaCykleMakroLiczoneZeStopemMiedzyNimi) {
     EXPECT_EQ(okno.windowTitle(), "Praca procesora");
@@ -191,7 +83,7 @@ TEST_F(OknoPracy, MikroStajePoKazdejAktywnejFazieAEnterDzialaJakPrzycisk) {
     stan[rej::LR] = 5;
     stan[rej::RR] = 7;
     // The second pause is ended by Enter, typed on the focused button; the
-    // focus then moves on to MIKRO.
+    // focus stays on the run panel (MIKRO lies covered under it).
     QWidget* poEnterze = nullptr;
     naTakt = {[this] { Kliknij(okno.Button1); },
               [&] {
@@ -199,7 +91,7 @@ TEST_F(OknoPracy, MikroStajePoKazdejAktywnejFazieAEnterDzialaJakPrzycisk) {
                   poEnterze = okno.focusWidget();
               }};
     Mikro();
-    EXPECT_EQ(poEnterze, okno.BitBtn3);
+    EXPECT_EQ(poEnterze, okno.Button1);
     EXPECT_EQ(takty, (std::vector<QString>{"1", "2", "6"}));
     EXPECT_EQ(Pytani(), (std::vector<std::string>{"BUS", "BUS", "A", "RAPS"}));
     EXPECT_EQ(stan[rej::A], 7);
@@ -283,7 +175,7 @@ TEST_F(OknoPracy, EnterZatwierdzaOdpowiedzJakPrzycisk) {
             Nacisnij(p, Qt::Key_Return);
             poOdczycie = p->text();
             EXPECT_TRUE(okno.Zatwierdzono());
-            EXPECT_EQ(okno.focusWidget(), okno.BitBtn1) << "in MAKRO Enter moves the focus to MAKRO";
+            EXPECT_EQ(okno.focusWidget(), okno.Button3) << "Enter leaves the box for the run panel's button";
         };
     };
     odpowiedzi = {enter("10010b"), enter("13h")};
@@ -341,7 +233,7 @@ TEST_F(OknoPracy, BledyOcenyIKoniecSymulacji) {
     EXPECT_EQ(stan.LiczbaBledow, 11);
     EXPECT_EQ(stan[rej::OCENA], 2);
     EXPECT_TRUE(okno.TloNiedostateczne());
-    EXPECT_EQ(okno.palette().color(QPalette::Window), QColor(Qt::blue));
+    EXPECT_EQ(okno.palette().color(QPalette::Window), TTRYB_RUN::KolorNiedostateczny);
     const std::string tekst = Log();
     const std::string linie = "\r\r\r\tOCENA NIEDOSTATECZNA !!!!\r\r";
     ASSERT_NE(tekst.find(linie), std::string::npos);
@@ -355,7 +247,7 @@ TEST_F(OknoPracy, BledyOcenyIKoniecSymulacji) {
     EXPECT_EQ(stan[rej::OCENA], 5);
     EXPECT_EQ(okno.Pole(pole_statusu::Bledy)->text(), "0");
     EXPECT_EQ(okno.Pole(rej::OCENA)->text(), "5");
-    EXPECT_EQ(okno.palette().color(QPalette::Window), QColor(Qt::blue));
+    EXPECT_EQ(okno.palette().color(QPalette::Window), TTRYB_RUN::KolorNiedostateczny);
     EXPECT_FALSE(log.PlikLoguWybrany);
     EXPECT_TRUE(log.LogWlaczony);
     EXPECT_TRUE(stan.LogujWartosci) << "the next simulation logs its values from its first cycle";
@@ -519,32 +411,29 @@ INSTANTIATE_TEST_SUITE_P(Cele, UpuszczanieWartosci,
                                            PrzypadekUpuszczenia{rej::X, "1234h"}));
 
 TEST_F(OknoPracy, PoEdycjiOdczytIZapisNaStronieEdycji) {
-    std::vector<std::pair<int, int>> zapisane;
-    okno.ZapiszZmiane = [&](int n, std::int16_t v) { zapisane.emplace_back(n, v); };
     PoleRejestru* lk = okno.Pole(rej::LK);
     okno.TabSet1->setCurrentIndex(TTRYB_RUN::StronaEdycjiNr);
     okno.OtworzPole(lk, false);
     lk->setText("200");
     okno.Edycja_rejestru(lk);
     EXPECT_EQ(lk->text(), "0048h\\     72");
-    EXPECT_EQ(zapisane, (std::vector<std::pair<int, int>>{{rej::LK, 72}}));
+    EXPECT_EQ(stan[rej::LK], 72);
+    EXPECT_NE(Log().find(" Zmiana zawartości rejestru LK - nowa wartość to 72"), std::string::npos);
 
     okno.TabSet1->setCurrentIndex(0);
     okno.OtworzPole(lk, false);
     lk->setText("5");
     okno.Edycja_rejestru(lk);
-    EXPECT_EQ(zapisane.size(), 1u) << "away from the \"Edycja\" page nothing is stored";
+    EXPECT_EQ(lk->text(), "0005h\\     5") << "read back all the same";
+    EXPECT_EQ(stan[rej::LK], 72) << "away from the \"Edycja\" page nothing is stored";
 }
 
 TEST_F(OknoPracy, EnterNaStronieEdycjiZamykaPoleIZapisujeWartosc) {
-    std::vector<std::pair<int, int>> zapisane;
-    okno.ZapiszZmiane = [&](int n, std::int16_t v) { zapisane.emplace_back(n, v); };
     okno.activateWindow();
     ASSERT_TRUE(CzekajAz([&] { return okno.isActiveWindow(); }));
     okno.TabSet1->setCurrentIndex(TTRYB_RUN::StronaEdycjiNr);
     PoleRejestru* lr = okno.Pole(rej::LR);
     okno.OtworzPole(lr, false); // leaves the LK box the page opened
-    zapisane.clear();
     ASSERT_TRUE(lr->hasFocus());
     EXPECT_EQ(lr->text(), "0000h") << "an open box keeps its first five characters";
     lr->clear();
@@ -553,7 +442,7 @@ TEST_F(OknoPracy, EnterNaStronieEdycjiZamykaPoleIZapisujeWartosc) {
     EXPECT_FALSE(lr->Otwarte());
     EXPECT_TRUE(okno.TabSet1->hasFocus());
     EXPECT_EQ(lr->text(), "002Ch\\     44");
-    EXPECT_EQ(zapisane, (std::vector<std::pair<int, int>>{{rej::LR, 44}}));
+    EXPECT_EQ(stan[rej::LR], 44);
 }
 
 TEST_F(OknoPracy, PokazWierszZaznaczaAdresZSasiadami) {
@@ -570,10 +459,10 @@ TEST_F(OknoPracy, PokazWierszZaznaczaAdresZSasiadami) {
     okno.PokazWiersz(&tabelaPAO, 256);
     EXPECT_EQ(tabelaPAO.currentRow(), 10);
 
-    int opisy = 0;
-    okno.Opisanie_etykiet = [&] { ++opisy; };
+    // Every change of row refills the description box.
+    QSignalSpy zmiany(&tabelaPAO, &QTableWidget::currentCellChanged);
     okno.PokazWiersz(&tabelaPAO, 0);
-    EXPECT_EQ(opisy, 2) << "address 0 has no row above: two changes of row";
+    EXPECT_EQ(zmiany.count(), 2) << "address 0 has no row above: two changes of row";
 }
 
 // Where a widget lies in the window's own coordinates.
@@ -616,7 +505,7 @@ TEST_F(OknoPracy, PolaRejestrowNaSwoichMiejscach) {
         {25, rej::l, "L", Wartosc, 332, 469, 128},
         {26, rej::r, "R", Wartosc, 512, 469, 126},
         {27, rej::aa, "SUM", Wartosc, 420, 508, 134},
-        {28, pole_statusu::Cykl, "Cykl", Status, 452, 180, 21},
+        {28, pole_statusu::Cykl, "Cykl", Status, 448, 180, 42},
         {29, pole_statusu::Bledy, "Błędy", Status, 452, 141, 13},
     };
     for (const auto& p : pola) {
@@ -708,7 +597,7 @@ TEST_F(OknoPracy, UkladNapisyIKolory) {
     EXPECT_EQ(kolor("Label46"), morski);
     EXPECT_EQ(kolor("Label10"), QColor(Qt::yellow));
     EXPECT_EQ(kolor("Label45"), QColor(Qt::yellow));
-    EXPECT_EQ(kolor("Label37"), QColor(Qt::blue));
+    EXPECT_EQ(kolor("Label37"), TTRYB_RUN::KolorStop);
     EXPECT_TRUE(okno.Label37->font().bold());
     EXPECT_TRUE(okno.Label37->font().italic());
     EXPECT_TRUE(okno.Label1->font().bold());
@@ -725,7 +614,7 @@ TEST_F(OknoPracy, UkladNapisyIKolory) {
     odpowiedzi = {[&](PoleRejestru*) { wCzasie = kolor("Label37"); }};
     Makro();
     EXPECT_EQ(wCzasie, QColor(Qt::red));
-    EXPECT_EQ(kolor("Label37"), QColor(Qt::blue));
+    EXPECT_EQ(kolor("Label37"), TTRYB_RUN::KolorStop);
 }
 
 TEST_F(OknoPracy, TabeleWOknie) {

@@ -11,6 +11,7 @@
 #include "run/TSciezkaDanych.h"
 #include "storage/LogPracy.h"
 #include "wspolne/ZegarStaly.h"
+#include "wspolne_okna/OknoPracy.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -32,20 +35,14 @@ namespace {
 
 // The run window built for a screen `szerokosc` pixels wide, with the two
 // tables as the editors make them (header texts included).
-struct OknoNaEkranie {
-    StanProcesora stan;
-    PamiecMikroprogramu pm;
-    PamiecOperacyjna pao;
-    ZegarStaly zegar;
-    LogPracy log{stan, pm, zegar};
-    PowiadomieniaSkryptowe powiadomienia;
-    QTableWidget tabelaPM{256, pole::Liczba + 1};
-    QTableWidget tabelaPAO{256, 4};
-    std::unique_ptr<TTRYB_RUN> okno;
+ParametryEkranu Ekran(int szerokosc) {
+    ParametryEkranu e;
+    e.szerokosc = szerokosc;
+    return e;
+}
 
-    explicit OknoNaEkranie(int szerokosc) {
-        ParametryEkranu e;
-        e.szerokosc = szerokosc;
+struct OknoNaEkranie : StanowiskoPracy {
+    explicit OknoNaEkranie(int szerokosc) : StanowiskoPracy(Ekran(szerokosc)) {
         QStringList naglowki;
         for (int k = 0; k <= pole::Liczba; ++k) {
             const std::string_view n = NaglowekPola(k);
@@ -54,8 +51,8 @@ struct OknoNaEkranie {
         tabelaPM.setHorizontalHeaderLabels(naglowki);
         tabelaPAO.setHorizontalHeaderLabels({QStringLiteral("Adres"), QString::fromUtf8("Zawartość (bin)"),
                                              QStringLiteral("hex"), QStringLiteral("Format")});
-        okno = std::make_unique<TTRYB_RUN>(stan, pm, pao, log, powiadomienia, e);
-        okno->UmiescTabele(&tabelaPM, &tabelaPAO);
+        // Placed again: the columns now fit their headers too.
+        okno.UmiescTabele(&tabelaPM, &tabelaPAO);
     }
 };
 
@@ -68,7 +65,7 @@ QRect WOknie(const QWidget* w, const QWidget* okno) {
 TEST(UkladPracy, PodpisyZdalaOdLiniiPolIWielokatow) {
     for (int szerokosc : Szerokosci) {
         OknoNaEkranie o(szerokosc);
-        TTRYB_RUN& okno = *o.okno;
+        TTRYB_RUN& okno = o.okno;
         for (const UkladPola& u : UkladPol()) {
             const QLabel* podpis = okno.Podpis(u.edit);
             ASSERT_NE(podpis, nullptr) << u.edit;
@@ -130,7 +127,7 @@ TEST(UkladPracy, CzcionkaWaskichPolRosnieZOknem) {
         OknoNaEkranie o(szerokosc);
         const int oczekiwana = podstawa * szerokosc / 800;
         for (const UkladPola& u : UkladPol()) {
-            const PoleRejestru* p = o.okno->Edit(u.edit);
+            const PoleRejestru* p = o.okno.Edit(u.edit);
             const bool waskie = u.rodzaj == RodzajPola::Flaga || u.rodzaj == RodzajPola::Status;
             if (!waskie) continue;
             EXPECT_EQ(p->font().pointSize(), oczekiwana) << u.edit << " at " << szerokosc;
@@ -142,7 +139,49 @@ TEST(UkladPracy, CzcionkaWaskichPolRosnieZOknem) {
         }
         // The value boxes follow the window's font, the narrow ones keep their
         // proportion to them.
-        EXPECT_GT(o.okno->Pole(rej::LK)->font().pointSize(), o.okno->Pole(rej::ZNAK)->font().pointSize());
+        EXPECT_GT(o.okno.Pole(rej::LK)->font().pointSize(), o.okno.Pole(rej::ZNAK)->font().pointSize());
+    }
+}
+
+TEST(UkladPracy, LicznikCykliPokazujePiecCyfr) {
+    for (int szerokosc : Szerokosci) {
+        OknoNaEkranie o(szerokosc);
+        PoleRejestru* cykl = o.okno.Pole(pole_statusu::Cykl);
+        // Where the box shows its text: inside the frame, less the margin
+        // the line edit keeps on each side.
+        QStyleOptionFrame opcja;
+        opcja.initFrom(cykl);
+        opcja.rect = cykl->rect();
+        opcja.lineWidth = cykl->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcja, cykl);
+        const QRect tekst = cykl->style()->subElementRect(QStyle::SE_LineEditContents, &opcja, cykl);
+        const QMargins m = cykl->textMargins();
+        const int miejsce = tekst.width() - m.left() - m.right() - 2 * 2;
+        for (const char* liczba : {"1", "101", "65535"})
+            EXPECT_LE(QFontMetrics(cykl->font()).horizontalAdvance(QString::fromLatin1(liczba)), miejsce)
+                << liczba << " at " << szerokosc;
+    }
+}
+
+TEST(UkladPracy, ZnacznikPolaWyboruRosnieZPodpisem) {
+    const int podstawa = QApplication::font().pointSize();
+    int wzorcowy = 0;
+    for (int szerokosc : Szerokosci) {
+        OknoNaEkranie o(szerokosc);
+        QCheckBox* c = o.okno.CheckBox1;
+        QStyleOptionButton opcja;
+        opcja.initFrom(c);
+        const QRect znacznik = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcja, c);
+        if (szerokosc == 800) {
+            wzorcowy = znacznik.height();
+            EXPECT_EQ(c->font().pointSize(), podstawa);
+            continue;
+        }
+        ASSERT_GT(wzorcowy, 0);
+        const double skala = double(c->font().pointSize()) / podstawa;
+        EXPECT_GT(skala, 1.2) << szerokosc;
+        EXPECT_NEAR(znacznik.height(), wzorcowy * skala, 1.0) << szerokosc;
+        EXPECT_NEAR(znacznik.width(), wzorcowy * skala, 1.0) << szerokosc;
+        EXPECT_LE(znacznik.height(), c->height()) << "the box fits its row at " << szerokosc;
     }
 }
 

@@ -125,5 +125,25 @@ INSTANTIATE_TEST_SUITE_P(Zasady, Przeciaganie,
                              PrzypadekPrzeciagania{"", S::LK, "0000h"},
                              PrzypadekPrzeciagania{"", S::Brak, ""}));
 
+// The answer a box holds is its first four characters in hexadecimal: the
+// read-back form and a dropped "HHHHh" alike; everything from "h" on is
+// decoration.
+TEST(OdpowiedzWPolu, CzteryPierwszeZnakiSzesnastkowo) {
+    struct {
+        const char* tekst;
+        int wartosc;
+    } przypadki[] = {
+        {"0012h\\     18", 0x12},
+        {"0012h", 0x12},
+        {"FFFFh\\     -1", -1},
+        {"000Ch\\     12", 12},
+        {"0000h\\      0", 0},
+        {"8000h\\     -32768", -32768},
+        {"", 0},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(OdpowiedzWPolu(p.tekst), static_cast<std::int16_t>(p.wartosc)) << p.tekst;
+}
+
 } // namespace
 } // namespace kantrix

@@ -2,11 +2,11 @@
 // Small slot files for the checker's tests: the example file, a student's
 // file with work logs, a damaged and a foreign file, and microprograms
 // written row by row.
+#include "core/Ocena.h"
 #include "core/Pola.h"
 #include "pao/PrzykladoweProgramy.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "pm/PrzykladowyMikroprogram.h"
-#include "run/Ocena.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/KatalogTymczasowy.h"
 #include "wspolne/MaszynaNagrywajaca.h"
@@ -57,8 +57,9 @@ inline void ZapiszLog(const std::filesystem::path& plik, int numer, const LogStu
         m->procesor.WykonajMikrorozkaz();
     }
     for (int b = 0; b < l.bledy; ++b) {
-        bool dobra = PorownajOdpowiedz(m->stan, m->log, rej::A, 1, "0000");
-        WystawOcene(m->stan, m->log, dobra);
+        // Answer 0 where A holds 1, graded as the processor grades it.
+        m->stan.OdpowiedzDobra = PorownajOdpowiedz(m->stan, m->log, rej::A, 1, 0);
+        WystawOcene(m->procesor, m->widok, m->stan, m->log, rej::A);
     }
     if (l.podsumowanie) m->log.ZakonczSymulacje();
     m->log.DomknijLog();

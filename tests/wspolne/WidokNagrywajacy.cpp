@@ -42,7 +42,7 @@ void WidokNagrywajacy::PokazRejestr(int n, const TekstRejestru& tekst) {
     Dodaj(Nazwa(n) + "=" + std::string(tekst.Tekst()));
 }
 
-void WidokNagrywajacy::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
+std::int16_t WidokNagrywajacy::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
     ++LiczbaPytan;
     Dodaj("? " + Nazwa(n) + " " + std::to_string(wartosc));
     Odpowiedz o;
@@ -56,10 +56,16 @@ void WidokNagrywajacy::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
     case Odpowiedz::Rodzaj::Zla: wpisana = static_cast<std::int16_t>(wartosc + 1); break;
     case Odpowiedz::Rodzaj::Wartosc: wpisana = o.wartosc; break;
     }
-    if (wpisana != wartosc) {
-        ++LiczbaBlednych;
-        if (PoBlednejOdpowiedzi) PoBlednejOdpowiedzi(n, wartosc, wpisana);
-    }
+    if (wpisana != wartosc) ++LiczbaBlednych;
+    return wpisana;
+}
+
+void WidokNagrywajacy::PokazBlad(int n, std::string_view bledy) {
+    Dodaj("Blad " + Nazwa(n) + " " + std::string(bledy));
+}
+
+void WidokNagrywajacy::PokazNiedostateczna() {
+    Dodaj("Niedostateczna");
 }
 
 bool WidokNagrywajacy::PrzerwaniaDozwolone() {

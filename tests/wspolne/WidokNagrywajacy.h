@@ -28,6 +28,8 @@ struct Odpowiedz {
 //                             as "Pole D2" with the shift mnemonic)
 //   "BUS=00FFh\          255" PokazRejestr (register name, "=", the text)
 //   "? A 255"                 Sprawdz_wiedze_uzytkownika (name, true value)
+//   "Blad A 3"                PokazBlad (name, the "Błędy" text)
+//   "Niedostateczna"          PokazNiedostateczna
 //   "Przerwania 1"            PrzerwaniaDozwolone with its answer
 //   "Sygnal 4"                Sygnal
 //   "Koniec"                  KoniecMikrorozkazu
@@ -37,23 +39,22 @@ public:
 
     // Answers, taken in order; once the script is used up every answer is right.
     std::deque<Odpowiedz> Odpowiedzi;
-    // Called after a wrong answer with the register, its value and the typed
-    // value; a test or the grading hooks in here (it may update OCENA).
-    std::function<void(int n, std::int16_t wartosc, std::int16_t odpowiedz)> PoBlednejOdpowiedzi;
     // Called at every CzekajNaTakt, e.g. to edit the machine during a pause.
     std::function<void()> PrzyTakcie;
 
     bool Przerwania = false; // answer of PrzerwaniaDozwolone
     bool Nagrywaj = true;    // off: calls are answered but not recorded
     int LiczbaPytan = 0;
-    int LiczbaBlednych = 0;
+    int LiczbaBlednych = 0; // answers given wrong by the script
 
     void PokazBiezaceWiersze(int lr, int raps) override;
     void CzekajNaTakt() override;
     void PokazSumator(bool pokazany) override;
     void PokazPole(int pole, int indeks) override;
     void PokazRejestr(int n, const TekstRejestru& tekst) override;
-    void Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) override;
+    std::int16_t Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) override;
+    void PokazBlad(int n, std::string_view bledy) override;
+    void PokazNiedostateczna() override;
     bool PrzerwaniaDozwolone() override;
     void Sygnal(int wzor) override;
     void KoniecMikrorozkazu() override;

@@ -1,0 +1,438 @@
+// The run window tried as a student tries it: by keyboard only, switching
+// to other windows while typing, pressing keys fast. Nothing under the run
+// panel can be reached during a cycle, an answer survives the window losing
+// and regaining the focus, one Enter answers one question, and the failing
+// state stays readable.
+#include "wspolne_okna/OknoPracy.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kantrix::testy {
+namespace {
+
+class PracaKlawiatura : public OknoPracy {
+protected:
+    PracaKlawiatura() {
+        okno.activateWindow();
+        EXPECT_TRUE(CzekajAz([this] { return okno.isActiveWindow(); }));
+    }
+
+    // The open box of the current question.
+    PoleRejestru* Otwarte() const {
+        for (int k = 1; k <= 29; ++k)
+            if (okno.Edit(k)->Otwarte()) return okno.Edit(k);
+        return nullptr;
+    }
+
+    // Presses `klawisz` `ile` times on whatever holds the focus and returns
+    // every widget that held it after a press.
+    std::vector<QWidget*> Obieg(Qt::Key klawisz, int ile, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        std::vector<QWidget*> w;
+        for (int i = 0; i < ile; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            if (!f) f = &okno;
+            QTest::keyClick(f, klawisz, mod);
+            w.push_back(QApplication::focusWidget());
+        }
+        return w;
+    }
+
+    // Every key a student could use to get under the run panel, on the
+    // focused control.
+    void ProbujDostacSiePodPanel() {
+        for (Qt::Key k : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End})
+            Obieg(k, 2);
+        // The mnemonics of MAKRO, MIKRO, "Wyzerowanie REJESTRÓW" and "Wyjście".
+        for (Qt::Key k : {Qt::Key_M, Qt::Key_I, Qt::Key_W})
+            Obieg(k, 1, Qt::AltModifier);
+        // Space and Enter on a covered control, and a click on it and on the tab strip.
+        for (QWidget* w : {static_cast<QWidget*>(okno.BitBtn1), static_cast<QWidget*>(okno.BitBtn3),
+                           static_cast<QWidget*>(okno.BitBtn4), static_cast<QWidget*>(okno.TabSet1)}) {
+            QTest::keyClick(w, Qt::Key_Space);
+            Kliknij(w);
+        }
+        Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+    }
+};
+
+// Relative luminance and contrast ratio as the readability guidelines define them.
+double Jasnosc(const QColor& c) {
+    auto kanal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+}
+double Kontrast(const QColor& a, const QColor& b) {
+    const double ja = Jasnosc(a), jb = Jasnosc(b);
+    return (std::max(ja, jb) + 0.05) / (std::min(ja, jb) + 0.05);
+}
+
+// The colour a widget's text stands on: that of the nearest widget, itself
+// included, that fills its background, or else of the window.
+QColor Tlo(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p->autoFillBackground() || p->isWindow()) return p->palette().color(p->backgroundRole());
+    return {};
+}
+
+TEST_F(PracaKlawiatura, WPauzieMikroKlawiszeNieSiegajaPodPanel) {
+    Wiersz(0, {{pole::S1, "OLR"}, {pole::S2, "ORR"}, {pole::D2, "IA"}});
+    QSignalSpy makro(okno.BitBtn1, &QAbstractButton::pressed), mikro(okno.BitBtn3, &QAbstractButton::pressed),
+        zerowanie(okno.BitBtn4, &QAbstractButton::pressed), wyjscie(okno.BitBtn2, &QAbstractButton::pressed);
+    QSignalSpy strona(okno.Notebook1, &QStackedWidget::currentChanged);
+    stan[rej::X] = 7; // untouched by the row: a reset would zero it
+    std::set<QWidget*> wPauzie, wPytaniu;
+    bool przerwaniaPoKliknieciu = true;
+    QWidget* pytane = nullptr;
+    naTakt = {[&] {
+        for (QSignalSpy* s : {&makro, &mikro, &zerowanie, &wyjscie})
+            s->clear(); // the press that started the cycle
+        // A closed box passes the focus on, here to "Następny Takt".
+        okno.Pole(rej::X)->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(QApplication::focusWidget(), okno.Button1);
+        for (QWidget* w : Obieg(Qt::Key_Tab, 5))
+            wPauzie.insert(w);
+        for (QWidget* w : Obieg(Qt::Key_Backtab, 5))
+            wPauzie.insert(w);
+        ProbujDostacSiePodPanel();
+        // The check box stays in reach of the mouse, out of the keyboard's round.
+        przerwaniaPoKliknieciu = (Kliknij(okno.CheckBox1), okno.CheckBox1->isChecked());
+        okno.BitBtn4Click(); // the reset's own guard, behind the covered button
+        Kliknij(okno.Button1);
+    }};
+    odpowiedzi = {[&](PoleRejestru* p) {
+        pytane = p;
+        EXPECT_TRUE(p->hasFocus());
+        for (QWidget* w : Obieg(Qt::Key_Tab, 5))
+            wPytaniu.insert(w);
+        for (QWidget* w : Obieg(Qt::Key_Backtab, 5))
+            wPytaniu.insert(w);
+        ProbujDostacSiePodPanel();
+        okno.BitBtn1Click(); // the cycle start's own guard
+        okno.BitBtn3Click();
+        p->setFocus(Qt::TabFocusReason);
+        p->selectAll();
+        testy::Wpisz(p, QString::fromStdString(TekstHex(stan[p->Rejestr()]) + "h"));
+    }};
+    Mikro();
+
+    EXPECT_EQ(wPauzie, std::set<QWidget*>{okno.Button1}) << "Tab stays on \"Następny Takt\"";
+    ASSERT_NE(pytane, nullptr);
+    EXPECT_EQ(wPytaniu, (std::set<QWidget*>{pytane, okno.Button3}))
+        << "Tab goes between the box and \"Zatwierdź\"";
+    EXPECT_EQ(makro.count(), 0);
+    EXPECT_EQ(mikro.count(), 0);
+    EXPECT_EQ(zerowanie.count(), 0);
+    EXPECT_EQ(wyjscie.count(), 0);
+    EXPECT_EQ(strona.count(), 0) << "no page change under the panel";
+    EXPECT_EQ(okno.Notebook1->currentIndex(), 0);
+    EXPECT_EQ(okno.Pole(pole_statusu::Cykl)->text(), "1") << "no second cycle started";
+    EXPECT_EQ(stan[rej::X], 7) << "no reset during the cycle";
+    EXPECT_EQ(stan.LiczbaBledow, 0);
+    EXPECT_FALSE(przerwaniaPoKliknieciu) << "a click in mid-cycle unticks the check box";
+    EXPECT_EQ(Log().find(" Ocena końcowa"), std::string::npos) << "no summary written in mid-cycle";
+    EXPECT_TRUE(okno.isVisible());
+
+    // Afterwards everything is within reach again.
+    EXPECT_TRUE(okno.BitBtn1->isEnabled());
+    EXPECT_TRUE(okno.TabSet1->isEnabled());
+    EXPECT_EQ(okno.CheckBox1->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST_F(PracaKlawiatura, StronaEdycjiOtwartaPrzedCyklemNieZapisujeOdpowiedzi) {
+    // MAKRO reached by its mnemonic while the "Edycja" page is shown: the
+    // button lies on the hidden page and does not react; started from the
+    // other page, the answers never go through the editing path.
+    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+    ASSERT_TRUE(okno.NaStronieEdycji());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(okno.Pole(pole_statusu::Cykl)->text(), "0");
+
+    stan[rej::RR] = 0x12;
+    Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
+    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(0).center());
+    // The covered notebook is switched to "Edycja" behind the panel (as a
+    // stray event could): a wrong answer for A is still only an answer.
+    odpowiedzi = {Wpisz("12h"), [&](PoleRejestru* p) {
+                      okno.Notebook1->setCurrentIndex(TTRYB_RUN::StronaEdycjiNr);
+                      testy::Wpisz(p, "7h");
+                  }};
+    naTakt.clear();
+    Makro();
+    okno.Notebook1->setCurrentIndex(0);
+    EXPECT_EQ(Log().find("Zmiana zawartości"), std::string::npos) << "nothing stored by the editing path";
+    EXPECT_EQ(stan[rej::A], 0x12) << "the register keeps the true value";
+    EXPECT_EQ(stan.LiczbaBledow, 1);
+}
+
+TEST_F(PracaKlawiatura, OdpowiedzPrzetrwaPrzejscieDoInnegoOkna) {
+    stan[rej::RR] = 0x12;
+    Wiersz(0, {{pole::S2, "ORR"}});
+    QString poPowrocie;
+    bool aktywnePrzedPowrotem = true;
+    odpowiedzi = {[&](PoleRejestru* p) {
+        ASSERT_TRUE(p->hasFocus());
+        testy::Wpisz(p, "10010b");
+        QApplication::setActiveWindow(nullptr); // another window comes to the front
+        aktywnePrzedPowrotem = okno.isActiveWindow();
+        QApplication::setActiveWindow(&okno);
+        poPowrocie = p->text();
+    }};
+    Makro();
+    EXPECT_FALSE(aktywnePrzedPowrotem);
+    EXPECT_EQ(poPowrocie, "10010b");
+    EXPECT_EQ(stan.LiczbaBledow, 0) << "10010b is 0012h";
+    EXPECT_TRUE(okno.OdpowiedzDobra());
+}
+
+TEST_F(PracaKlawiatura, EdytowanaWartoscPrzetrwaPrzejscieDoInnegoOkna) {
+    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+    PoleRejestru* lk = okno.Pole(rej::LK);
+    ASSERT_TRUE(lk->hasFocus());
+    testy::Wpisz(lk, "11111b");
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&okno);
+    EXPECT_EQ(lk->text(), "11111b");
+    EXPECT_TRUE(lk->Otwarte()) << "losing the window is not leaving the box";
+    Nacisnij(lk, Qt::Key_Return);
+    EXPECT_EQ(stan[rej::LK], 31);
+}
+
+TEST_F(PracaKlawiatura, PowtorzonyEnterNieOdpowiadaNaNastepnePytanie) {
+    stan[rej::RR] = 0x12;
+    Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
+    bool zatwierdzonePowtorzeniem = true;
+    QString poPowtorzeniu = QStringLiteral("?");
+    odpowiedzi = {[&](PoleRejestru* p) {
+                      testy::Wpisz(p, "12h");
+                      Nacisnij(p, Qt::Key_Return);
+                  },
+                  [&](PoleRejestru* p) {
+                      // The key is still held: its repeats reach the new, empty box.
+                      for (int i = 0; i < 3; ++i) {
+                          QKeyEvent powtorzenie(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                                QStringLiteral("\r"), true);
+                          QApplication::sendEvent(p, &powtorzenie);
+                      }
+                      zatwierdzonePowtorzeniem = okno.Zatwierdzono();
+                      poPowtorzeniu = p->text();
+                      // A deliberate press on the empty box answers 0.
+                      Nacisnij(p, Qt::Key_Return);
+                  }};
+    Makro();
+    ASSERT_EQ(Pytani(), (std::vector<std::string>{"BUS", "A", "RAPS"}));
+    EXPECT_FALSE(zatwierdzonePowtorzeniem);
+    EXPECT_EQ(poPowtorzeniu, "");
+    EXPECT_EQ(stan.LiczbaBledow, 1) << "A answered 0 by the new press";
+    EXPECT_NE(Log().find("\rA:=0000h\\  0   \t"), std::string::npos) << Log();
+}
+
+TEST_F(PracaKlawiatura, EnterZPoprzedniejFazyNieOdpowiadaNaNastepnePytanie) {
+    stan[rej::RR] = 0x12;
+    Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
+    bool zatwierdzoneWczesniejszym = true;
+    QString tekstA = QStringLiteral("?");
+    odpowiedzi = {[&](PoleRejestru* p) {
+                      testy::Wpisz(p, "12h");
+                      Nacisnij(p, Qt::Key_Return);
+                      // A second press, quick, still on its way while the
+                      // cycle goes on to the next question.
+                      QCoreApplication::postEvent(&okno, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
+                                                                       Qt::NoModifier, QStringLiteral("\r")));
+                  },
+                  [&](PoleRejestru* p) {
+                      zatwierdzoneWczesniejszym = okno.Zatwierdzono();
+                      tekstA = p->text();
+                      testy::Wpisz(p, "12h");
+                  }};
+    Makro();
+    ASSERT_EQ(Pytani(), (std::vector<std::string>{"BUS", "A", "RAPS"}));
+    EXPECT_FALSE(zatwierdzoneWczesniejszym);
+    EXPECT_EQ(tekstA, "");
+    EXPECT_EQ(stan.LiczbaBledow, 0) << "A answered as typed";
+}
+
+TEST_F(PracaKlawiatura, ZlaOdpowiedzWCzerwonejRamceDoNastepnegoKroku) {
+    stan[rej::RR] = 0x12;
+    Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
+    struct Stan {
+        std::string kiedy;
+        bool blad;
+        QString tekst;
+        bool czerwony;
+    };
+    PoleRejestru* a = okno.Pole(rej::A);
+    std::vector<Stan> stany; // the A box at every pause and question
+    auto zapisz = [&](std::string kiedy) {
+        const QImage obraz = a->grab().toImage();
+        stany.push_back({std::move(kiedy), a->Blad(), a->text(),
+                         obraz.pixelColor(1, obraz.height() / 2) == QColor(Qt::red)});
+    };
+    for (int i = 0; i < 5; ++i)
+        naTakt.push_back([&] {
+            zapisz("Takt " + okno.Pole(rej::TAKT)->text().toStdString());
+            Kliknij(okno.Button1);
+        });
+    auto patrzIOdpowiedz = [&](bool dobrze) {
+        return [&, dobrze](PoleRejestru* p) {
+            zapisz("? " + std::string(NazwaRejestru(p->Rejestr())));
+            const int v = stan[p->Rejestr()] + (dobrze ? 0 : 1);
+            testy::Wpisz(p, QString::fromStdString(TekstHex(static_cast<std::int16_t>(v)) + "h"));
+        };
+    };
+    odpowiedzi = {patrzIOdpowiedz(true), patrzIOdpowiedz(false), patrzIOdpowiedz(true)};
+    Mikro();
+    std::vector<std::string> kiedy;
+    for (const Stan& z : stany)
+        kiedy.push_back(z.kiedy);
+    ASSERT_EQ(kiedy, (std::vector<std::string>{"Takt 1", "? BUS", "? A", "Takt 6", "? RAPS"}));
+    // A answered wrong; at the pause that follows its box shows the true
+    // value in a red frame.
+    EXPECT_TRUE(stany[3].blad);
+    EXPECT_TRUE(stany[3].czerwony);
+    EXPECT_EQ(stany[3].tekst, "0012h\\          18");
+    // Stepping on ended the frame; before the answer there was none.
+    for (std::size_t i : {0u, 1u, 2u, 4u}) {
+        EXPECT_FALSE(stany[i].blad) << stany[i].kiedy;
+        EXPECT_FALSE(stany[i].czerwony) << stany[i].kiedy;
+    }
+
+    // The last answer of a MAKRO cycle wrong (row 1 asks for RAPS only):
+    // framed until the next cycle.
+    odpowiedzi = {patrzIOdpowiedz(false)};
+    Makro();
+    PoleRejestru* raps = okno.Pole(rej::RAPS);
+    EXPECT_TRUE(raps->Blad());
+    EXPECT_EQ(raps->text(), "0002h\\          2");
+    odpowiedzi.clear();
+    Makro();
+    EXPECT_FALSE(raps->Blad());
+}
+
+TEST_F(PracaKlawiatura, NiebieskieTloCzytelne) {
+    // The tenth wrong answer.
+    stan.LiczbaBledow = 9;
+    stan[rej::RR] = 0x12;
+    Wiersz(0, {{pole::S2, "ORR"}});
+    odpowiedzi = {Wpisz("13h")};
+    Makro();
+    ASSERT_TRUE(okno.TloNiedostateczne());
+    const QColor niebieskie = okno.palette().color(QPalette::Window);
+    EXPECT_EQ(niebieskie, TTRYB_RUN::KolorNiedostateczny);
+    EXPECT_GT(niebieskie.blueF(), niebieskie.redF() + 0.3) << "it is blue";
+    EXPECT_GT(niebieskie.blueF(), niebieskie.greenF() + 0.2) << "it is blue";
+
+    // Every text standing on the blue: captions, labels, the check box, the
+    // tab strip, the description lines.
+    okno.Panel4->show(); // its lines are on its own face colour, not the blue
+    std::set<std::string> naNiebieskim;
+    auto sprawdz = [&](const QWidget* w, const QColor& tekst) {
+        if (Tlo(w) != niebieskie) return;
+        naNiebieskim.insert(w->objectName().toStdString());
+        EXPECT_GE(Kontrast(tekst, niebieskie), 4.5) << w->objectName().toStdString();
+    };
+    for (const QLabel* l : okno.findChildren<QLabel*>())
+        sprawdz(l, l->palette().color(QPalette::WindowText));
+    sprawdz(okno.CheckBox1, okno.CheckBox1->palette().color(QPalette::WindowText));
+    sprawdz(okno.TabSet1, okno.TabSet1->palette().color(QPalette::WindowText));
+    okno.Panel4->hide();
+    for (const char* n :
+         {"Label1", "Label2", "Label3", "Label8", "CheckBox1", "TabSet1", "Podpis1", "Podpis22"})
+        EXPECT_EQ(naNiebieskim.count(n), 1u) << n << " should stand on the blue";
+    EXPECT_EQ(naNiebieskim.count("Label33"), 0u) << "the run panel keeps its face colour";
+
+    // The sign on the black status frame, both ways.
+    const QColor czarne = okno.RamkaStatusu->palette().color(QPalette::Window);
+    EXPECT_EQ(czarne, QColor(Qt::black));
+    EXPECT_GE(Kontrast(okno.Label37->palette().color(QPalette::WindowText), czarne), 4.5) << "STOP";
+    EXPECT_GE(Kontrast(QColor(Qt::red), czarne), 4.5) << "START";
+}
+
+TEST_F(PracaKlawiatura, StraznicyPytaniaIFokusu) {
+    // A closed box passes the focus on: to the tab strip between cycles.
+    okno.Pole(rej::A)->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), okno.TabSet1);
+
+    // The table takes the focus when it shows a row.
+    okno.PokazWiersz(&tabelaPAO, 5);
+    EXPECT_TRUE(tabelaPAO.hasFocus());
+
+    // Step 7 of the question, here outside a cycle: afterwards "Następny
+    // Takt" is shown and in the keyboard's round, "Zatwierdź" neither.
+    okno.Button1->hide();
+    bool zatwierdzWPytaniu = false, taktWPytaniu = true;
+    PoleRejestru* a = okno.Pole(rej::A);
+    QTimer pytanie;
+    pytanie.setInterval(1);
+    QObject::connect(&pytanie, &QTimer::timeout, [&] {
+        if (!okno.CzekaNaOdpowiedz()) return;
+        pytanie.stop();
+        zatwierdzWPytaniu = !okno.Button3->isHidden() && okno.Button3->focusPolicy() == Qt::StrongFocus;
+        taktWPytaniu = !okno.Button1->isHidden();
+        // The answer typed into a box that never had the focus (the window
+        // was not active when the question opened), confirmed without a move
+        // of the focus: read back all the same.
+        EXPECT_FALSE(a->hasFocus());
+        testy::Wpisz(a, "101b");
+        okno.Button3->click();
+    });
+    stan[rej::A] = 5;
+    QApplication::setActiveWindow(nullptr);
+    pytanie.start();
+    EXPECT_EQ(okno.Sprawdz_wiedze_uzytkownika(rej::A, 5), 5) << "101b is 5";
+    EXPECT_TRUE(zatwierdzWPytaniu);
+    EXPECT_FALSE(taktWPytaniu);
+    EXPECT_FALSE(okno.Button1->isHidden());
+    EXPECT_EQ(okno.Button1->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(okno.Button3->isHidden());
+    EXPECT_EQ(okno.Button3->focusPolicy(), Qt::NoFocus);
+    okno.Button1->hide();
+}
+
+TEST_F(PracaKlawiatura, ZerowaniePrzywracaTytulBezPlikuLogu) {
+    okno.WybierzPlikLogu = [this] {
+        log.PlikLoguWybrany = true;
+        log.RozpocznijLog(magazyn, 1);
+        okno.setWindowTitle(QString::fromUtf8("Praca Procesora     -     Log składuję w pliku lab.orx"));
+    };
+    Makro();
+    ASSERT_TRUE(okno.windowTitle().endsWith("lab.orx"));
+    Kliknij(okno.BitBtn4);
+    EXPECT_EQ(okno.windowTitle(), "Praca procesora");
+}
+
+TEST_F(PracaKlawiatura, ObszarProjektuNaSrodkuSzerokiegoOkna) {
+    okno.setWindowState(Qt::WindowNoState);
+    okno.resize(1000, 572);
+    ASSERT_TRUE(CzekajAz([this] { return okno.width() == 1000; }));
+    EXPECT_EQ(okno.Label1->x(), 44 + 100);
+    EXPECT_EQ(okno.Panel4->x(), 16 + 100);
+    EXPECT_EQ(tabelaPM.x(), 18 + 100);
+    EXPECT_EQ(tabelaPAO.x(), 536 + 100);
+    // Tables placed again while the window is wide stand with the rest.
+    okno.UmiescTabele(&tabelaPM, &tabelaPAO);
+    EXPECT_EQ(tabelaPAO.x(), 536 + 100);
+    okno.resize(800, 572);
+    ASSERT_TRUE(CzekajAz([this] { return okno.width() == 800; }));
+    EXPECT_EQ(okno.Label1->x(), 44);
+    EXPECT_EQ(tabelaPAO.x(), 536);
+    okno.resize(700, 572);
+    ASSERT_TRUE(CzekajAz([this] { return okno.width() == 700; }));
+    EXPECT_EQ(okno.Label1->x(), 44) << "a narrower window keeps the left edge";
+}
+
+} // namespace
+} // namespace kantrix::testy

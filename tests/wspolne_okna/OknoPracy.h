@@ -1,0 +1,150 @@
+#pragma once
+// The run window on a small machine of its own, as the run window's tests
+// build it: fresh state, both memories, a work log with a fixed clock that
+// writes into memory, scripted notices, and the two tables as the editors
+// hand them over. OknoPracy adds a script that answers the cycle's questions
+// and pauses from a timer, as a student would.
+#include "core/Kodowanie.h"
+#include "core/Pola.h"
+#include "core/StanProcesora.h"
+#include "core/TekstyWartosci.h"
+#include "pao/PamiecOperacyjna.h"
+#include "pm/PamiecMikroprogramu.h"
+#include "run/TTRYB_RUN.h"
+#include "storage/LogPracy.h"
+#include "wspolne/ZegarStaly.h"
+#include "wspolne_okna/Gui.h"
+#include "wspolne_okna/PowiadomieniaSkryptowe.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kantrix::testy {
+
+struct StanowiskoPracy {
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    PamiecOperacyjna pao;
+    ZegarStaly zegar;
+    LogPracy log{stan, pm, zegar};
+    MagazynWPamieci magazyn;
+    PowiadomieniaSkryptowe powiadomienia;
+    QTableWidget tabelaPM{256, 12};
+    QTableWidget tabelaPAO{256, 4};
+    TTRYB_RUN okno;
+
+    // The window built for the screen `ekran` (by default the design screen).
+    explicit StanowiskoPracy(const ParametryEkranu& ekran = {})
+        : okno(stan, pm, pao, log, powiadomienia, ekran) {
+        okno.UmiescTabele(&tabelaPM, &tabelaPAO);
+    }
+};
+
+// What a scripted answer does to the open box.
+using Odpowiedz = std::function<void(PoleRejestru*)>;
+
+// The window on a small machine, with a log writing into memory and a
+// script that answers the cycle's questions and pauses from a timer.
+class OknoPracy : public ::testing::Test, public StanowiskoPracy {
+protected:
+    // What the script saw at each question and pause.
+    struct Pytanie {
+        std::string rejestr;
+        QString tekst; // the box's text when the question opened
+        bool zolte, otwarte, przeciagalne;
+        QString ocena, bledy, znak;
+        int beepy;
+    };
+    std::vector<Pytanie> pytania;
+    std::vector<QString> takty; // the "Takt" box at each pause
+    std::deque<Odpowiedz> odpowiedzi;
+    std::deque<std::function<void()>> naTakt; // default: "Następny Takt"
+    int pytaniaOLog = 0;
+    QTimer skrypt;
+
+    OknoPracy() {
+        stan.LogujWartosci = true;
+        okno.WybierzPlikLogu = [this] {
+            ++pytaniaOLog;
+            log.PlikLoguWybrany = true;
+            log.RozpocznijLog(magazyn, 1);
+        };
+        okno.show();
+        skrypt.setInterval(1);
+        QObject::connect(&skrypt, &QTimer::timeout, [this] { krok(); });
+    }
+    ~OknoPracy() override { okno.hide(); }
+
+    // The right answer: the register's value typed in hexadecimal.
+    static Odpowiedz Dobra() {
+        return [](PoleRejestru*) {};
+    }
+    static Odpowiedz Wpisz(const QString& tekst) {
+        return [tekst](PoleRejestru* p) { testy::Wpisz(p, tekst); };
+    }
+
+    void krok() {
+        if (okno.CzekaNaOdpowiedz() && !okno.Zatwierdzono()) {
+            PoleRejestru* p = nullptr;
+            for (int k = 1; k <= 29; ++k)
+                if (okno.Edit(k)->Otwarte()) p = okno.Edit(k);
+            ASSERT_NE(p, nullptr) << "a question without an open box";
+            pytania.push_back({std::string(NazwaRejestru(p->Rejestr())), p->text(), p->Podswietlone(),
+                               p->Otwarte(), p->Przeciagalne(), okno.Pole(rej::OCENA)->text(),
+                               okno.Pole(pole_statusu::Bledy)->text(), okno.Label37->text(),
+                               powiadomienia.liczbaBeepow});
+            if (odpowiedzi.empty()) {
+                testy::Wpisz(p, QString::fromStdString(TekstHex(stan[p->Rejestr()]) + "h"));
+            } else {
+                odpowiedzi.front()(p);
+                odpowiedzi.pop_front();
+            }
+            if (!okno.Zatwierdzono()) Kliknij(okno.Button3); // unless the answer confirmed itself
+            return;
+        }
+        if (okno.CzekaNaTakt() && !okno.NastepnyTakt()) {
+            takty.push_back(okno.Pole(rej::TAKT)->text());
+            EXPECT_FALSE(okno.Button1->isHidden());
+            EXPECT_FALSE(okno.Panel4->isHidden());
+            if (naTakt.empty()) {
+                Kliknij(okno.Button1);
+            } else {
+                naTakt.front()();
+                naTakt.pop_front();
+            }
+        }
+    }
+
+    void Makro() {
+        skrypt.start();
+        Kliknij(okno.BitBtn1);
+        skrypt.stop();
+    }
+    void Mikro() {
+        skrypt.start();
+        Kliknij(okno.BitBtn3);
+        skrypt.stop();
+    }
+    std::vector<std::string> Pytani() const {
+        std::vector<std::string> w;
+        for (const auto& p : pytania)
+            w.push_back(p.rejestr);
+        return w;
+    }
+    // The log text so far, as UTF-8.
+    std::string Log() const { return ZCp1250(log.Bufor()); }
+    void Wiersz(int adres, std::initializer_list<std::pair<int, const char*>> pola) {
+        for (auto [p, t] : pola)
+            pm.UstawPole(adres, p, t);
+    }
+};
+
+} // namespace kantrix::testy
