@@ -512,7 +512,7 @@ void TTRYB_RUN::PokazWiersz(QTableWidget* tabela, int v) {
     tabela->setCurrentCell(v, kolumna);
 }
 
-bool TTRYB_RUN::tabelaPAOKeyDown(QKeyEvent* e) {
+bool TTRYB_RUN::TabelaPAOKeyDown(QKeyEvent* e) {
     // The hidden format-tag column is never entered.
     if (e->key() == Qt::Key_End) return true;
     if (e->key() == Qt::Key_Right && tabelaPAO_->currentColumn() == 2) return true;
@@ -875,7 +875,7 @@ void TTRYB_RUN::keyPressEvent(QKeyEvent* e) {
 bool TTRYB_RUN::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (o == tabelaPAO_ && tabelaPAO_->parentWidget() == this && tabelaPAOKeyDown(k)) return true;
+        if (o == tabelaPAO_ && tabelaPAO_->parentWidget() == this && TabelaPAOKeyDown(k)) return true;
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && o->isWidgetType() &&
             static_cast<QWidget*>(o)->window() == this) {
             // One press answers one question: the repeats of a key held down

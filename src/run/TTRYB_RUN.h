@@ -172,7 +172,7 @@ private:
     void zbudujPanelPracy();
     void startCyklu(bool mikro);
     void FormKeyDown();
-    bool tabelaPAOKeyDown(QKeyEvent* e);
+    bool TabelaPAOKeyDown(QKeyEvent* e);
     void zakryjSterowanie(bool zakryte);
     QWidget* miejsceFokusu() const;
     void zdejmijBledy();
