@@ -15,14 +15,16 @@
 #                     machine's apt sources use)
 #
 # Steps: build the package (Release, no tests) with cpack; check it with
-# lintian (no error, no warning), desktop-file-validate, appstreamcli
-# validate --no-net and the MIME database tools; debootstrap a minbase
-# bookworm root; install the package with apt, without recommended packages,
-# so the declared dependencies alone have to be enough; start the program
-# under xvfb-run, check it is still running after N seconds and that a
-# second start hands a slot file to it; then, with the X tools added, check
-# that its main window and the read dialog are on the screen and take a
-# picture of it.  The last line is "PASS: ..." or "FAIL: ...".
+# lintian (no error, no warning), man's own warnings on both man pages,
+# desktop-file-validate, appstreamcli validate --no-net and the MIME
+# database tools; debootstrap a minbase bookworm root; install the package
+# with apt, without recommended packages, so the declared dependencies alone
+# have to be enough; run the checker kantrix-sprawdz there on the example
+# file (no screen, no Qt); start the program under xvfb-run, check it is
+# still running after N seconds and that a second start hands a slot file
+# to it; then, with the X tools added, check that its main window and the
+# read dialog are on the screen and take a picture of it.  The last line
+# is "PASS: ..." or "FAIL: ...".
 # Needs root (debootstrap, chroot, mount).  Not part of the CI run.
 set -uo pipefail
 
@@ -47,7 +49,7 @@ while [ $# -gt 0 ]; do
     --seconds) SEKUNDY="$2"; shift 2 ;;
     --screenshot) OBRAZ="$2"; shift 2 ;;
     --mirror) LUSTRO="$2"; shift 2 ;;
-    -h|--help) sed -n '2,26p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0"; exit 0 ;;
     *) echo "Unknown option: $1" >&2; exit 2 ;;
   esac
 done
@@ -115,19 +117,21 @@ if [ "$BUDUJ" -eq 1 ]; then
   rm -f "$BUDOWA"/kantrix_*.deb
   cmake -S "$ZRODLA" -B "$BUDOWA" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DKANTRIX_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null || nie_udalo "cmake configure failed"
-  cmake --build "$BUDOWA" -j "$(nproc)" || nie_udalo "the build failed"
+  # The machine is shared: at most six compilers at a time.
+  ZADANIA=$(nproc); [ "$ZADANIA" -le 6 ] || ZADANIA=6
+  cmake --build "$BUDOWA" -j "$ZADANIA" || nie_udalo "the build failed"
   (cd "$BUDOWA" && cpack >/dev/null) || nie_udalo "cpack failed"
 fi
 PAKIET=$(ls -t "$BUDOWA"/kantrix_*.deb 2>/dev/null | head -n 1)
 [ -n "$PAKIET" ] && [ -f "$PAKIET" ] || nie_udalo "no package in $BUDOWA"
 NAZWA_PAKIETU=$(basename "$PAKIET")
 ZAWARTOSC=$(dpkg-deb -c "$PAKIET") || nie_udalo "$PAKIET is not a readable package"
-for plik in ./usr/bin/kantrix ./usr/share/applications/kantrix.desktop \
+for plik in ./usr/bin/kantrix ./usr/bin/kantrix-sprawdz ./usr/share/applications/kantrix.desktop \
             ./usr/share/icons/hicolor/scalable/apps/kantrix.svg \
             ./usr/share/kantrix/examples/przyklady.orx \
             ./usr/share/metainfo/org.kantrix.Kantrix.metainfo.xml \
             ./usr/share/mime/packages/kantrix.xml \
-            ./usr/share/man/man1/kantrix.1.gz \
+            ./usr/share/man/man1/kantrix.1.gz ./usr/share/man/man1/kantrix-sprawdz.1.gz \
             ./usr/share/doc/kantrix/copyright ./usr/share/doc/kantrix/changelog.Debian.gz; do
   grep -q " $plik\$" <<<"$ZAWARTOSC" || nie_udalo "the package lacks $plik"
 done
@@ -135,8 +139,8 @@ grep -q " ./usr/share/kantrix/Przykłady -> examples\$" <<<"$ZAWARTOSC" || nie_u
 echo "   $NAZWA_PAKIETU: $(dpkg-deb -f "$PAKIET" Depends)"
 
 # --- 2. Debian's own checks, on the package and the files it installs ------
-echo "== lintian, desktop-file-validate, appstreamcli, MIME database"
-for narzedzie in lintian:lintian desktop-file-validate:desktop-file-utils appstreamcli:appstream \
+echo "== lintian, man, desktop-file-validate, appstreamcli, MIME database"
+for narzedzie in lintian:lintian man:man-db desktop-file-validate:desktop-file-utils appstreamcli:appstream \
                  update-mime-database:shared-mime-info; do
   command -v "${narzedzie%%:*}" >/dev/null ||
     { apt-get install -y -q "${narzedzie#*:}" >/dev/null || nie_udalo "could not install ${narzedzie#*:}"; }
@@ -149,6 +153,14 @@ lintian --fail-on error,warning --display-level '>=warning' "$PAKIET" > "$BUDOWA
 STAN_LINTIANA=$?
 grep -v 'running with root privileges' "$BUDOWA/lintian.log" | sed 's/^/   /'
 [ "$STAN_LINTIANA" -eq 0 ] || nie_udalo "lintian reports errors or warnings (log: $BUDOWA/lintian.log)"
+# The way lintian reads a man page, but every warning of man and groff counts.
+for strona in kantrix kantrix-sprawdz; do
+  UWAGI=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+            "$ROZPAKOWANY/usr/share/man/man1/$strona.1.gz" 2>&1 >/dev/null)
+  STAN_MAN=$?
+  [ "$STAN_MAN" -eq 0 ] && [ -z "$UWAGI" ] ||
+    { echo "$UWAGI"; nie_udalo "man reports problems in the man page $strona.1"; }
+done
 desktop-file-validate "$ROZPAKOWANY/usr/share/applications/kantrix.desktop" ||
   nie_udalo "desktop-file-validate rejects the desktop entry"
 appstreamcli validate --no-net --explain "$ROZPAKOWANY/usr/share/metainfo/org.kantrix.Kantrix.metainfo.xml" ||
@@ -194,13 +206,43 @@ w_korzeniu 'apt-get purge -y -q kantrix xvfb xauth x11-utils x11-apps && apt-get
 w_korzeniu "apt-get update -q && apt-get install -y -q --no-install-recommends /tmp/$NAZWA_PAKIETU xvfb xauth" > "$KORZEN/tmp/apt.log" 2>&1 ||
   { tail -n 20 "$KORZEN/tmp/apt.log"; nie_udalo "apt-get could not install the package"; }
 w_korzeniu 'dpkg -s kantrix | grep -q "^Status: install ok installed"' || nie_udalo "the package is not installed"
-BRAK=$(w_korzeniu 'ldd /usr/bin/kantrix | grep "not found"')
+BRAK=$(w_korzeniu 'ldd /usr/bin/kantrix /usr/bin/kantrix-sprawdz | grep "not found"')
 [ -z "$BRAK" ] || { echo "$BRAK"; nie_udalo "libraries missing from the dependencies"; }
 WERSJA=$(w_korzeniu 'kantrix --version')
 [ "$WERSJA" = "kantrix $(dpkg-deb -f "$PAKIET" Version)" ] ||
   nie_udalo "kantrix --version says \"$WERSJA\", not the package's version"
 
-# --- 5. starting ------------------------------------------------------------
+# --- 5. the checker ---------------------------------------------------------
+# kantrix-sprawdz needs neither a screen nor Qt: it runs here before any X
+# tool is installed.  Each line: the exit status it must give, then the command;
+# a text after "|" must be in what it prints.
+echo "== Running kantrix-sprawdz on the example file"
+QT_W_SPRAWDZARCE=$(w_korzeniu 'ldd /usr/bin/kantrix-sprawdz | grep -i libQt')
+[ -z "$QT_W_SPRAWDZARCE" ] || { echo "$QT_W_SPRAWDZARCE"; nie_udalo "kantrix-sprawdz is linked with Qt"; }
+PRZYKLAD=/usr/share/kantrix/examples/przyklady.orx
+while IFS='|' read -r KOD POLECENIE SZUKANE; do
+  [ -n "$KOD" ] || continue
+  WYJSCIE=$(w_korzeniu "$POLECENIE" 2>&1 </dev/null)
+  STAN=$?
+  if [ "$STAN" -ne "$KOD" ] || { [ -n "$SZUKANE" ] && ! grep -qF -- "$SZUKANE" <<<"$WYJSCIE"; }; then
+    echo "$WYJSCIE" | head -n 30
+    nie_udalo "\"$POLECENIE\" gave exit status $STAN; wanted $KOD${SZUKANE:+ and \"$SZUKANE\" in its output}"
+  fi
+  echo "   $KOD: $POLECENIE"
+done <<KONIEC
+0|kantrix-sprawdz --help|Kody wyjścia:
+0|kantrix-sprawdz logi $PRZYKLAD|brak logów
+0|kantrix-sprawdz logi $PRZYKLAD --json|"uwagi": "brak logów"
+0|kantrix-sprawdz uruchom $PRZYKLAD --pm 1 --pao 1|Zatrzymany: tak
+0|kantrix-sprawdz uruchom $PRZYKLAD --pm 1 --pao 1 --oczekuj 'zatrzymany = tak; cykle <= 1000'|Zgodne: 2 z 2
+3|kantrix-sprawdz uruchom $PRZYKLAD --pm 1 --pao 1 --oczekuj 'zatrzymany = nie'|BŁĄD, jest tak
+0|kantrix-sprawdz uruchom /usr/share/kantrix/examples --pm 1 --pao 5 --csv|
+0|kantrix-sprawdz lint $PRZYKLAD --pm 1|Brak ostrzeżeń.
+1|kantrix-sprawdz logi /tmp/brak.orx|brak pliku
+2|kantrix-sprawdz uruchom $PRZYKLAD --pm 1|wymaga --pao
+KONIEC
+
+# --- 6. starting ------------------------------------------------------------
 # Starts the program on a virtual screen; after SEKUNDY seconds it has to be
 # running still, and a second start with the example file has to hand it
 # over (it ends with 0 once the read dialog shows the file).  With a second
