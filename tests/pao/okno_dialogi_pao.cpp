@@ -498,8 +498,9 @@ TEST_P(DrogiTekstu, TenSamFiltrCoKlawisze) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drogi, DrogiTekstu,
-                         ::testing::Values(Droga::Klawisze, Droga::KlawiszeZAlt, Droga::Wklejenie, Droga::SrodkowyPrzycisk,
-                                           Droga::MetodaWprowadzania, Droga::Upuszczenie),
+                         ::testing::Values(Droga::Klawisze, Droga::KlawiszeZAlt, Droga::Wklejenie,
+                                           Droga::SrodkowyPrzycisk, Droga::MetodaWprowadzania,
+                                           Droga::Upuszczenie),
                          [](const auto& info) {
                              std::string n = Nazwa(info.param);
                              std::replace(n.begin(), n.end(), ' ', '_');
