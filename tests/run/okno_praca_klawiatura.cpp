@@ -8,6 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
@@ -207,6 +210,47 @@ TEST_F(PracaKlawiatura, EdytowanaWartoscPrzetrwaPrzejscieDoInnegoOkna) {
     QApplication::setActiveWindow(&okno);
     EXPECT_EQ(lk->text(), "11111b");
     EXPECT_TRUE(lk->Otwarte()) << "losing the window is not leaving the box";
+    Nacisnij(lk, Qt::Key_Return);
+    EXPECT_EQ(stan[rej::LK], 31);
+}
+
+// Text reaches an open box only as typed characters: a paste (Ctrl+V,
+// Shift+Insert, the middle button) brings nothing, an input method's
+// committed text keeps only what a key may bring.
+void WklejIWpiszMetoda(PoleRejestru* p, const QString& metoda) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1x2y"));
+    Nacisnij(p, Qt::Key_V, Qt::ControlModifier);
+    Nacisnij(p, Qt::Key_Insert, Qt::ShiftModifier);
+    // The platform's selection where it has one (on X11).
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("1x2y"), QClipboard::Selection);
+        Kliknij(p, QPoint(p->width() - 4, p->height() / 2), Qt::MiddleButton);
+    }
+    EXPECT_EQ(p->text(), "") << "pasted text";
+    QInputMethodEvent zlozony;
+    zlozony.setCommitString(metoda);
+    QCoreApplication::sendEvent(p, &zlozony);
+}
+
+TEST_F(PracaKlawiatura, DoPolaTylkoZnakiJakZKlawiszy) {
+    stan[rej::RR] = 0x12;
+    Wiersz(0, {{pole::S2, "ORR"}});
+    QString odpowiedz;
+    odpowiedzi = {[&](PoleRejestru* p) {
+        WklejIWpiszMetoda(p, QStringLiteral("1x2h"));
+        odpowiedz = p->text();
+    }};
+    Makro();
+    EXPECT_EQ(odpowiedz, "12h");
+    EXPECT_EQ(stan.LiczbaBledow, 0);
+
+    // On the editing page alike.
+    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+    PoleRejestru* lk = okno.Pole(rej::LK);
+    ASSERT_TRUE(lk->hasFocus());
+    lk->clear();
+    WklejIWpiszMetoda(lk, QStringLiteral("11x111b"));
+    EXPECT_EQ(lk->text(), "11111b");
     Nacisnij(lk, Qt::Key_Return);
     EXPECT_EQ(stan[rej::LK], 31);
 }
