@@ -478,5 +478,44 @@ TEST_F(PracaKlawiatura, ObszarProjektuNaSrodkuSzerokiegoOkna) {
     EXPECT_EQ(okno.Label1->x(), 44) << "a narrower window keeps the left edge";
 }
 
+// At every test width, the tables stand with the centred design area
+// wherever they come from: placed before the window widened, placed again
+// after an editor had them, and back at the left edge with the rest.
+TEST(ObszarProjektu, TabeleIdaZPrzesunieciemPrzyKazdejSzerokosci) {
+    for (int szerokosc : {800, 1024, 1280, 1366, 1920}) {
+        SCOPED_TRACE(szerokosc);
+        const ParametryEkranu e{szerokosc, 96, 16};
+        StanowiskoPracy s(e);
+        s.okno.setWindowState(Qt::WindowNoState);
+        s.okno.show();
+        const int projekt = s.okno.width(), dx = szerokosc / 8;
+        const QRect pm = s.tabelaPM.geometry(), pao = s.tabelaPAO.geometry();
+        EXPECT_EQ(pm.topLeft(), e.px(18, 16, 0, 0).topLeft());
+        EXPECT_EQ(pao.topLeft(), e.px(536, 16, 0, 0).topLeft());
+        auto stoja = [&](int przesuniecie) {
+            EXPECT_EQ(s.okno.Label1->x(), e.px(44) + przesuniecie);
+            EXPECT_EQ(s.tabelaPM.geometry(), pm.translated(przesuniecie, 0));
+            EXPECT_EQ(s.tabelaPAO.geometry(), pao.translated(przesuniecie, 0));
+        };
+        s.okno.resize(projekt + 2 * dx, s.okno.height());
+        ASSERT_TRUE(CzekajAz([&] { return s.okno.width() == projekt + 2 * dx; }));
+        stoja(dx);
+
+        // The editors take the tables and give them back.
+        QWidget edytorPM, edytorPAO;
+        edytorPM.resize(e.px(800), e.px(600));
+        edytorPAO.resize(e.px(800), e.px(600));
+        UmiescTabelePM(&s.tabelaPM, &edytorPM, e);
+        UmiescTabelePAO(&s.tabelaPAO, &edytorPAO, e);
+        s.okno.UmiescTabele(&s.tabelaPM, &s.tabelaPAO);
+        stoja(dx);
+
+        s.okno.resize(projekt, s.okno.height());
+        ASSERT_TRUE(CzekajAz([&] { return s.okno.width() == projekt; }));
+        stoja(0);
+        s.okno.hide();
+    }
+}
+
 } // namespace
 } // namespace kantrix::testy
