@@ -1,3 +1,4 @@
+#include "okna/KlawiszeQt.h"
 #include "okna/PomocQt.h"
 #include "okna/SkalowanieQt.h"
 #include "pm/ElementyWstawiaczy.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 namespace kantrix {
@@ -308,6 +310,29 @@ TEST_F(OknoPM, EnterPotwierdzaEscAnuluje) {
         Nacisnij(w->Pozycje[5], Qt::Key_Return);
     });
     EXPECT_EQ(pm.CzytajPole(3, pole::S1), "IALU");
+}
+
+// Enter confirms the choice wherever the focus is, also on "&Anuluj" with
+// the program's Enter habit on (Enter presses the focused button elsewhere).
+TEST_F(OknoPM, EnterNaPrzyciskachWstawiaczaPotwierdza) {
+    std::unique_ptr<QObject> klawisze(WlaczKlawiszeOkien(qApp));
+    for (const bool naAnuluj : {true, false}) {
+        SCOPED_TRACE(naAnuluj ? "&Anuluj" : "&Wybierz");
+        pm.UstawPole(3, pole::S1, "OX");
+        t->setCurrentCell(3, pole::S1);
+        edytuj([&](QWidget* d) {
+            TWstawiacz* w = jakoWstawiacz(d);
+            w->Pozycje[5]->click();
+            QPushButton* b = naAnuluj ? w->BitBtn2 : w->BitBtn1;
+            b->setFocus(Qt::TabFocusReason);
+            Nacisnij(b, Qt::Key_Return);
+            if (w->isVisible()) {
+                ADD_FAILURE() << "still open";
+                w->reject();
+            }
+        });
+        EXPECT_EQ(pm.CzytajPole(3, pole::S1), "IALU");
+    }
 }
 
 // The C1 rule: crossing the SHT boundary with a filled D2 clears it, moves
