@@ -75,6 +75,10 @@ TWstawiaczNA::TWstawiaczNA(QWidget* rodzic) : QDialog(rodzic) {
         this->*p.pole = b;
     }
     BitBtn1->setDefault(true);
+    // Enter confirms the number wherever the focus is: the program's habit
+    // of Enter pressing the focused button does not reach these three.
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3})
+        b->installEventFilter(this);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TWstawiaczNA::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TWstawiaczNA::BitBtn2Click);
@@ -103,7 +107,7 @@ void TWstawiaczNA::BitBtn2Click() {
 }
 
 bool TWstawiaczNA::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn) {
+    if (e->type() == QEvent::FocusIn && !qobject_cast<QPushButton*>(o)) {
         // Typing replaces the whole number; selecting later lets the click
         // that brought the focus place its caret first.
         QTimer::singleShot(0, SpinEdit1, [s = SpinEdit1] { s->selectAll(); });

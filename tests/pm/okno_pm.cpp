@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -479,6 +480,30 @@ TEST_F(OknoPM, DialogNA) {
         EXPECT_EQ(pm.CzytajPole(100, pole::NA), p.po);
     }
     EXPECT_TRUE(powiadomienia.zdarzenia.empty()); // refused silently
+}
+
+// Enter takes the number wherever the focus is, with the program's Enter
+// habit on as well: on "&Kasuj" and "&Anuluj" too.
+TEST_F(OknoPM, EnterNaPrzyciskachDialoguNAZatwierdza) {
+    std::unique_ptr<QObject> klawisze(WlaczKlawiszeOkien(qApp));
+    for (int przycisk = 0; przycisk < 3; ++przycisk) {
+        SCOPED_TRACE(przycisk);
+        pm.UstawPole(100, pole::NA, "17");
+        t->setCurrentCell(100, pole::NA);
+        edytuj([&](QWidget* d) {
+            auto* na = qobject_cast<TWstawiaczNA*>(d);
+            ASSERT_NE(na, nullptr);
+            Wpisz(na->SpinEdit1, QStringLiteral("42"));
+            QPushButton* b = std::array{na->BitBtn1, na->BitBtn2, na->BitBtn3}[std::size_t(przycisk)];
+            b->setFocus(Qt::TabFocusReason);
+            Nacisnij(b, Qt::Key_Return);
+            if (na->isVisible()) {
+                ADD_FAILURE() << "still open";
+                na->reject();
+            }
+        });
+        EXPECT_EQ(pm.CzytajPole(100, pole::NA), "42");
+    }
 }
 
 TEST_F(OknoPM, OtwieranieKlawiszamiIDwuklikiem) {
