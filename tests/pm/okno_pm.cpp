@@ -506,6 +506,27 @@ TEST_F(OknoPM, EnterNaPrzyciskachDialoguNAZatwierdza) {
     }
 }
 
+// Another window in between does not select the number being typed: the
+// next key goes on with it.
+TEST_F(OknoPM, DialogNAZachowujeWpisywanaLiczbePoZmianieOkna) {
+    pm.UstawPole(100, pole::NA, "17");
+    t->setCurrentCell(100, pole::NA);
+    edytuj([&](QWidget* d) {
+        auto* na = qobject_cast<TWstawiaczNA*>(d);
+        ASSERT_NE(na, nullptr);
+        Przetworz();
+        Wpisz(na->SpinEdit1, QStringLiteral("2"));
+        QApplication::setActiveWindow(nullptr);
+        Przetworz();
+        QApplication::setActiveWindow(na);
+        Przetworz();
+        Wpisz(na->SpinEdit1, QStringLiteral("5"));
+        EXPECT_EQ(na->SpinEdit1->text(), "25");
+        Nacisnij(na->SpinEdit1, Qt::Key_Return);
+    });
+    EXPECT_EQ(pm.CzytajPole(100, pole::NA), "25");
+}
+
 TEST_F(OknoPM, OtwieranieKlawiszamiIDwuklikiem) {
     t->setFocus();
     t->setCurrentCell(0, pole::S1);
