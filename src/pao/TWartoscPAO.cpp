@@ -176,8 +176,16 @@ bool TWartoscPAO::Edit1KeyPress(QKeyEvent* e) {
         return true;
     }
     const QString t = e->text();
-    if (t.isEmpty() || !t.at(0).isPrint()) return false; // shortcuts, arrows with modifiers, ...
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    // Keys that bring no text, or a control character: arrows with
+    // modifiers, select all, undo and the like.
+    if (t.isEmpty() || t.at(0).category() == QChar::Other_Control) return false;
+    // Ctrl and Ctrl+Shift make shortcuts, and the box inserts nothing for
+    // them, except a format character (a joiner typed with Ctrl+Shift).
+    const Qt::KeyboardModifiers mod = e->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const bool skrot = mod == Qt::ControlModifier || mod == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (skrot && t.at(0).category() != QChar::Other_Format) return false;
+    // Any other text goes through the filter, whatever keys made it: AltGr
+    // (Ctrl+Alt on some systems), Alt, the Meta key.
     wpiszZnaki(t);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -130,9 +131,12 @@ TWstawiacz::TWstawiacz(const ElementWstawiacza& element, QWidget* rodzic)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setToolTip(QStringLiteral("Nie powoduje zmian w komórce"));
     BitBtn2->setGeometry(przyciskX, GrupaY + 8 + PrzyciskWys + 10, PrzyciskSzer, PrzyciskWys);
-    // Enter confirms wherever the focus is, so neither button grabs it by focus.
+    // Enter confirms wherever the focus is, so neither button grabs it by focus,
+    // nor does the program's habit of Enter pressing the focused button reach them.
     BitBtn1->setAutoDefault(false);
     BitBtn2->setAutoDefault(false);
+    BitBtn1->installEventFilter(this);
+    BitBtn2->installEventFilter(this);
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
@@ -155,6 +159,14 @@ std::optional<int> TWstawiacz::Wybierz(int zaznaczona) {
 }
 
 bool TWstawiacz::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && (o == BitBtn1 || o == BitBtn2)) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (isVisible()) accept();
+            return true;
+        }
+    }
     if (e->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         if (auto* r = qobject_cast<QRadioButton*>(o); r && grupa_->id(r) >= 0 && isVisible()) {

@@ -4,6 +4,7 @@
 #include "pm/TWstawiacz.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,10 @@ TWstawiaczNA::TWstawiaczNA(QWidget* rodzic) : QDialog(rodzic) {
         this->*p.pole = b;
     }
     BitBtn1->setDefault(true);
+    // Enter confirms the number wherever the focus is: the program's habit
+    // of Enter pressing the focused button does not reach these three.
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3})
+        b->installEventFilter(this);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TWstawiaczNA::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TWstawiaczNA::BitBtn2Click);
@@ -103,10 +108,17 @@ void TWstawiaczNA::BitBtn2Click() {
 }
 
 bool TWstawiaczNA::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn) {
+    if (e->type() == QEvent::FocusIn && !qobject_cast<QPushButton*>(o)) {
         // Typing replaces the whole number; selecting later lets the click
-        // that brought the focus place its caret first.
-        QTimer::singleShot(0, SpinEdit1, [s = SpinEdit1] { s->selectAll(); });
+        // that brought the focus place its caret first. The window coming
+        // back after another window, a popup or a menu leaves the field as
+        // it was: the next key goes on with what was typed.
+        switch (static_cast<QFocusEvent*>(e)->reason()) {
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason: break;
+        default: QTimer::singleShot(0, SpinEdit1, [s = SpinEdit1] { s->selectAll(); });
+        }
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

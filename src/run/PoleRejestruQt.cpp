@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -149,12 +150,41 @@ void PoleRejestru::keyPressEvent(QKeyEvent* e) {
         e->ignore(); // the window's business
         return;
     }
-    // No shortcuts: pasting would bring in characters the box refuses.
+    // No shortcuts, no pasting (Shift+Insert pastes too): it would bring in
+    // characters the box refuses.
+    if (e->matches(QKeySequence::Paste)) return;
     if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return;
     const QString t = e->text();
     const bool sterujacy = t.isEmpty() || t.at(0).unicode() < 0x20 || t.at(0).unicode() == 0x7F;
     if (!sterujacy && !ZnakDozwolony(t.at(0))) return; // discarded
     QLineEdit::keyPressEvent(e);
+}
+
+void PoleRejestru::inputMethodEvent(QInputMethodEvent* e) {
+    if (!otwarte_) {
+        e->ignore();
+        return;
+    }
+    // An input method types too: its committed text keeps only the
+    // characters a key may bring in. What it is still composing is shown.
+    QString przyjete;
+    for (QChar c : e->commitString())
+        if (ZnakDozwolony(c) && c.unicode() != 8) przyjete += c;
+    if (przyjete.size() != e->commitString().size() && PrzyOdmowie) PrzyOdmowie();
+    QInputMethodEvent filtrowany(e->preeditString(), e->attributes());
+    filtrowany.setCommitString(przyjete, e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&filtrowany);
+    e->setAccepted(filtrowany.isAccepted());
+}
+
+void PoleRejestru::mouseReleaseEvent(QMouseEvent* e) {
+    // The middle button pastes the selection where the window system has
+    // one: refused like any other paste.
+    if (e->button() == Qt::MiddleButton) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
 }
 
 void PoleRejestru::mousePressEvent(QMouseEvent* e) {

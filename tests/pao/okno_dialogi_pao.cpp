@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -382,11 +383,12 @@ TEST_F(DialogiPAO, PustyTekstDajeZeroPrzyZmianieTrybu) {
 }
 
 // Every way text reaches the edit box passes the same filter as typed keys.
-enum class Droga { Klawisze, Wklejenie, SrodkowyPrzycisk, MetodaWprowadzania, Upuszczenie };
+enum class Droga { Klawisze, KlawiszeZAlt, Wklejenie, SrodkowyPrzycisk, MetodaWprowadzania, Upuszczenie };
 
 const char* Nazwa(Droga d) {
     switch (d) {
     case Droga::Klawisze: return "keys";
+    case Droga::KlawiszeZAlt: return "keys with AltGr or Alt";
     case Droga::Wklejenie: return "paste shortcut";
     case Droga::SrodkowyPrzycisk: return "middle click";
     case Droga::MetodaWprowadzania: return "input method";
@@ -403,6 +405,21 @@ void Wprowadz(TWartoscPAO& d, Droga droga, const QString& tekst) {
     QLineEdit* e = d.Edit1;
     switch (droga) {
     case Droga::Klawisze: Wpisz(e, tekst); break;
+    case Droga::KlawiszeZAlt: {
+        // A character typed on a third level of the keyboard: AltGr, which
+        // some systems report as Ctrl+Alt, or Alt or the Meta key held down.
+        const Qt::KeyboardModifiers poziomy[] = {Qt::ControlModifier | Qt::AltModifier, Qt::AltModifier,
+                                                 Qt::MetaModifier};
+        for (int i = 0; i < tekst.size(); ++i) {
+            const QChar c = tekst.at(i);
+            const Qt::KeyboardModifiers mod = poziomy[i % 3];
+            QKeyEvent wcisniety(QEvent::KeyPress, int(c.toUpper().unicode()), mod, QString(c));
+            QCoreApplication::sendEvent(e, &wcisniety);
+            QKeyEvent puszczony(QEvent::KeyRelease, int(c.toUpper().unicode()), mod, QString(c));
+            QCoreApplication::sendEvent(e, &puszczony);
+        }
+        break;
+    }
     case Droga::Wklejenie:
         QGuiApplication::clipboard()->setText(tekst);
         Nacisnij(e, Qt::Key_V, Qt::ControlModifier);
@@ -481,8 +498,9 @@ TEST_P(DrogiTekstu, TenSamFiltrCoKlawisze) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drogi, DrogiTekstu,
-                         ::testing::Values(Droga::Klawisze, Droga::Wklejenie, Droga::SrodkowyPrzycisk,
-                                           Droga::MetodaWprowadzania, Droga::Upuszczenie),
+                         ::testing::Values(Droga::Klawisze, Droga::KlawiszeZAlt, Droga::Wklejenie,
+                                           Droga::SrodkowyPrzycisk, Droga::MetodaWprowadzania,
+                                           Droga::Upuszczenie),
                          [](const auto& info) {
                              std::string n = Nazwa(info.param);
                              std::replace(n.begin(), n.end(), ' ', '_');
@@ -524,6 +542,14 @@ TEST_F(DialogiPAO, FiltrKlawiszyWOknie) {
         EXPECT_EQ(wartosc.Edit1->text(), "32767");
         Wpisz(wartosc.Edit1, QStringLiteral("1"));
         EXPECT_EQ(wartosc.Edit1->text(), "32767");
+        // A format character (a zero-width joiner, typed with Ctrl+Shift) is
+        // no digit either; the Ctrl shortcuts of the box still work.
+        QKeyEvent laczacy(QEvent::KeyPress, Qt::Key_unknown, Qt::ControlModifier | Qt::ShiftModifier,
+                          QString(QChar(0x200D)));
+        QCoreApplication::sendEvent(wartosc.Edit1, &laczacy);
+        EXPECT_EQ(wartosc.Edit1->text(), "32767");
+        Nacisnij(wartosc.Edit1, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(wartosc.Edit1->selectedText(), "32767");
         Kliknij(wartosc.BitBtn2);
     });
     wartosc.Otworz(0, QString());

@@ -1,3 +1,4 @@
+#include "okna/KlawiszeQt.h"
 #include "okna/PomocQt.h"
 #include "okna/SkalowanieQt.h"
 #include "pm/ElementyWstawiaczy.h"
@@ -21,7 +22,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 namespace kantrix {
@@ -310,6 +313,29 @@ TEST_F(OknoPM, EnterPotwierdzaEscAnuluje) {
     EXPECT_EQ(pm.CzytajPole(3, pole::S1), "IALU");
 }
 
+// Enter confirms the choice wherever the focus is, also on "&Anuluj" with
+// the program's Enter habit on (Enter presses the focused button elsewhere).
+TEST_F(OknoPM, EnterNaPrzyciskachWstawiaczaPotwierdza) {
+    std::unique_ptr<QObject> klawisze(WlaczKlawiszeOkien(qApp));
+    for (const bool naAnuluj : {true, false}) {
+        SCOPED_TRACE(naAnuluj ? "&Anuluj" : "&Wybierz");
+        pm.UstawPole(3, pole::S1, "OX");
+        t->setCurrentCell(3, pole::S1);
+        edytuj([&](QWidget* d) {
+            TWstawiacz* w = jakoWstawiacz(d);
+            w->Pozycje[5]->click();
+            QPushButton* b = naAnuluj ? w->BitBtn2 : w->BitBtn1;
+            b->setFocus(Qt::TabFocusReason);
+            Nacisnij(b, Qt::Key_Return);
+            if (w->isVisible()) {
+                ADD_FAILURE() << "still open";
+                w->reject();
+            }
+        });
+        EXPECT_EQ(pm.CzytajPole(3, pole::S1), "IALU");
+    }
+}
+
 // The C1 rule: crossing the SHT boundary with a filled D2 clears it, moves
 // the cursor to D2 and opens the D2 dialog that now applies.
 TEST_F(OknoPM, RegulaC1ZDialogiemD2) {
@@ -454,6 +480,51 @@ TEST_F(OknoPM, DialogNA) {
         EXPECT_EQ(pm.CzytajPole(100, pole::NA), p.po);
     }
     EXPECT_TRUE(powiadomienia.zdarzenia.empty()); // refused silently
+}
+
+// Enter takes the number wherever the focus is, with the program's Enter
+// habit on as well: on "&Kasuj" and "&Anuluj" too.
+TEST_F(OknoPM, EnterNaPrzyciskachDialoguNAZatwierdza) {
+    std::unique_ptr<QObject> klawisze(WlaczKlawiszeOkien(qApp));
+    for (int przycisk = 0; przycisk < 3; ++przycisk) {
+        SCOPED_TRACE(przycisk);
+        pm.UstawPole(100, pole::NA, "17");
+        t->setCurrentCell(100, pole::NA);
+        edytuj([&](QWidget* d) {
+            auto* na = qobject_cast<TWstawiaczNA*>(d);
+            ASSERT_NE(na, nullptr);
+            Wpisz(na->SpinEdit1, QStringLiteral("42"));
+            QPushButton* b = std::array{na->BitBtn1, na->BitBtn2, na->BitBtn3}[std::size_t(przycisk)];
+            b->setFocus(Qt::TabFocusReason);
+            Nacisnij(b, Qt::Key_Return);
+            if (na->isVisible()) {
+                ADD_FAILURE() << "still open";
+                na->reject();
+            }
+        });
+        EXPECT_EQ(pm.CzytajPole(100, pole::NA), "42");
+    }
+}
+
+// Another window in between does not select the number being typed: the
+// next key goes on with it.
+TEST_F(OknoPM, DialogNAZachowujeWpisywanaLiczbePoZmianieOkna) {
+    pm.UstawPole(100, pole::NA, "17");
+    t->setCurrentCell(100, pole::NA);
+    edytuj([&](QWidget* d) {
+        auto* na = qobject_cast<TWstawiaczNA*>(d);
+        ASSERT_NE(na, nullptr);
+        Przetworz();
+        Wpisz(na->SpinEdit1, QStringLiteral("2"));
+        QApplication::setActiveWindow(nullptr);
+        Przetworz();
+        QApplication::setActiveWindow(na);
+        Przetworz();
+        Wpisz(na->SpinEdit1, QStringLiteral("5"));
+        EXPECT_EQ(na->SpinEdit1->text(), "25");
+        Nacisnij(na->SpinEdit1, Qt::Key_Return);
+    });
+    EXPECT_EQ(pm.CzytajPole(100, pole::NA), "25");
 }
 
 TEST_F(OknoPM, OtwieranieKlawiszamiIDwuklikiem) {

@@ -8,6 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
@@ -207,6 +210,47 @@ TEST_F(PracaKlawiatura, EdytowanaWartoscPrzetrwaPrzejscieDoInnegoOkna) {
     QApplication::setActiveWindow(&okno);
     EXPECT_EQ(lk->text(), "11111b");
     EXPECT_TRUE(lk->Otwarte()) << "losing the window is not leaving the box";
+    Nacisnij(lk, Qt::Key_Return);
+    EXPECT_EQ(stan[rej::LK], 31);
+}
+
+// Text reaches an open box only as typed characters: a paste (Ctrl+V,
+// Shift+Insert, the middle button) brings nothing, an input method's
+// committed text keeps only what a key may bring.
+void WklejIWpiszMetoda(PoleRejestru* p, const QString& metoda) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1x2y"));
+    Nacisnij(p, Qt::Key_V, Qt::ControlModifier);
+    Nacisnij(p, Qt::Key_Insert, Qt::ShiftModifier);
+    // The platform's selection where it has one (on X11).
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("1x2y"), QClipboard::Selection);
+        Kliknij(p, QPoint(p->width() - 4, p->height() / 2), Qt::MiddleButton);
+    }
+    EXPECT_EQ(p->text(), "") << "pasted text";
+    QInputMethodEvent zlozony;
+    zlozony.setCommitString(metoda);
+    QCoreApplication::sendEvent(p, &zlozony);
+}
+
+TEST_F(PracaKlawiatura, DoPolaTylkoZnakiJakZKlawiszy) {
+    stan[rej::RR] = 0x12;
+    Wiersz(0, {{pole::S2, "ORR"}});
+    QString odpowiedz;
+    odpowiedzi = {[&](PoleRejestru* p) {
+        WklejIWpiszMetoda(p, QStringLiteral("1x2h"));
+        odpowiedz = p->text();
+    }};
+    Makro();
+    EXPECT_EQ(odpowiedz, "12h");
+    EXPECT_EQ(stan.LiczbaBledow, 0);
+
+    // On the editing page alike.
+    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+    PoleRejestru* lk = okno.Pole(rej::LK);
+    ASSERT_TRUE(lk->hasFocus());
+    lk->clear();
+    WklejIWpiszMetoda(lk, QStringLiteral("11x111b"));
+    EXPECT_EQ(lk->text(), "11111b");
     Nacisnij(lk, Qt::Key_Return);
     EXPECT_EQ(stan[rej::LK], 31);
 }
@@ -432,6 +476,45 @@ TEST_F(PracaKlawiatura, ObszarProjektuNaSrodkuSzerokiegoOkna) {
     okno.resize(700, 572);
     ASSERT_TRUE(CzekajAz([this] { return okno.width() == 700; }));
     EXPECT_EQ(okno.Label1->x(), 44) << "a narrower window keeps the left edge";
+}
+
+// At every test width, the tables stand with the centred design area
+// wherever they come from: placed before the window widened, placed again
+// after an editor had them, and back at the left edge with the rest.
+TEST(ObszarProjektu, TabeleIdaZPrzesunieciemPrzyKazdejSzerokosci) {
+    for (int szerokosc : {800, 1024, 1280, 1366, 1920}) {
+        SCOPED_TRACE(szerokosc);
+        const ParametryEkranu e{szerokosc, 96, 16};
+        StanowiskoPracy s(e);
+        s.okno.setWindowState(Qt::WindowNoState);
+        s.okno.show();
+        const int projekt = s.okno.width(), dx = szerokosc / 8;
+        const QRect pm = s.tabelaPM.geometry(), pao = s.tabelaPAO.geometry();
+        EXPECT_EQ(pm.topLeft(), e.px(18, 16, 0, 0).topLeft());
+        EXPECT_EQ(pao.topLeft(), e.px(536, 16, 0, 0).topLeft());
+        auto stoja = [&](int przesuniecie) {
+            EXPECT_EQ(s.okno.Label1->x(), e.px(44) + przesuniecie);
+            EXPECT_EQ(s.tabelaPM.geometry(), pm.translated(przesuniecie, 0));
+            EXPECT_EQ(s.tabelaPAO.geometry(), pao.translated(przesuniecie, 0));
+        };
+        s.okno.resize(projekt + 2 * dx, s.okno.height());
+        ASSERT_TRUE(CzekajAz([&] { return s.okno.width() == projekt + 2 * dx; }));
+        stoja(dx);
+
+        // The editors take the tables and give them back.
+        QWidget edytorPM, edytorPAO;
+        edytorPM.resize(e.px(800), e.px(600));
+        edytorPAO.resize(e.px(800), e.px(600));
+        UmiescTabelePM(&s.tabelaPM, &edytorPM, e);
+        UmiescTabelePAO(&s.tabelaPAO, &edytorPAO, e);
+        s.okno.UmiescTabele(&s.tabelaPM, &s.tabelaPAO);
+        stoja(dx);
+
+        s.okno.resize(projekt, s.okno.height());
+        ASSERT_TRUE(CzekajAz([&] { return s.okno.width() == projekt; }));
+        stoja(0);
+        s.okno.hide();
+    }
 }
 
 } // namespace
