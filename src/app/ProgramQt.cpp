@@ -122,7 +122,14 @@ void Program::OtworzPlik(const QString& plik, std::function<void(bool)> odpowied
             odpowiedz(odczyt.isVisible() && odczyt.Plik() == std::filesystem::path(plik.toStdString()));
         });
     }
-    if (odczyt.PokazPlik(strona, plik) && strona == Strona::PAO) oknoPAO.PokazSzczegoly();
+    if (!odczyt.PokazPlik(strona, plik)) return;
+    // A read like that of the memory windows: the memory is as its slot holds it.
+    if (strona == Strona::PAO) {
+        zapamietajPAO();
+        oknoPAO.PokazSzczegoly();
+    } else if (strona == Strona::PM) {
+        zapamietajPM();
+    }
 }
 
 } // namespace kantrix

@@ -530,3 +530,48 @@ TEST(Program, PlikZZewnatrzGdyCzekaInneOknoDialogoweJestOdrzucany) {
     EXPECT_FALSE(drugi);
     EXPECT_TRUE(s.pow.zdarzenia.empty());
 }
+
+// A slot file opened from outside and read into a memory is a read like any
+// other: closing afterwards asks nothing.
+TEST(Program, PamiecOdczytanaZPlikuZZewnatrzZamykaSieBezPytania) {
+    KatalogTymczasowy katalog;
+    const auto zapisy = katalog / "lab.orx";
+    PlikZapisow::UtworzPlikZapisow(zapisy);
+    PamiecMikroprogramu pmPliku;
+    pmPliku.UstawPole(3, pole::S1, "OLR");
+    PlikZapisow::ZapiszSlotPM(zapisy, 1, pmPliku, "mikroprogram");
+    PamiecOperacyjna paoPliku;
+    paoPliku.Ustaw(9, 0x0042, FormatKomorki::DA);
+    PlikZapisow::ZapiszSlotPAO(zapisy, 1, paoPliku, "program");
+
+    for (Strona strona : {Strona::PM, Strona::PAO}) {
+        Stanowisko s;
+        Program& p = s.program;
+        p.glowne.show();
+        s.pow.odpowiedzi = {true}; // "Na pewno odczytać nowe dane?"
+        bool otwarto = false;
+        auto czytaj = [&] {
+            p.OtworzPlik(QString::fromStdString(zapisy.string()), [&](bool jest) {
+                otwarto = jest;
+                if (!jest) return;
+                Kliknij(p.odczyt.Slot(strona == Strona::PM ? 6 : 1));
+                Kliknij(p.odczyt.PrzyciskAkcji(strona));
+                if (p.odczyt.isVisible()) Kliknij(p.odczyt.PrzyciskAnuluj(strona));
+            });
+        };
+        if (strona == Strona::PM)
+            czytaj();
+        else
+            Otworz(p, p.glowne.BitBtn2, &p.oknoPAO, czytaj, p.oknoPAO.BitBtn1);
+        ASSERT_TRUE(otwarto) << int(strona);
+        if (strona == Strona::PM)
+            ASSERT_EQ(p.pm.CzytajPole(3, pole::S1), "OLR");
+        else
+            ASSERT_EQ(p.pao.Czytaj(9).slowo, 0x0042);
+
+        s.pow.zdarzenia.clear();
+        Kliknij(p.glowne.BitBtn4);
+        EXPECT_TRUE(s.pow.teksty().empty()) << "asked after a read, page " << int(strona);
+        EXPECT_FALSE(p.glowne.isVisible()) << int(strona);
+    }
+}
