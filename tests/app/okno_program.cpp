@@ -317,6 +317,33 @@ TEST(KoniecSesji, ZapisujePodsumowanieRazIPytaTylkoGdyWolno) {
     EXPECT_EQ(koniecBufora, poSesji + "\rdalej");
 }
 
+// A log write that fails while the session ends out of the user's reach
+// opens no notice, which would hold up the end; it is reported on standard
+// error, and later failures are the user's notices again.
+TEST(KoniecSesji, BezUzytkownikaBladZapisuLoguNieOtwieraKomunikatu) {
+    KatalogTymczasowy katalog;
+    const auto plik = katalog / "lab.orx";
+    PlikZapisow::UtworzPlikZapisow(plik);
+    Stanowisko s;
+    Program& p = s.program;
+    KoniecSesji koniec(p);
+    p.log.PlikLoguWybrany = true;
+    p.log.RozpocznijLog(plik, 1);
+    // The file cannot take the last block any more.
+    std::filesystem::remove(plik);
+    std::filesystem::create_directory(plik);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(koniec.ZakonczSesje(false));
+    const std::string bledy = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(s.pow.zdarzenia.empty()) << s.pow.zdarzenia.front().tekst.toStdString();
+    EXPECT_NE(bledy.find("nie jest plikiem, tylko katalogiem"), std::string::npos) << bledy;
+
+    ASSERT_TRUE(p.log.PoBledzie);
+    p.log.PoBledzie(BladPliku(BladPliku::Rodzaj::Zapis, plik));
+    EXPECT_EQ(s.pow.teksty().size(), 1u);
+}
+
 // With the program's keyboard habits: Enter on the main window's focused
 // button opens its window, and Enter in the run window still means
 // "Następny Takt" with the focus on a button, and starts no second cycle.
