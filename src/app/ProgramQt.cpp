@@ -94,7 +94,8 @@ bool Program::PamieciZmienione() const {
 
 bool Program::MoznaZakonczyc() {
     if (!PamieciZmienione()) return true;
-    return powiadomienia.Pytanie(&glowne,
+    // At the end of a session a work window may stand where the main window was.
+    return powiadomienia.Pytanie(OknoDlaPowiadomien(&glowne),
                                  QStringLiteral("Zawartość pamięci nie została zapisana. Zakończyć mimo to?"),
                                  QStringLiteral("Uwaga"));
 }

@@ -317,6 +317,27 @@ TEST(KoniecSesji, ZapisujePodsumowanieRazIPytaTylkoGdyWolno) {
     EXPECT_EQ(koniecBufora, poSesji + "\rdalej");
 }
 
+// The session may end while a work window hides the main window: the exit
+// question then stands over the window the user sees.
+TEST(KoniecSesji, PytanieStoiNadWidocznymOknem) {
+    Stanowisko s;
+    Program& p = s.program;
+    KoniecSesji koniec(p);
+    p.glowne.show();
+    p.pm.UstawPole(0, pole::S1, "OLR");
+    bool mozna = true;
+    Otworz(
+        p, p.glowne.BitBtn1, &p.oknoPM,
+        [&] {
+            s.pow.odpowiedzi = {false};
+            mozna = koniec.ZakonczSesje(true);
+        },
+        p.oknoPM.BitBtn5);
+    EXPECT_FALSE(mozna);
+    ASSERT_EQ(s.pow.teksty().size(), 1u);
+    EXPECT_EQ(s.pow.zdarzenia.back().rodzic, &p.oknoPM);
+}
+
 // A log write that fails while the session ends out of the user's reach
 // opens no notice, which would hold up the end; it is reported on standard
 // error, and later failures are the user's notices again.
