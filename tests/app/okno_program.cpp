@@ -338,6 +338,27 @@ TEST(KoniecSesji, PytanieStoiNadWidocznymOknem) {
     EXPECT_EQ(s.pow.zdarzenia.back().rodzic, &p.oknoPM);
 }
 
+// The user agreed to end the session with unsaved memories; the session
+// manager then ends the program by closing its windows, which asks nothing
+// more. A memory changed after the agreement asks again.
+TEST(KoniecSesji, ZgodaNaKoniecSesjiNiePytaPonownieGdyOknaSaZamykane) {
+    for (bool zmianaPoZgodzie : {false, true}) {
+        Stanowisko s;
+        Program& p = s.program;
+        KoniecSesji koniec(p);
+        p.glowne.show();
+        p.pm.UstawPole(0, pole::S1, "OLR");
+        s.pow.odpowiedzi = {true};
+        EXPECT_TRUE(koniec.ZakonczSesje(true));
+        if (zmianaPoZgodzie) p.pao.Ustaw(3, 0x0007, FormatKomorki::DA);
+        s.pow.odpowiedzi = {true};
+        // The session manager's last word: Qt closes every window.
+        p.glowne.close();
+        EXPECT_EQ(s.pow.teksty().size(), zmianaPoZgodzie ? 2u : 1u) << zmianaPoZgodzie;
+        EXPECT_FALSE(p.glowne.isVisible()) << zmianaPoZgodzie;
+    }
+}
+
 // A log write that fails while the session ends out of the user's reach
 // opens no notice, which would hold up the end; it is reported on standard
 // error, and later failures are the user's notices again.
