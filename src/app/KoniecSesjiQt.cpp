@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kantrix {
 
@@ -28,6 +29,13 @@ extern "C" void ObslugaSygnalu(int sygnal) {
     const char bajt = static_cast<char>(sygnal);
     [[maybe_unused]] const ssize_t n = ::write(rura[0], &bajt, 1);
     errno = zachowany;
+}
+
+// With nobody there to answer a notice, a failed log write is only reported.
+void BledyNaWyjscieBledow(Program& program) {
+    program.log.PoBledzie = [](const BladPliku& blad) {
+        std::fprintf(stderr, "kantrix: %s\n", TekstBleduPliku(blad).toLocal8Bit().constData());
+    };
 }
 
 } // namespace
@@ -62,7 +70,16 @@ KoniecSesji::~KoniecSesji() {
 
 bool KoniecSesji::ZakonczSesje(bool moznaPytac) {
     if (moznaPytac && !program_.MoznaZakonczyc()) return false;
+    if (moznaPytac) {
+        program_.ZakonczPrace();
+        return true;
+    }
+    // The session manager did not let the program talk to the user: a
+    // notice now would hold up the end of the session.
+    auto poBledzie = std::move(program_.log.PoBledzie);
+    BledyNaWyjscieBledow(program_);
     program_.ZakonczPrace();
+    program_.log.PoBledzie = std::move(poBledzie);
     return true;
 }
 
@@ -77,10 +94,7 @@ void KoniecSesji::poSygnale() {
     char bajt = 0;
     if (::read(rura[1], &bajt, 1) != 1) return;
     const int sygnal = static_cast<unsigned char>(bajt);
-    // Nobody is there to answer a notice now: a failed write is only reported.
-    program_.log.PoBledzie = [](const BladPliku& blad) {
-        std::fprintf(stderr, "kantrix: %s\n", TekstBleduPliku(blad).toLocal8Bit().constData());
-    };
+    BledyNaWyjscieBledow(program_);
     program_.ZakonczPrace();
     // The program may be deep inside a cycle's or a dialog's own loop, which
     // no quit request ends: it ends by the signal itself, as it would have

@@ -22,7 +22,8 @@ public:
     // The session manager's request to save before the session ends:
     // with a memory changed and the user reachable, the exit question; "Nie"
     // cancels the end of the session. Otherwise the end steps run; the
-    // session manager ends the program afterwards.
+    // session manager ends the program afterwards. Without `moznaPytac` no
+    // notice is shown: a failed log write goes to standard error.
     // True when the session may end.
     bool ZakonczSesje(bool moznaPytac);
 

@@ -35,7 +35,9 @@ struct Program {
     // main memory does not count: running the program again gives it back.
     bool PamieciZmienione() const;
     // With a memory changed, asks whether to end anyway; true when the
-    // program may end.
+    // program may end. Asked once for the memories as they are: after "Tak"
+    // (at the end of a session, say, whose windows are closed afterwards)
+    // it asks again only when a memory changes once more.
     bool MoznaZakonczyc();
     // A slot file named from outside (the command line, a second start):
     // the read dialog on it, on the page of the window in front (the PAO
@@ -66,13 +68,23 @@ struct Program {
     TZapis zapis;
 
 private:
-    void zapamietajPM();
-    void zapamietajPAO();
-    bool zmienionaPM() const;
-    bool zmienionaPAO() const;
+    using ObrazPM = std::array<std::array<std::string, pole::Liczba>, PamiecMikroprogramu::LiczbaWierszy>;
+    using ObrazPAO = std::array<KomorkaPAO, PamiecOperacyjna::LiczbaKomorek>;
+    void zapamietajPM() { zapamietaj(zapisanaPM_); }
+    void zapamietajPAO() { zapamietaj(zapisanaPAO_); }
+    void zapamietaj(ObrazPM& obraz) const;
+    void zapamietaj(ObrazPAO& obraz) const;
+    bool rozna(const ObrazPM& obraz) const;
+    bool rozna(const ObrazPAO& obraz) const;
+    bool zmienionaPM() const { return rozna(zapisanaPM_); }
+    bool zmienionaPAO() const { return rozna(zapisanaPAO_); }
 
-    std::array<std::array<std::string, pole::Liczba>, PamiecMikroprogramu::LiczbaWierszy> zapisanaPM_{};
-    std::array<KomorkaPAO, PamiecOperacyjna::LiczbaKomorek> zapisanaPAO_{};
+    ObrazPM zapisanaPM_{};
+    ObrazPAO zapisanaPAO_{};
+    // The memories as they were when the user agreed to end without saving.
+    bool zgoda_ = false;
+    ObrazPM zgodaPM_{};
+    ObrazPAO zgodaPAO_{};
     bool podsumowano_ = false;
     bool paoPrzedPraca_ = false; // the main memory had unsaved changes before the run window opened
 };

@@ -64,27 +64,27 @@ void Program::ZakonczPrace() {
     log.DomknijLog();
 }
 
-void Program::zapamietajPM() {
+void Program::zapamietaj(ObrazPM& obraz) const {
     for (int a = 0; a < PamiecMikroprogramu::LiczbaWierszy; ++a)
         for (int p = 1; p <= pole::Liczba; ++p)
-            zapisanaPM_[std::size_t(a)][std::size_t(p - 1)] = pm.CzytajPole(a, p);
+            obraz[std::size_t(a)][std::size_t(p - 1)] = pm.CzytajPole(a, p);
 }
 
-void Program::zapamietajPAO() {
+void Program::zapamietaj(ObrazPAO& obraz) const {
     for (int a = 0; a < PamiecOperacyjna::LiczbaKomorek; ++a)
-        zapisanaPAO_[std::size_t(a)] = pao.Czytaj(a);
+        obraz[std::size_t(a)] = pao.Czytaj(a);
 }
 
-bool Program::zmienionaPAO() const {
+bool Program::rozna(const ObrazPAO& obraz) const {
     for (int a = 0; a < PamiecOperacyjna::LiczbaKomorek; ++a)
-        if (!(pao.Czytaj(a) == zapisanaPAO_[std::size_t(a)])) return true;
+        if (!(pao.Czytaj(a) == obraz[std::size_t(a)])) return true;
     return false;
 }
 
-bool Program::zmienionaPM() const {
+bool Program::rozna(const ObrazPM& obraz) const {
     for (int a = 0; a < PamiecMikroprogramu::LiczbaWierszy; ++a)
         for (int p = 1; p <= pole::Liczba; ++p)
-            if (pm.CzytajPole(a, p) != zapisanaPM_[std::size_t(a)][std::size_t(p - 1)]) return true;
+            if (pm.CzytajPole(a, p) != obraz[std::size_t(a)][std::size_t(p - 1)]) return true;
     return false;
 }
 
@@ -94,9 +94,17 @@ bool Program::PamieciZmienione() const {
 
 bool Program::MoznaZakonczyc() {
     if (!PamieciZmienione()) return true;
-    return powiadomienia.Pytanie(&glowne,
-                                 QStringLiteral("Zawartość pamięci nie została zapisana. Zakończyć mimo to?"),
-                                 QStringLiteral("Uwaga"));
+    if (zgoda_ && !rozna(zgodaPM_) && !rozna(zgodaPAO_)) return true;
+    // At the end of a session a work window may stand where the main window was.
+    zgoda_ =
+        powiadomienia.Pytanie(OknoDlaPowiadomien(&glowne),
+                              QStringLiteral("Zawartość pamięci nie została zapisana. Zakończyć mimo to?"),
+                              QStringLiteral("Uwaga"));
+    if (zgoda_) {
+        zapamietaj(zgodaPM_);
+        zapamietaj(zgodaPAO_);
+    }
+    return zgoda_;
 }
 
 void Program::OtworzPlik(const QString& plik, std::function<void(bool)> odpowiedz) {
@@ -122,7 +130,14 @@ void Program::OtworzPlik(const QString& plik, std::function<void(bool)> odpowied
             odpowiedz(odczyt.isVisible() && odczyt.Plik() == std::filesystem::path(plik.toStdString()));
         });
     }
-    if (odczyt.PokazPlik(strona, plik) && strona == Strona::PAO) oknoPAO.PokazSzczegoly();
+    if (!odczyt.PokazPlik(strona, plik)) return;
+    // A read like that of the memory windows: the memory is as its slot holds it.
+    if (strona == Strona::PAO) {
+        zapamietajPAO();
+        oknoPAO.PokazSzczegoly();
+    } else if (strona == Strona::PM) {
+        zapamietajPM();
+    }
 }
 
 } // namespace kantrix

@@ -1,5 +1,6 @@
 #include "storage/DostepDoPliku.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -208,15 +209,42 @@ void DostepDoPliku::UtrwalBezBledu() {
     (void)sys_.Utrwal(fd_);
 }
 
-void DostepDoPliku::Zastap(std::span<const std::uint8_t> bajty) {
+void DostepDoPliku::Zastap(std::span<const std::uint8_t> bajty, std::span<const std::uint8_t> stare) {
     const Sciezka cel = CelDowiazania(sys_, plik_);
-    const Sciezka tymczasowy = ZapiszTymczasowy(sys_, cel, bajty, &stan_);
+    Sciezka tymczasowy;
+    try {
+        tymczasowy = ZapiszTymczasowy(sys_, cel, bajty, &stan_);
+    } catch (const BladPliku& blad) {
+        // Only making the temporary file fails so: the folder is not ours to write.
+        if (blad.kod() != EACCES && blad.kod() != EPERM) throw;
+        zastapNaMiejscu(bajty, stare);
+        return;
+    }
     if (sys_.ZmienNazwe(tymczasowy.c_str(), cel.c_str()) != 0) {
         const int kod = errno;
         sys_.Usun(tymczasowy.c_str());
         throw BladPliku(BladPliku::Rodzaj::Zapis, plik_, kod);
     }
     UtrwalFolder(sys_, cel);
+}
+
+void DostepDoPliku::zastapNaMiejscu(std::span<const std::uint8_t> bajty,
+                                    std::span<const std::uint8_t> stare) {
+    std::size_t od = 0, dokad = bajty.size();
+    if (!stare.empty()) {
+        const std::size_t wspolne = std::min(bajty.size(), stare.size());
+        while (od < wspolne && bajty[od] == stare[od])
+            ++od;
+        if (bajty.size() == stare.size())
+            while (dokad > od && bajty[dokad - 1] == stare[dokad - 1])
+                --dokad;
+    }
+    if (dokad > od) Pisz(od, bajty.subspan(od, dokad - od));
+    if (Rozmiar() > bajty.size() && sys_.Skroc(fd_, static_cast<off_t>(bajty.size())) != 0)
+        throw BladPliku(BladPliku::Rodzaj::Zapis, plik_, errno);
+    // Written and visible: a failed flush now cannot be undone.
+    UtrwalBezBledu();
+    Odswiez();
 }
 
 bool ZapiszNowyPlik(SystemPlikow& sys, const Sciezka& plik, std::span<const std::uint8_t> bajty,

@@ -18,6 +18,8 @@
 //   the end of a run, or before a log is viewed, writes the block and then
 //   its entry with a flush to the disk after each. An entry never crosses a
 //   512-byte sector of the file, so it reaches the disk whole or not at all.
+// - In a folder where no new file may be made, the changed bytes are
+//   written into the file in one write instead (see Zastap).
 //
 // One writer at a time: every access takes an advisory fcntl lock on the
 // whole file (shared for reading, exclusive for writing) without waiting
@@ -66,10 +68,18 @@ public:
     void Utrwal();
     void UtrwalBezBledu();
 
-    // Replaces the file's contents by `bajty` as described above.
-    void Zastap(std::span<const std::uint8_t> bajty);
+    // Replaces the file's contents by `bajty` as described above. In a
+    // folder where no new file may be made but the file itself may be
+    // written (a shared folder prepared by a teacher, say), the bytes that
+    // differ from `stare` (the contents read under this lock; empty: all of
+    // them) are written in place in one write, and the file is cut to the
+    // new length: a killed program still leaves the old or the new contents,
+    // only a power loss in that moment may not.
+    void Zastap(std::span<const std::uint8_t> bajty, std::span<const std::uint8_t> stare = {});
 
 private:
+    void zastapNaMiejscu(std::span<const std::uint8_t> bajty, std::span<const std::uint8_t> stare);
+
     SystemPlikow& sys_;
     std::filesystem::path plik_;
     int fd_ = -1;

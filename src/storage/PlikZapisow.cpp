@@ -85,7 +85,7 @@ template <class Zmiana> auto Zmien(Sys& sys, const Sciezka& plik, Zmiana zmiana)
     ObrazPliku obraz(d.CzytajCaly(), plik);
     const std::vector<std::uint8_t> przed = obraz.Bajty();
     auto zapisz = [&] {
-        if (obraz.Bajty() != przed) d.Zastap(obraz.Bajty());
+        if (obraz.Bajty() != przed) d.Zastap(obraz.Bajty(), przed);
     };
     if constexpr (std::is_void_v<decltype(zmiana(obraz))>) {
         zmiana(obraz);

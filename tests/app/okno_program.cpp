@@ -317,6 +317,75 @@ TEST(KoniecSesji, ZapisujePodsumowanieRazIPytaTylkoGdyWolno) {
     EXPECT_EQ(koniecBufora, poSesji + "\rdalej");
 }
 
+// The session may end while a work window hides the main window: the exit
+// question then stands over the window the user sees.
+TEST(KoniecSesji, PytanieStoiNadWidocznymOknem) {
+    Stanowisko s;
+    Program& p = s.program;
+    KoniecSesji koniec(p);
+    p.glowne.show();
+    p.pm.UstawPole(0, pole::S1, "OLR");
+    bool mozna = true;
+    Otworz(
+        p, p.glowne.BitBtn1, &p.oknoPM,
+        [&] {
+            s.pow.odpowiedzi = {false};
+            mozna = koniec.ZakonczSesje(true);
+        },
+        p.oknoPM.BitBtn5);
+    EXPECT_FALSE(mozna);
+    ASSERT_EQ(s.pow.teksty().size(), 1u);
+    EXPECT_EQ(s.pow.zdarzenia.back().rodzic, &p.oknoPM);
+}
+
+// The user agreed to end the session with unsaved memories; the session
+// manager then ends the program by closing its windows, which asks nothing
+// more. A memory changed after the agreement asks again.
+TEST(KoniecSesji, ZgodaNaKoniecSesjiNiePytaPonownieGdyOknaSaZamykane) {
+    for (bool zmianaPoZgodzie : {false, true}) {
+        Stanowisko s;
+        Program& p = s.program;
+        KoniecSesji koniec(p);
+        p.glowne.show();
+        p.pm.UstawPole(0, pole::S1, "OLR");
+        s.pow.odpowiedzi = {true};
+        EXPECT_TRUE(koniec.ZakonczSesje(true));
+        if (zmianaPoZgodzie) p.pao.Ustaw(3, 0x0007, FormatKomorki::DA);
+        s.pow.odpowiedzi = {true};
+        // The session manager's last word: Qt closes every window.
+        p.glowne.close();
+        EXPECT_EQ(s.pow.teksty().size(), zmianaPoZgodzie ? 2u : 1u) << zmianaPoZgodzie;
+        EXPECT_FALSE(p.glowne.isVisible()) << zmianaPoZgodzie;
+    }
+}
+
+// A log write that fails while the session ends out of the user's reach
+// opens no notice, which would hold up the end; it is reported on standard
+// error, and later failures are the user's notices again.
+TEST(KoniecSesji, BezUzytkownikaBladZapisuLoguNieOtwieraKomunikatu) {
+    KatalogTymczasowy katalog;
+    const auto plik = katalog / "lab.orx";
+    PlikZapisow::UtworzPlikZapisow(plik);
+    Stanowisko s;
+    Program& p = s.program;
+    KoniecSesji koniec(p);
+    p.log.PlikLoguWybrany = true;
+    p.log.RozpocznijLog(plik, 1);
+    // The file cannot take the last block any more.
+    std::filesystem::remove(plik);
+    std::filesystem::create_directory(plik);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(koniec.ZakonczSesje(false));
+    const std::string bledy = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(s.pow.zdarzenia.empty()) << s.pow.zdarzenia.front().tekst.toStdString();
+    EXPECT_NE(bledy.find("nie jest plikiem, tylko katalogiem"), std::string::npos) << bledy;
+
+    ASSERT_TRUE(p.log.PoBledzie);
+    p.log.PoBledzie(BladPliku(BladPliku::Rodzaj::Zapis, plik));
+    EXPECT_EQ(s.pow.teksty().size(), 1u);
+}
+
 // With the program's keyboard habits: Enter on the main window's focused
 // button opens its window, and Enter in the run window still means
 // "Następny Takt" with the focus on a button, and starts no second cycle.
@@ -529,4 +598,49 @@ TEST(Program, PlikZZewnatrzGdyCzekaInneOknoDialogoweJestOdrzucany) {
     EXPECT_EQ(odpowiedzi, 2);
     EXPECT_FALSE(drugi);
     EXPECT_TRUE(s.pow.zdarzenia.empty());
+}
+
+// A slot file opened from outside and read into a memory is a read like any
+// other: closing afterwards asks nothing.
+TEST(Program, PamiecOdczytanaZPlikuZZewnatrzZamykaSieBezPytania) {
+    KatalogTymczasowy katalog;
+    const auto zapisy = katalog / "lab.orx";
+    PlikZapisow::UtworzPlikZapisow(zapisy);
+    PamiecMikroprogramu pmPliku;
+    pmPliku.UstawPole(3, pole::S1, "OLR");
+    PlikZapisow::ZapiszSlotPM(zapisy, 1, pmPliku, "mikroprogram");
+    PamiecOperacyjna paoPliku;
+    paoPliku.Ustaw(9, 0x0042, FormatKomorki::DA);
+    PlikZapisow::ZapiszSlotPAO(zapisy, 1, paoPliku, "program");
+
+    for (Strona strona : {Strona::PM, Strona::PAO}) {
+        Stanowisko s;
+        Program& p = s.program;
+        p.glowne.show();
+        s.pow.odpowiedzi = {true}; // "Na pewno odczytać nowe dane?"
+        bool otwarto = false;
+        auto czytaj = [&] {
+            p.OtworzPlik(QString::fromStdString(zapisy.string()), [&](bool jest) {
+                otwarto = jest;
+                if (!jest) return;
+                Kliknij(p.odczyt.Slot(strona == Strona::PM ? 6 : 1));
+                Kliknij(p.odczyt.PrzyciskAkcji(strona));
+                if (p.odczyt.isVisible()) Kliknij(p.odczyt.PrzyciskAnuluj(strona));
+            });
+        };
+        if (strona == Strona::PM)
+            czytaj();
+        else
+            Otworz(p, p.glowne.BitBtn2, &p.oknoPAO, czytaj, p.oknoPAO.BitBtn1);
+        ASSERT_TRUE(otwarto) << int(strona);
+        if (strona == Strona::PM)
+            ASSERT_EQ(p.pm.CzytajPole(3, pole::S1), "OLR");
+        else
+            ASSERT_EQ(p.pao.Czytaj(9).slowo, 0x0042);
+
+        s.pow.zdarzenia.clear();
+        Kliknij(p.glowne.BitBtn4);
+        EXPECT_TRUE(s.pow.teksty().empty()) << "asked after a read, page " << int(strona);
+        EXPECT_FALSE(p.glowne.isVisible()) << int(strona);
+    }
 }

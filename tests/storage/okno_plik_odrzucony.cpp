@@ -19,16 +19,22 @@ namespace PZ = PlikZapisow;
 
 const QString Podaj = "Podaj nazwę pliku, w którym mam zapisywać log z pracy procesora";
 
+// `plik` is the name the chooser gives, or the one named from outside.
 struct Wejscie {
     const char* nazwa;
-    void (*wejdz)(TZapis&, TOdczyt&);
+    void (*wejdz)(TZapis&, TOdczyt&, const QString& plik);
 };
 const Wejscie Wejscia[] = {
-    {"zapis PM", [](TZapis& z, TOdczyt&) { EXPECT_FALSE(z.PokazPM()); }},
-    {"zapis PAO", [](TZapis& z, TOdczyt&) { EXPECT_FALSE(z.PokazPAO()); }},
-    {"odczyt PM", [](TZapis&, TOdczyt& o) { EXPECT_FALSE(o.PokazPM()); }},
-    {"odczyt PAO", [](TZapis&, TOdczyt& o) { EXPECT_FALSE(o.PokazPAO()); }},
-    {"odczyt logu", [](TZapis&, TOdczyt& o) { o.PokazLogi(); }},
+    {"zapis PM", [](TZapis& z, TOdczyt&, const QString&) { EXPECT_FALSE(z.PokazPM()); }},
+    {"zapis PAO", [](TZapis& z, TOdczyt&, const QString&) { EXPECT_FALSE(z.PokazPAO()); }},
+    {"odczyt PM", [](TZapis&, TOdczyt& o, const QString&) { EXPECT_FALSE(o.PokazPM()); }},
+    {"odczyt PAO", [](TZapis&, TOdczyt& o, const QString&) { EXPECT_FALSE(o.PokazPAO()); }},
+    {"odczyt logu", [](TZapis&, TOdczyt& o, const QString&) { o.PokazLogi(); }},
+    // The command line or a second start.
+    {"plik z zewnątrz, PM",
+     [](TZapis&, TOdczyt& o, const QString& plik) { EXPECT_FALSE(o.PokazPlik(Strona::PM, plik)); }},
+    {"plik z zewnątrz, logi",
+     [](TZapis&, TOdczyt& o, const QString& plik) { EXPECT_FALSE(o.PokazPlik(Strona::Logi, plik)); }},
 };
 
 struct Rodzaj {
@@ -49,7 +55,7 @@ TEST_P(PlikOdrzucony, KazdeWejscieOdmawiaOdRazuZNazwaPliku) {
         pow.zdarzenia.clear();
         pow.pliki = {Nazwa("plik.orx")};
         StrazDialogow straz;
-        w.wejdz(zapis, odczyt);
+        w.wejdz(zapis, odczyt, Nazwa("plik.orx"));
         EXPECT_EQ(straz.otwarte, 0);
         EXPECT_EQ(Komunikaty(), (std::vector<std::pair<QString, QString>>{{oczekiwany, "Uwaga"}}));
     }

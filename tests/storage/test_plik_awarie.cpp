@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -176,6 +177,41 @@ TEST_F(AwariePliku, KazdySlotIKazdyLogStaryAlboNowyPoAwariiPrzyKazdymZapisie) {
                 }
             }
         }
+    }
+}
+
+// A folder that takes no new file, with a slot file that may be written:
+// every change still goes through, in one write into the file, and leaves
+// nothing beside it.
+TEST_F(AwariePliku, FolderBezPrawaZapisuZmieniaPlikJednymZapisem) {
+    struct FolderBezZapisu : SystemPlikow {
+        int zapisow = 0;
+        int Otworz(const char* sciezka, int flagi, mode_t tryb) override {
+            if (flagi & O_CREAT) {
+                errno = EACCES;
+                return -1;
+            }
+            return SystemPlikow::Otworz(sciezka, flagi, tryb);
+        }
+        ssize_t Pisz(int fd, const void* bufor, std::size_t ile, off_t offset) override {
+            ++zapisow;
+            return SystemPlikow::Pisz(fd, bufor, ile, offset);
+        }
+    };
+    const Bajty przed = Poczatek();
+    for (const Operacja& op : Operacje()) {
+        if (op.wMiejscu) continue;
+        SCOPED_TRACE(op.nazwa);
+        ZapiszCalyPlik(plik, przed);
+        op.wykonaj(plik, SystemPlikow::Systemowy());
+        const Bajty po = CzytajCalyPlik(plik);
+
+        ZapiszCalyPlik(plik, przed);
+        FolderBezZapisu folder;
+        op.wykonaj(plik, folder);
+        EXPECT_TRUE(CzytajCalyPlik(plik) == po);
+        EXPECT_LE(folder.zapisow, 1);
+        EXPECT_EQ(Pliki(katalog.sciezka()), std::vector<std::string>{"zapis.orx"});
     }
 }
 
