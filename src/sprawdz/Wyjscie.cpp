@@ -102,8 +102,15 @@ void WypiszCsv(const Tabela& t, std::ostream& out) {
         out << (k ? "," : "") << PoleCsv(t.kolumny[k].naglowek);
     out << '\n';
     for (const auto& w : t.wiersze) {
-        for (std::size_t k = 0; k < t.kolumny.size(); ++k)
-            out << (k ? "," : "") << PoleCsv(k < w.size() ? TekstKomorki(w[k]) : std::string());
+        for (std::size_t k = 0; k < t.kolumny.size(); ++k) {
+            std::string tekst = k < w.size() ? TekstKomorki(w[k]) : std::string();
+            // A student's text that a spreadsheet would take for a formula
+            // ("=...", "+...", "-...", "@...") is kept as text.
+            if (k < w.size() && std::holds_alternative<std::string>(w[k]) && !tekst.empty() &&
+                std::string_view("=+-@\t\r").find(tekst.front()) != std::string_view::npos)
+                tekst.insert(0, 1, '\'');
+            out << (k ? "," : "") << PoleCsv(tekst);
+        }
         out << '\n';
     }
 }

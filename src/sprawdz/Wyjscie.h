@@ -39,7 +39,9 @@ std::string PoleCsv(std::string_view t);
 std::string NapisJson(std::string_view t);
 
 // Table: header, a line of dashes and the rows, columns two spaces apart.
-// CSV: header line and rows, lines ending with "\n". JSON: an array of
+// CSV: header line and rows, lines ending with "\n"; a text cell that
+// begins with =, +, -, @, a tab or a carriage return gets a leading
+// apostrophe, so that a spreadsheet shows it instead of evaluating it. JSON: an array of
 // objects, one a row.
 void Wypisz(const Tabela& t, Format f, std::ostream& out);
 

@@ -26,6 +26,7 @@ protected:
         ZapiszPlikUszkodzony(k / "przyklady.orx", k / "lab/grupa2/uszkodzony.orx");
         ZapiszPlikObcy(k / "lab/obcy.ORX");
         ZapiszCalyPlik(k / "lab/notatki.txt", {'x'});
+        ZapiszPlikStudenta(k / "formula.orx", "=HIPERŁĄCZE(\"x\")", {{3, 0, true}});
     }
 
     struct Wynik {
@@ -77,6 +78,11 @@ TEST_F(Polecenia, TabelaPrzypadkow) {
           "@/lab/obcy.ORX,,,,,,,,,,to nie jest plik zapisów (obcy nagłówek)\n"},
          {},
          {"notatki.txt"}},
+        {"logi csv nie podaje arkuszowi formuły z opisu",
+         {"logi", "--csv", "@/formula.orx"},
+         0,
+         {"@/formula.orx,1,\"'=HIPERŁĄCZE(\"\"x\"\")\",2024-03-12,"},
+         {}},
         {"logi json",
          {"logi", "--json", "@/lab/kowalski.orx"},
          0,
