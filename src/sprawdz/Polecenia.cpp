@@ -152,8 +152,9 @@ Argumenty Czytaj(const std::vector<std::string>& a) {
     return w;
 }
 
+// A file name as printed; control characters are shown as "?".
 std::string Nazwa(const fs::path& p) {
-    return p.string();
+    return BezZnakowSterujacych(p.string());
 }
 
 class BrakPlikow : public std::runtime_error {
@@ -227,8 +228,8 @@ std::string TekstRelacji(const WynikSprawdzenia& w) {
 
 void Szczegoly(const PrzebiegPliku& p, const UstawieniaPrzebiegu& u, std::ostream& out) {
     out << "Plik: " << Nazwa(p.plik) << '\n';
-    out << "Mikroprogram: PM " << u.slotPM << " „" << p.opisPM << "”\n";
-    out << "Program: PAO " << u.slotPAO << " „" << p.opisPAO << "”\n";
+    out << "Mikroprogram: PM " << u.slotPM << " „" << BezZnakowSterujacych(p.opisPM) << "”\n";
+    out << "Program: PAO " << u.slotPAO << " „" << BezZnakowSterujacych(p.opisPAO) << "”\n";
     out << "Cykle: " << p.wynik.cykle << '\n';
     out << "Zatrzymany: " << (p.wynik.zatrzymany ? "tak" : "nie (osiągnięto limit cykli)") << '\n';
     out << "Rejestry różne od 0:\n";

@@ -29,6 +29,11 @@ struct Tabela {
 // The text of a cell in the table and in CSV: "tak"/"nie" for yes/no.
 std::string TekstKomorki(const Komorka& k);
 
+// The text with every control character (C0, DEL and the C1 range) shown
+// as "?": a student's description or a file name cannot send escape
+// sequences to the teacher's terminal.
+std::string BezZnakowSterujacych(std::string_view t);
+
 // Width of a UTF-8 text in characters (continuation bytes do not count).
 std::size_t SzerokoscUtf8(std::string_view t);
 

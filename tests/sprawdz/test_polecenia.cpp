@@ -27,6 +27,7 @@ protected:
         ZapiszPlikObcy(k / "lab/obcy.ORX");
         ZapiszCalyPlik(k / "lab/notatki.txt", {'x'});
         ZapiszPlikStudenta(k / "formula.orx", "=HIPERŁĄCZE(\"x\")", {{3, 0, true}});
+        ZapiszPlikStudenta(k / "sterujace.orx", "Ala\x1b[2J\x07 Kot", {{3, 0, true}});
     }
 
     struct Wynik {
@@ -83,6 +84,12 @@ TEST_F(Polecenia, TabelaPrzypadkow) {
          0,
          {"@/formula.orx,1,\"'=HIPERŁĄCZE(\"\"x\"\")\",2024-03-12,"},
          {}},
+        {"logi nie wysyła na terminal znaków sterujących z opisu",
+         {"logi", "@/sterujace.orx"},
+         0,
+         {"Ala?[2J? Kot"},
+         {},
+         {"\x1b", "\x07"}},
         {"logi json",
          {"logi", "--json", "@/lab/kowalski.orx"},
          0,
