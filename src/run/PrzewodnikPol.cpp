@@ -125,8 +125,8 @@ constexpr DzialanieMnemonika Dzialania[] = {
     {pole::C1, "MUL", "1", "LK := 16, licznik kroków mnożenia."},
     {pole::C1, "DIV", "1", "LK := 15, licznik kroków dzielenia."},
     {pole::C1, "SHT", "1",
-     "Pole D2 staje się przesunięciem wykonywanym w takcie 1; ALU i cały takt 6 nie działają, a C2 działa "
-     "dopiero w takcie 7."},
+     "Pole D2 staje się przesunięciem wykonywanym w takcie 1; ALU i cały takt 6 nie działają, a C2 (poza OPC "
+     "i CEA, które działają w takcie 1) działa dopiero w takcie 7."},
     {pole::C1, "IWC", "1", "Nie robi nic: w symulatorze ten cykl nie ma żadnego działania."},
     {pole::C1, "END", "7",
      "Koniec mikroprocedury: gdy TEST nie skoczył (następny adres byłby RAPS + 1), RAPS := 0, czyli pobranie "
@@ -148,8 +148,8 @@ constexpr DzialanieMnemonika Dzialania[] = {
      "tego mikrorozkazu nie działają, a C1 nie działa w takcie 1."},
     {pole::C2, "CEA", "1",
      "Sumator adresu liczy adres efektywny: L := DA (dla rozkazu rozszerzonego N), R := RI przy bicie X, LR "
-     "przy bicie S, inaczej 0, SUM := L + R modulo 256 (przekroczenie 255 albo X i S naraz ustawia XRO); C1 "
-     "nie działa w takcie 1, a wynik do RAE zabiera S2 IRAE."},
+     "przy bicie S, inaczej 0, SUM := L + R modulo 256 (przekroczenie 255 ustawia XRO); bity X i S naraz "
+     "ustawiają XRO, a L, R i SUM zostają 0; C1 nie działa w takcie 1, a wynik do RAE zabiera S2 IRAE."},
     {pole::C2, "ENI", "7",
      "Uruchamia generator przerwań, jeśli zaznaczono „Zezwolenie na przerwania” (nie działa razem z C1 "
      "END)."},

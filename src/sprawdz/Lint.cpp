@@ -275,9 +275,11 @@ std::vector<Ostrzezenie> Lint(const PamiecMikroprogramu& pm) {
         // Jumps by TEST and NA into an empty row.
         if (w.c2 != C2_OPC && w.test != 0) {
             const bool skokNA = w.test == TEST_UNB || (w.test > TEST_TIND) || w.na != 0;
-            if (skokNA && wiersze[static_cast<std::size_t>(w.na)].pusty)
+            // Under END a jump to the next row returns to 0 instead.
+            const int cel = w.c1 == C1_END && w.na == r + 1 ? 0 : w.na;
+            if (skokNA && wiersze[static_cast<std::size_t>(cel)].pusty)
                 ostrzez(r, pole::NA, Regula::SkokDoPustego,
-                        Mnem(w, pole::TEST) + ": skok do pustego wiersza " + std::to_string(w.na));
+                        Mnem(w, pole::TEST) + ": skok do pustego wiersza " + std::to_string(cel));
             if (w.test == TEST_TINT && jestENI && wiersze[254].pusty)
                 ostrzez(r, pole::TEST, Regula::SkokDoPustego,
                         "Test TINT: przy przerwaniu skok do pustego wiersza 254");

@@ -58,7 +58,9 @@ std::string TekstPomocy() {
            "\n"
            "Warunki: REJESTR, PAO[adres], cykle lub zatrzymany; relacja = != < <= > >=;\n"
            "wartość dziesiętna (-32768..65535), szesnastkowa z „h” (0FFFFh) albo dwójkowa\n"
-           "z „b” (10010b); dla „zatrzymany” tak albo nie.\n"
+           "z „b” (10010b); dla „zatrzymany” tak albo nie. Wartość dziesiętna od -32768\n"
+           "do 32767 porównuje się ze słowem ze znakiem, szesnastkowa, dwójkowa i dziesiętna\n"
+           "powyżej 32767 ze słowem bez znaku (0..65535).\n"
            "\n"
            "Kody wyjścia:\n"
            "  0  wszystkie pliki odczytane (uruchom: warunki spełnione; lint: bez ostrzeżeń)\n"
@@ -150,8 +152,9 @@ Argumenty Czytaj(const std::vector<std::string>& a) {
     return w;
 }
 
+// A file name as printed; control characters are shown as "?".
 std::string Nazwa(const fs::path& p) {
-    return p.string();
+    return BezZnakowSterujacych(p.string());
 }
 
 class BrakPlikow : public std::runtime_error {
@@ -225,8 +228,8 @@ std::string TekstRelacji(const WynikSprawdzenia& w) {
 
 void Szczegoly(const PrzebiegPliku& p, const UstawieniaPrzebiegu& u, std::ostream& out) {
     out << "Plik: " << Nazwa(p.plik) << '\n';
-    out << "Mikroprogram: PM " << u.slotPM << " „" << p.opisPM << "”\n";
-    out << "Program: PAO " << u.slotPAO << " „" << p.opisPAO << "”\n";
+    out << "Mikroprogram: PM " << u.slotPM << " „" << BezZnakowSterujacych(p.opisPM) << "”\n";
+    out << "Program: PAO " << u.slotPAO << " „" << BezZnakowSterujacych(p.opisPAO) << "”\n";
     out << "Cykle: " << p.wynik.cykle << '\n';
     out << "Zatrzymany: " << (p.wynik.zatrzymany ? "tak" : "nie (osiągnięto limit cykli)") << '\n';
     out << "Rejestry różne od 0:\n";

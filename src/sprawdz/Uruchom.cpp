@@ -111,7 +111,7 @@ std::optional<long long> LiczbaDziesietna(std::string_view t) {
 
 // A word in one of the value forms, as a signed word; nothing when the
 // text is not one.
-std::optional<std::int16_t> Slowo(std::string_view t, std::string& blad) {
+std::optional<std::int16_t> Slowo(std::string_view t, std::string& blad, bool* bezZnaku = nullptr) {
     if (t.empty()) {
         blad = "brak wartości";
         return std::nullopt;
@@ -130,6 +130,7 @@ std::optional<std::int16_t> Slowo(std::string_view t, std::string& blad) {
                        : "to nie jest słowo dwójkowe (do 16 cyfr i „b”)";
             return std::nullopt;
         }
+        if (bezZnaku) *bezZnaku = true;
         return hex ? WartoscHex(cyfry) : WartoscBinarna(cyfry);
     }
     const auto d = LiczbaDziesietna(t);
@@ -137,6 +138,7 @@ std::optional<std::int16_t> Slowo(std::string_view t, std::string& blad) {
         blad = "to nie jest słowo (od -32768 do 65535, szesnastkowo z „h”, dwójkowo z „b”)";
         return std::nullopt;
     }
+    if (bezZnaku) *bezZnaku = *d > 32767;
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(*d & 0xFFFF));
 }
 
@@ -227,9 +229,9 @@ std::optional<Oczekiwanie> CzytajLinie(std::string_view l, std::string& blad) {
             return std::nullopt;
         }
     }
-    const auto s = Slowo(prawa, blad);
+    const auto s = Slowo(prawa, blad, &o.bezZnaku);
     if (!s) return std::nullopt;
-    o.wartosc = *s;
+    o.wartosc = o.bezZnaku ? static_cast<std::uint16_t>(*s) : *s;
     return o;
 }
 
@@ -285,11 +287,13 @@ WynikSprawdzenia Sprawdz(const Oczekiwanie& o, const WynikPrzebiegu& w) {
         return {Porownaj(w.zatrzymany ? 1 : 0, o.relacja, o.wartosc), w.zatrzymany ? "tak" : "nie"};
     case Oczekiwanie::Co::Rejestr: {
         const std::int16_t v = w.rejestry[static_cast<std::size_t>(o.numer)];
-        return {Porownaj(v, o.relacja, o.wartosc), TekstSlowa(v)};
+        return {Porownaj(o.bezZnaku ? static_cast<std::uint16_t>(v) : v, o.relacja, o.wartosc),
+                TekstSlowa(v)};
     }
     case Oczekiwanie::Co::Komorka: {
         const auto v = static_cast<std::int16_t>(w.pamiecPo[static_cast<std::size_t>(o.numer)]);
-        return {Porownaj(v, o.relacja, o.wartosc), TekstSlowa(v)};
+        return {Porownaj(o.bezZnaku ? static_cast<std::uint16_t>(v) : v, o.relacja, o.wartosc),
+                TekstSlowa(v)};
     }
     }
     return {false, {}};

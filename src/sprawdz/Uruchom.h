@@ -47,6 +47,7 @@ struct Oczekiwanie {
     int numer = 0; // register number, or memory address
     Relacja relacja = Relacja::Rowne;
     long long wartosc = 0;
+    bool bezZnaku = false; // a word written in hexadecimal, binary or above 32767: compared as 0 to 65535
 };
 
 struct BladOczekiwan {
@@ -58,9 +59,11 @@ struct BladOczekiwan {
 // "RAPS = 32", "cykle <= 500", "zatrzymany = tak". A register is named as
 // in the run window (any letter case), a value in one of the value forms:
 // decimal (-32768 to 65535), hexadecimal with "h", binary with "b".
-// Relations: = == != <> < <= > >= (registers and cells compare as signed
-// words). Lines are separated by new lines or ';'; empty lines and text
-// after '#' are ignored. The first malformed line is reported by number.
+// Relations: = == != <> < <= > >=. Registers and cells compare as signed
+// words against a decimal value from -32768 to 32767, and as unsigned words
+// (0 to 65535) against a value written in hexadecimal, in binary or as a
+// decimal above 32767, so "A < 0" and "MQ > 8000h" mean what they say. Lines are separated by new lines or
+// ';'; empty lines and text after '#' are ignored. The first malformed line is reported by number.
 struct Oczekiwania {
     std::vector<Oczekiwanie> lista;
     std::optional<BladOczekiwan> blad;

@@ -56,6 +56,24 @@ std::string NapisJson(std::string_view t) {
     return w;
 }
 
+std::string BezZnakowSterujacych(std::string_view t) {
+    std::string w;
+    w.reserve(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto u = static_cast<unsigned char>(t[i]);
+        if (u < 0x20 || u == 0x7F) {
+            w += '?';
+        } else if (u == 0xC2 && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(t[i + 1]) <= 0x9F) {
+            w += '?';
+            ++i;
+        } else {
+            w += t[i];
+        }
+    }
+    return w;
+}
+
 namespace {
 
 void WypiszTabele(const Tabela& t, std::ostream& out) {
@@ -67,7 +85,7 @@ void WypiszTabele(const Tabela& t, std::ostream& out) {
     for (const auto& w : t.wiersze) {
         auto& tw = teksty.emplace_back();
         for (std::size_t k = 0; k < t.kolumny.size(); ++k) {
-            tw.push_back(k < w.size() ? TekstKomorki(w[k]) : std::string());
+            tw.push_back(k < w.size() ? BezZnakowSterujacych(TekstKomorki(w[k])) : std::string());
             szer[k] = std::max(szer[k], SzerokoscUtf8(tw.back()));
         }
     }
@@ -102,8 +120,15 @@ void WypiszCsv(const Tabela& t, std::ostream& out) {
         out << (k ? "," : "") << PoleCsv(t.kolumny[k].naglowek);
     out << '\n';
     for (const auto& w : t.wiersze) {
-        for (std::size_t k = 0; k < t.kolumny.size(); ++k)
-            out << (k ? "," : "") << PoleCsv(k < w.size() ? TekstKomorki(w[k]) : std::string());
+        for (std::size_t k = 0; k < t.kolumny.size(); ++k) {
+            std::string tekst = k < w.size() ? TekstKomorki(w[k]) : std::string();
+            // A student's text that a spreadsheet would take for a formula
+            // ("=...", "+...", "-...", "@...") is kept as text.
+            if (k < w.size() && std::holds_alternative<std::string>(w[k]) && !tekst.empty() &&
+                std::string_view("=+-@\t\r").find(tekst.front()) != std::string_view::npos)
+                tekst.insert(0, 1, '\'');
+            out << (k ? "," : "") << PoleCsv(tekst);
+        }
         out << '\n';
     }
 }

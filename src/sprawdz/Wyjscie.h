@@ -29,6 +29,11 @@ struct Tabela {
 // The text of a cell in the table and in CSV: "tak"/"nie" for yes/no.
 std::string TekstKomorki(const Komorka& k);
 
+// The text with every control character (C0, DEL and the C1 range) shown
+// as "?": a student's description or a file name cannot send escape
+// sequences to the teacher's terminal.
+std::string BezZnakowSterujacych(std::string_view t);
+
 // Width of a UTF-8 text in characters (continuation bytes do not count).
 std::size_t SzerokoscUtf8(std::string_view t);
 
@@ -39,7 +44,9 @@ std::string PoleCsv(std::string_view t);
 std::string NapisJson(std::string_view t);
 
 // Table: header, a line of dashes and the rows, columns two spaces apart.
-// CSV: header line and rows, lines ending with "\n". JSON: an array of
+// CSV: header line and rows, lines ending with "\n"; a text cell that
+// begins with =, +, -, @, a tab or a carriage return gets a leading
+// apostrophe, so that a spreadsheet shows it instead of evaluating it. JSON: an array of
 // objects, one a row.
 void Wypisz(const Tabela& t, Format f, std::ostream& out);
 

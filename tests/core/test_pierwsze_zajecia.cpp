@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <sstream>
 
 namespace kantrix::testy {
@@ -133,6 +134,43 @@ TEST_F(PierwszeZajecia, PierwszyRozkazPrzykladuIDodawanieDwochKomorek) {
     ASSERT_GT(DoStopu(4), 0);
     EXPECT_EQ(pao.CzytajSlowo(22), 42);
     EXPECT_TRUE(dostepyPrzyZajetejPamieci.empty());
+}
+
+// "Do końca programu": the rows of each later instruction of the addition,
+// as the page lists them after the instruction's name, in order (STP up to
+// the row it stays at).
+TEST_F(PierwszeZajecia, DalszeRozkazyDodawaniaIdaDrogamiZeStrony) {
+    const std::string strona = Strona();
+    WczytajPrzykladowyMikroprogram(pm);
+    for (const KomorkaPrzykladu& k : {Rozkaz(0, op::LDA, 20), Rozkaz(1, op::ADS, 21), Rozkaz(2, op::STA, 22),
+                                      RozkazRozszerzony(3, aop::STP), Dana(20, 5), Dana(21, 37)})
+        pao.Ustaw(k.adres, k.slowo, k.format);
+    widok.Nagrywaj = false;
+    auto droga = [&] {
+        std::vector<int> d;
+        do {
+            d.push_back(stan[rej::RAPS]);
+            stan[rej::TrybMakro] = 1;
+            procesor.WykonajMikrorozkaz();
+        } while (stan[rej::RAPS] != 0 && stan[rej::RAPS] != d.back());
+        return d;
+    };
+    droga(); // LDA 20, worked through above it
+    std::size_t dalej = strona.find("Do końca programu");
+    ASSERT_NE(dalej, std::string::npos);
+    for (const char* rozkaz : {"ADS 21", "STA 22", "STP"}) {
+        dalej = strona.find(rozkaz, dalej);
+        ASSERT_NE(dalej, std::string::npos) << rozkaz;
+        for (int adres : droga()) {
+            const std::regex liczba("\\b" + std::to_string(adres) + "\\b");
+            std::smatch m;
+            const std::string reszta = strona.substr(dalej);
+            ASSERT_TRUE(std::regex_search(reszta, m, liczba)) << rozkaz << ": " << adres;
+            dalej += static_cast<std::size_t>(m.position(0) + m.length(0));
+        }
+    }
+    EXPECT_EQ(stan[rej::RAPS], 32);
+    EXPECT_EQ(pao.CzytajSlowo(22), 42);
 }
 
 } // namespace

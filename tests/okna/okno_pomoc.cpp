@@ -7,6 +7,7 @@
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -15,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -203,6 +206,34 @@ TEST(StronyPomocy, EdycjaIStronyOkienekPlikuMajaWlasneSekcje) {
     pomoc.Pokaz(403);
     QCoreApplication::processEvents();
     EXPECT_GT(pomoc.Przegladarka()->verticalScrollBar()->value(), 0);
+    pomoc.hide();
+}
+
+// The heading with the anchor, top edge in document coordinates; -1 when
+// the document has no such anchor.
+qreal PolozenieKotwicy(QTextDocument* d, const QString& kotwica) {
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(kotwica))
+                return d->documentLayout()->blockBoundingRect(b).top();
+    return -1;
+}
+
+// Every context opens the help scrolled so that its own section is in view.
+TEST(StronyPomocy, KazdyKontekstOtwieraSieNaSwojejSekcji) {
+    TPomoc pomoc;
+    pomoc.resize(640, 300);
+    for (int k : TPomoc::ZnaneKonteksty()) {
+        SCOPED_TRACE(k);
+        pomoc.Pokaz(k);
+        QCoreApplication::processEvents();
+        QTextBrowser* b = pomoc.Przegladarka();
+        const qreal y = PolozenieKotwicy(b->document(), QStringLiteral("k%1").arg(k));
+        ASSERT_GE(y, 0);
+        const int gora = b->verticalScrollBar()->value();
+        EXPECT_GE(y + 1, gora);
+        EXPECT_LE(y, gora + b->viewport()->height());
+    }
     pomoc.hide();
 }
 

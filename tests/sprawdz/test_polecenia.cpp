@@ -26,6 +26,8 @@ protected:
         ZapiszPlikUszkodzony(k / "przyklady.orx", k / "lab/grupa2/uszkodzony.orx");
         ZapiszPlikObcy(k / "lab/obcy.ORX");
         ZapiszCalyPlik(k / "lab/notatki.txt", {'x'});
+        ZapiszPlikStudenta(k / "formula.orx", "=HIPERŁĄCZE(\"x\")", {{3, 0, true}});
+        ZapiszPlikStudenta(k / "sterujace.orx", "Ala\x1b[2J\x07 Kot", {{3, 0, true}});
     }
 
     struct Wynik {
@@ -77,6 +79,17 @@ TEST_F(Polecenia, TabelaPrzypadkow) {
           "@/lab/obcy.ORX,,,,,,,,,,to nie jest plik zapisów (obcy nagłówek)\n"},
          {},
          {"notatki.txt"}},
+        {"logi csv nie podaje arkuszowi formuły z opisu",
+         {"logi", "--csv", "@/formula.orx"},
+         0,
+         {"@/formula.orx,1,\"'=HIPERŁĄCZE(\"\"x\"\")\",2024-03-12,"},
+         {}},
+        {"logi nie wysyła na terminal znaków sterujących z opisu",
+         {"logi", "@/sterujace.orx"},
+         0,
+         {"Ala?[2J? Kot"},
+         {},
+         {"\x1b", "\x07"}},
         {"logi json",
          {"logi", "--json", "@/lab/kowalski.orx"},
          0,

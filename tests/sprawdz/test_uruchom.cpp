@@ -135,13 +135,27 @@ TEST(Oczekiwania, OcenaWzgledemWyniku) {
         bool zgodne;
         const char* znaleziono;
     } przypadki[] = {
-        {"A = 0FFFFh", true, "FFFFh  -1"},   {"A = 65535", true, "FFFFh  -1"},
-        {"A = -1", true, "FFFFh  -1"},       {"A < 0", true, "FFFFh  -1"},
-        {"A > 0", false, "FFFFh  -1"},       {"MQ = 75", true, "004Bh  75"},
-        {"MQ = 76", false, "004Bh  75"},     {"PAO[20] = 10010b", true, "0012h  18"},
-        {"PAO[21] != 0", false, "0000h  0"}, {"cykle <= 120", true, "120"},
-        {"cykle < 120", false, "120"},       {"zatrzymany = tak", true, "tak"},
+        {"A = 0FFFFh", true, "FFFFh  -1"},
+        {"A = 65535", true, "FFFFh  -1"},
+        {"A = -1", true, "FFFFh  -1"},
+        {"A < 0", true, "FFFFh  -1"},
+        {"A > 0", false, "FFFFh  -1"},
+        {"MQ = 75", true, "004Bh  75"},
+        {"MQ = 76", false, "004Bh  75"},
+        {"PAO[20] = 10010b", true, "0012h  18"},
+        {"PAO[21] != 0", false, "0000h  0"},
+        {"cykle <= 120", true, "120"},
+        {"cykle < 120", false, "120"},
+        {"zatrzymany = tak", true, "tak"},
         {"X = 0", true, "0000h  0"},
+        // Hexadecimal, binary and decimals above 32767 are unsigned words; small decimals signed ones.
+        {"A > 0FFF0h", true, "FFFFh  -1"},
+        {"MQ > 0FFF0h", false, "004Bh  75"},
+        {"MQ <= 65535", true, "004Bh  75"},
+        {"A >= 32768", true, "FFFFh  -1"},
+        {"A < 1000b", false, "FFFFh  -1"},
+        {"A < 8", true, "FFFFh  -1"},
+        {"PAO[20] < 8000h", true, "0012h  18"},
     };
     for (const P& p : przypadki) {
         SCOPED_TRACE(p.linia);
