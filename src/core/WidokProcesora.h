@@ -27,11 +27,20 @@ public:
     }
     operator std::string_view() const { return Tekst(); }
 
+    // A number that tells this text from every other text a box can show,
+    // or 0 for a code text, which only its characters tell apart. A view
+    // that keeps the number of what each box shows can leave a box alone,
+    // without composing its text, while the number stays the same.
+    std::uint32_t Znacznik() const {
+        // A code text has kind 0 and value 0.
+        return static_cast<std::uint32_t>(rodzaj_) << 16 | static_cast<std::uint16_t>(wartosc_);
+    }
+
     TekstRejestru(const TekstRejestru&) = delete;
     TekstRejestru& operator=(const TekstRejestru&) = delete;
 
 private:
-    enum class Rodzaj : std::uint8_t { Hex, Dziesietny, Kod };
+    enum class Rodzaj : std::uint8_t { Kod, Hex, Dziesietny };
     TekstRejestru(Rodzaj r, std::int16_t w) : rodzaj_(r), wartosc_(w) {}
     explicit TekstRejestru(std::string_view kod) : rodzaj_(Rodzaj::Kod), wartosc_(0) {
         // The 12-digit code is the one the cycle shows: copied without a call.
@@ -63,15 +72,40 @@ private:
         }
         unsigned u = static_cast<unsigned>(wartosc_ < 0 ? -static_cast<int>(wartosc_) : wartosc_);
         if (wartosc_ < 0) *p++ = '-';
-        // Digits written from the last one back, straight into place.
-        p += u >= 10000 ? 5 : u >= 1000 ? 4 : u >= 100 ? 3 : u >= 10 ? 2 : 1;
-        char* q = p;
-        do {
-            *--q = static_cast<char>('0' + u % 10);
-            u /= 10;
-        } while (u != 0);
+        if (u < 10) {
+            // Most boxes hold a flag, a clock phase or a small number.
+            *p++ = static_cast<char>('0' + u);
+        } else {
+            // Digits written from the last one back, two at a time, straight
+            // into place.
+            p += u >= 10000 ? 5 : u >= 1000 ? 4 : u >= 100 ? 3 : 2;
+            char* q = p;
+            while (u >= 100) {
+                const unsigned para = (u % 100) * 2;
+                u /= 100;
+                *--q = ParyCyfr[para + 1];
+                *--q = ParyCyfr[para];
+            }
+            if (u >= 10) {
+                *--q = ParyCyfr[u * 2 + 1];
+                *--q = ParyCyfr[u * 2];
+            } else {
+                *--q = static_cast<char>('0' + u);
+            }
+        }
         dlugosc_ = static_cast<std::uint8_t>(p - bufor_);
     }
+
+    static constexpr char ParyCyfr[] = "00010203040506070809"
+                                       "10111213141516171819"
+                                       "20212223242526272829"
+                                       "30313233343536373839"
+                                       "40414243444546474849"
+                                       "50515253545556575859"
+                                       "60616263646566676869"
+                                       "70717273747576777879"
+                                       "80818283848586878889"
+                                       "90919293949596979899";
 
     Rodzaj rodzaj_;
     mutable std::uint8_t dlugosc_ = 0; // 0 until composed
