@@ -1,6 +1,8 @@
 #pragma once
 // The view operations the processor calls while it runs a microinstruction.
 // The run window implements them; tests implement them with a recording view.
+#include "core/TekstyWartosci.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -26,6 +28,9 @@ public:
         return {bufor_, dlugosc_};
     }
     operator std::string_view() const { return Tekst(); }
+
+    // The word a hexadecimal or decimal text shows (0 for a code text).
+    std::int16_t Wartosc() const { return wartosc_; }
 
     // A number that tells this text from every other text a box can show,
     // or 0 for a code text, which only its characters tell apart. A view
@@ -59,53 +64,14 @@ private:
     void Skladaj() const {
         char* p = bufor_;
         if (rodzaj_ == Rodzaj::Hex) {
-            static constexpr char Cyfry[] = "0123456789ABCDEF";
-            const auto w = static_cast<std::uint16_t>(wartosc_);
-            p[0] = Cyfry[w >> 12];
-            p[1] = Cyfry[(w >> 8) & 15];
-            p[2] = Cyfry[(w >> 4) & 15];
-            p[3] = Cyfry[w & 15];
+            TekstHex4(static_cast<std::uint16_t>(wartosc_), p);
             p[4] = 'h';
             p[5] = '\\';
             std::memcpy(p + 6, "          ", 10); // 10 spaces in a box
             p += 16;
         }
-        unsigned u = static_cast<unsigned>(wartosc_ < 0 ? -static_cast<int>(wartosc_) : wartosc_);
-        if (wartosc_ < 0) *p++ = '-';
-        if (u < 10) {
-            // Most boxes hold a flag, a clock phase or a small number.
-            *p++ = static_cast<char>('0' + u);
-        } else {
-            // Digits written from the last one back, two at a time, straight
-            // into place.
-            p += u >= 10000 ? 5 : u >= 1000 ? 4 : u >= 100 ? 3 : 2;
-            char* q = p;
-            while (u >= 100) {
-                const unsigned para = (u % 100) * 2;
-                u /= 100;
-                *--q = ParyCyfr[para + 1];
-                *--q = ParyCyfr[para];
-            }
-            if (u >= 10) {
-                *--q = ParyCyfr[u * 2 + 1];
-                *--q = ParyCyfr[u * 2];
-            } else {
-                *--q = static_cast<char>('0' + u);
-            }
-        }
-        dlugosc_ = static_cast<std::uint8_t>(p - bufor_);
+        dlugosc_ = static_cast<std::uint8_t>(ZapiszDziesietnie(p, wartosc_) - bufor_);
     }
-
-    static constexpr char ParyCyfr[] = "00010203040506070809"
-                                       "10111213141516171819"
-                                       "20212223242526272829"
-                                       "30313233343536373839"
-                                       "40414243444546474849"
-                                       "50515253545556575859"
-                                       "60616263646566676869"
-                                       "70717273747576777879"
-                                       "80818283848586878889"
-                                       "90919293949596979899";
 
     Rodzaj rodzaj_;
     mutable std::uint8_t dlugosc_ = 0; // 0 until composed

@@ -84,7 +84,17 @@ constexpr std::string_view NazwyPol[] = {"", "S1", "D1", "S2", "D2", "S3", "D3",
 constexpr std::string_view Kreski = "--------------------";
 
 bool Ascii(std::string_view t) {
-    return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Eight characters a step: no byte with its high bit set.
+    std::uint64_t lub = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        std::uint64_t osiem;
+        std::memcpy(&osiem, t.data() + i, 8);
+        lub |= osiem;
+    }
+    for (; i < t.size(); ++i)
+        lub |= static_cast<unsigned char>(t[i]);
+    return (lub & 0x8080808080808080u) == 0;
 }
 
 // Texts with Polish letters, converted once.
@@ -128,31 +138,11 @@ template <class F> void LogPracy::zloz(F&& skladaj) {
 
 namespace {
 
-// "00FFh\" and the spaces, then the signed decimal; returns past the end.
-char* HexIDziesietnie(char* p, std::int16_t wartosc, std::string_view odstep) {
-    static constexpr char Cyfry[] = "0123456789ABCDEF";
-    const auto w = static_cast<std::uint16_t>(wartosc);
-    p[0] = Cyfry[w >> 12];
-    p[1] = Cyfry[(w >> 8) & 15];
-    p[2] = Cyfry[(w >> 4) & 15];
-    p[3] = Cyfry[w & 15];
-    p[4] = 'h';
-    p[5] = '\\';
-    std::memcpy(p + 6, odstep.data(), odstep.size());
-    p += 6 + odstep.size();
-    unsigned u = static_cast<unsigned>(wartosc < 0 ? -static_cast<int>(wartosc) : wartosc);
-    if (wartosc < 0) *p++ = '-';
-    p += u >= 10000 ? 5 : u >= 1000 ? 4 : u >= 100 ? 3 : u >= 10 ? 2 : 1;
-    char* q = p;
-    do {
-        *--q = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    return p;
-}
-
-char* Liczba(char* p, int wartosc) {
-    return std::to_chars(p, p + 12, wartosc).ptr;
+// "00FFh\", four spaces, then the signed decimal; returns past the end.
+char* HexIDziesietnie(char* p, std::int16_t wartosc) {
+    TekstHex4(static_cast<std::uint16_t>(wartosc), p);
+    std::memcpy(p + 4, "h\\    ", 6);
+    return ZapiszDziesietnie(p + 10, wartosc);
 }
 
 } // namespace
@@ -165,7 +155,7 @@ void LogPracy::DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) {
         p += nazwa.dlugosc;
         p[0] = ':';
         p[1] = '=';
-        p = HexIDziesietnie(p + 2, wartosc, "    ");
+        p = HexIDziesietnie(p + 2, wartosc);
         *p++ = '\t';
         return p;
     });
@@ -207,8 +197,45 @@ void LogPracy::dopiszLiczbe(int wartosc) {
     DopiszDoBloku(std::string_view(cyfry, static_cast<std::size_t>(koniec - cyfry)));
 }
 
-void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
+char* LogPracy::poczatekWartosci(char* p, bool separator, bool zNazwa) {
+    if (separator) {
+        *p++ = '\r';
+        std::memcpy(p, Kreski.data(), Kreski.size());
+        p += Kreski.size();
+        *p++ = ' ';
+        p = ZapiszDziesietnie(p, stan_[rej::RAPS]);
+        *p++ = ' ';
+        std::memcpy(p, Kreski.data(), Kreski.size());
+        p += Kreski.size();
+        LiniaOtwarta = true;
+    }
+    if (LiniaOtwarta) *p++ = '\r';
+    LiniaOtwarta = false;
+    if (!zNazwa) return p;
+    const Nazwa& nazwa = nazwy_[stan_.BiezacyRejestr & 31u];
+    std::memcpy(p, nazwa.znaki.data(), 8);
+    p += nazwa.dlugosc;
+    *p++ = '=';
+    return p;
+}
+
+void LogPracy::dopiszWartosc(bool takt, std::int16_t wartosc) {
     if (!LogWlaczony) return;
+    const bool zWartoscia = stan_.LogujWartosci;
+    zloz([&](char* p) {
+        p = poczatekWartosci(p, takt && wartosc == 0, zWartoscia);
+        if (!zWartoscia) return p;
+        p = ZapiszDziesietnie(p, wartosc);
+        *p++ = '\t';
+        return p;
+    });
+}
+
+void LogPracy::DopiszTakt() {
+    dopiszWartosc(true, stan_[rej::TAKT]);
+}
+
+void LogPracy::dodajDoLogu(int rodzaj, std::string_view tekst) {
     switch (rodzaj) {
     case wiersz::NowyWiersz: DopiszDoBloku("\r"); return;
     case wiersz::WierszBledu:
@@ -226,38 +253,19 @@ void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
         LiniaOtwarta = true;
         return;
     case wiersz::Wartosc: {
+        if (tekst == "TAKT") {
+            DopiszTakt();
+            return;
+        }
         // Composed whole straight into the block (the texts are short and
         // ASCII, but for a value text, which goes its own way).
-        const bool takt = tekst == "TAKT";
-        const bool separator = takt && stan_[rej::TAKT] == 0;
         const bool wartosc = stan_.LogujWartosci;
-        const bool prosty = takt || (tekst.size() <= 24 && Ascii(tekst));
+        const bool prosty = tekst.size() <= 24 && Ascii(tekst);
         zloz([&](char* p) {
-            if (separator) {
-                *p++ = '\r';
-                std::memcpy(p, Kreski.data(), Kreski.size());
-                p += Kreski.size();
-                *p++ = ' ';
-                p = Liczba(p, stan_[rej::RAPS]);
-                *p++ = ' ';
-                std::memcpy(p, Kreski.data(), Kreski.size());
-                p += Kreski.size();
-                LiniaOtwarta = true;
-            }
-            if (LiniaOtwarta) *p++ = '\r';
-            LiniaOtwarta = false;
-            if (!wartosc) return p;
-            const Nazwa& nazwa = nazwy_[stan_.BiezacyRejestr & 31u];
-            std::memcpy(p, nazwa.znaki.data(), 8);
-            p += nazwa.dlugosc;
-            *p++ = '=';
-            if (!prosty) return p;
-            if (takt) {
-                p = Liczba(p, stan_[rej::TAKT]);
-            } else if (!tekst.empty()) {
-                std::memcpy(p, tekst.data(), tekst.size());
-                p += tekst.size();
-            }
+            p = poczatekWartosci(p, false, wartosc);
+            if (!wartosc || !prosty) return p;
+            if (!tekst.empty()) std::memcpy(p, tekst.data(), tekst.size());
+            p += tekst.size();
             *p++ = '\t';
             return p;
         });
@@ -273,37 +281,39 @@ void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
         return;
     default: break;
     }
-    if (rodzaj >= pole::S1 && rodzaj <= pole::ALU) {
-        // RAPS holds an address; the mask keeps a stray value inside the table.
-        const int adres = static_cast<std::uint16_t>(stan_[rej::RAPS]) & 0xFF;
-        // A text of the vocabulary (the row as it is now) has its whole line ready.
-        const Mikrorozkaz& m = pm_.Zdekodowany(adres);
-        const int indeksPola = m[rodzaj];
-        if (indeksPola > 0) {
-            const auto& linie = linieLogu_[static_cast<std::size_t>(
-                rodzaj == pole::D2 && m[pole::C1] == C1_SHT ? pole::Przesuniecie : rodzaj)];
-            if (indeksPola <= static_cast<int>(linie.size())) {
-                DopiszDoBloku(linie[static_cast<std::size_t>(indeksPola - 1)]);
-                return;
-            }
+    if (rodzaj >= pole::S1 && rodzaj <= pole::ALU) dopiszPole(rodzaj);
+}
+
+void LogPracy::dopiszPole(int rodzaj) {
+    // RAPS holds an address; the mask keeps a stray value inside the table.
+    const int adres = static_cast<std::uint16_t>(stan_[rej::RAPS]) & 0xFF;
+    // A text of the vocabulary (the row as it is now) has its whole line ready.
+    const Mikrorozkaz& m = pm_.Zdekodowany(adres);
+    const int indeksPola = m[rodzaj];
+    if (indeksPola > 0) {
+        const auto& linie = linieLogu_[static_cast<std::size_t>(
+            rodzaj == pole::D2 && m[pole::C1] == C1_SHT ? pole::Przesuniecie : rodzaj)];
+        if (indeksPola <= static_cast<int>(linie.size())) {
+            DopiszDoBloku(linie[static_cast<std::size_t>(indeksPola - 1)]);
+            return;
         }
-        const std::string& mnemonik = pm_.CzytajPole(adres, rodzaj);
-        DopiszDoBloku("\r");
-        DopiszDoBloku(NazwyPol[rodzaj]);
-        DopiszDoBloku("\t___ ");
-        dopiszTekst(mnemonik);
-        DopiszDoBloku(" ___\t");
-        if (!mnemonik.empty()) {
-            const std::string& c1 = pm_.CzytajPole(adres, pole::C1);
-            // The decoded row holds IndeksPola of this very text under this C1.
-            const int indeks = pm_.Zdekodowany(adres)[rodzaj];
-            const auto& opisy = opisyCp1250_[static_cast<std::size_t>(
-                rodzaj == pole::D2 && c1 == "SHT" ? pole::Przesuniecie : rodzaj)];
-            if (indeks > 0 && indeks <= static_cast<int>(opisy.size()))
-                DopiszDoBloku(opisy[static_cast<std::size_t>(indeks - 1)]);
-        }
-        DopiszDoBloku("\t");
     }
+    const std::string& mnemonik = pm_.CzytajPole(adres, rodzaj);
+    DopiszDoBloku("\r");
+    DopiszDoBloku(NazwyPol[rodzaj]);
+    DopiszDoBloku("\t___ ");
+    dopiszTekst(mnemonik);
+    DopiszDoBloku(" ___\t");
+    if (!mnemonik.empty()) {
+        const std::string& c1 = pm_.CzytajPole(adres, pole::C1);
+        // The decoded row holds IndeksPola of this very text under this C1.
+        const int indeks = pm_.Zdekodowany(adres)[rodzaj];
+        const auto& opisy = opisyCp1250_[static_cast<std::size_t>(
+            rodzaj == pole::D2 && c1 == "SHT" ? pole::Przesuniecie : rodzaj)];
+        if (indeks > 0 && indeks <= static_cast<int>(opisy.size()))
+            DopiszDoBloku(opisy[static_cast<std::size_t>(indeks - 1)]);
+    }
+    DopiszDoBloku("\t");
 }
 
 void LogPracy::dopiszPrzezGranice(std::string_view bajty) {
