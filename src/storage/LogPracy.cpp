@@ -127,13 +127,25 @@ LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& ze
 }
 
 template <class F> void LogPracy::zloz(F&& skladaj) {
-    if (RozmiarBloku - wypelnienie_ >= MaksSkladanego) {
-        char* poczatek = bufor_.data() + wypelnienie_;
-        wypelnienie_ += static_cast<std::size_t>(skladaj(poczatek) - poczatek);
-    } else {
-        char t[MaksSkladanego];
-        DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(skladaj(t) - t)));
-    }
+    // The room past the block always takes a whole item.
+    char* poczatek = bufor_.data() + wypelnienie_;
+    const auto dlugosc = static_cast<std::size_t>(skladaj(poczatek) - poczatek);
+    if (dlugosc <= RozmiarBloku - wypelnienie_) [[likely]]
+        wypelnienie_ += dlugosc;
+    else
+        przelejZapas(dlugosc);
+}
+
+void LogPracy::przelejZapas(std::size_t dlugosc) {
+    char t[MaksSkladanego];
+    std::memcpy(t, bufor_.data() + wypelnienie_, dlugosc);
+    dopiszPrzezGranice(std::string_view(t, dlugosc));
+}
+
+PlikZapisow::BlokLogu LogPracy::blok() const {
+    PlikZapisow::BlokLogu b;
+    std::memcpy(b.data(), bufor_.data(), b.size());
+    return b;
 }
 
 namespace {
@@ -164,19 +176,20 @@ void LogPracy::DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) {
 
 void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst) {
     if (!LogWlaczony) return;
-    char t[64];
-    if (nazwa.size() + tekst.size() + 3 > sizeof t || !Ascii(nazwa) || !Ascii(tekst)) {
+    if (nazwa.size() + tekst.size() + 3 > 64 || !Ascii(nazwa) || !Ascii(tekst)) {
         DodajDoLogu(wiersz::Przypisanie, std::string(nazwa) + ":=" + std::string(tekst));
         return;
     }
-    if (!nazwa.empty()) std::memcpy(t, nazwa.data(), nazwa.size());
-    char* p = t + nazwa.size();
-    *p++ = ':';
-    *p++ = '=';
-    if (!tekst.empty()) std::memcpy(p, tekst.data(), tekst.size());
-    p += tekst.size();
-    *p++ = '\t';
-    DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
+    zloz([&](char* p) {
+        if (!nazwa.empty()) std::memcpy(p, nazwa.data(), nazwa.size());
+        p += nazwa.size();
+        *p++ = ':';
+        *p++ = '=';
+        if (!tekst.empty()) std::memcpy(p, tekst.data(), tekst.size());
+        p += tekst.size();
+        *p++ = '\t';
+        return p;
+    });
     LiniaOtwarta = true;
 }
 
@@ -197,7 +210,7 @@ void LogPracy::dopiszLiczbe(int wartosc) {
     DopiszDoBloku(std::string_view(cyfry, static_cast<std::size_t>(koniec - cyfry)));
 }
 
-char* LogPracy::poczatekWartosci(char* p, bool separator, bool zNazwa) {
+inline char* LogPracy::poczatekWartosci(char* p, bool separator, bool zNazwa) {
     if (separator) {
         *p++ = '\r';
         std::memcpy(p, Kreski.data(), Kreski.size());
@@ -219,7 +232,7 @@ char* LogPracy::poczatekWartosci(char* p, bool separator, bool zNazwa) {
     return p;
 }
 
-void LogPracy::dopiszWartosc(bool takt, std::int16_t wartosc) {
+inline void LogPracy::dopiszWartosc(bool takt, std::int16_t wartosc) {
     if (!LogWlaczony) return;
     const bool zWartoscia = stan_.LogujWartosci;
     zloz([&](char* p) {
@@ -229,6 +242,10 @@ void LogPracy::dopiszWartosc(bool takt, std::int16_t wartosc) {
         *p++ = '\t';
         return p;
     });
+}
+
+void LogPracy::DopiszWartosc(std::int16_t wartosc) {
+    dopiszWartosc(false, wartosc);
 }
 
 void LogPracy::DopiszTakt() {
@@ -365,7 +382,7 @@ LogPracy::Zapis LogPracy::wypiszZalegle(bool utrwal) {
 // is kept in memory when the file does not take it now.
 void LogPracy::pelnyBufor() {
     Zapis z = wypiszZalegle(false);
-    if (z == Zapis::Zapisany) z = zapisz(bufor_, static_cast<std::uint16_t>(RozmiarBloku), false);
+    if (z == Zapis::Zapisany) z = zapisz(blok(), static_cast<std::uint16_t>(RozmiarBloku), false);
     switch (z) {
     case Zapis::Zapisany: wypelnienie_ = 0; return;
     case Zapis::Blad:
@@ -374,7 +391,7 @@ void LogPracy::pelnyBufor() {
             wstrzymany_ = true;
             return;
         }
-        zalegle_.push_back(bufor_);
+        zalegle_.push_back(blok());
         wypelnienie_ = 0;
         return;
     case Zapis::BrakBloku:
@@ -394,7 +411,7 @@ void LogPracy::DomknijLog() {
         pominiety_ = true;
     }
     if (z != Zapis::Zapisany) return;
-    if (zapisz(bufor_, static_cast<std::uint16_t>(wypelnienie_), true) != Zapis::Zapisany) return;
+    if (zapisz(blok(), static_cast<std::uint16_t>(wypelnienie_), true) != Zapis::Zapisany) return;
     wstrzymany_ = false;
     if (wypelnienie_ == RozmiarBloku) wypelnienie_ = 0; // never stored twice
 }

@@ -103,7 +103,7 @@ public:
     // The item of kind Wartosc of a decimal register holding wartosc,
     // composed straight into the block: the same bytes as DodajDoLogu
     // (Wartosc, ...) with its decimal text.
-    void DopiszWartosc(std::int16_t wartosc) { dopiszWartosc(false, wartosc); }
+    void DopiszWartosc(std::int16_t wartosc);
     // The same for TAKT, DodajDoLogu (Wartosc, "TAKT"): the phase from the
     // machine, after the separator line of a microinstruction at phase 0.
     void DopiszTakt();
@@ -156,10 +156,13 @@ public:
     std::function<void(const BladPliku&)> PoBledzie;
 
 private:
-    // Lets `skladaj` (char* -> char* past the end) write at most `Maks` bytes
-    // straight into the block, or through a buffer when the block lacks room.
+    // Lets `skladaj` (char* -> char* past the end) write at most
+    // MaksSkladanego bytes straight into the buffer at the fill mark; the
+    // part that does not fit the block moves on through przelejZapas.
     static constexpr std::size_t MaksSkladanego = 160;
-    template <class F> void zloz(F&& skladaj);
+    template <class F> [[gnu::always_inline]] inline void zloz(F&& skladaj);
+    [[gnu::noinline]] void przelejZapas(std::size_t dlugosc);
+    PlikZapisow::BlokLogu blok() const; // the first RozmiarBloku bytes of bufor_
     void dodajDoLogu(int rodzaj, std::string_view tekst);
     void dopiszPole(int rodzaj);
     void dopiszWartosc(bool takt, std::int16_t wartosc);
@@ -179,7 +182,10 @@ private:
     const PamiecMikroprogramu& pm_;
     Zegar& zegar_;
 
-    std::array<char, RozmiarBloku> bufor_{};
+    // The block being filled, and room past it for one composed item, so
+    // that every item is composed in place; what lies past the block goes
+    // on into the next one.
+    std::array<char, RozmiarBloku + MaksSkladanego> bufor_{};
     std::size_t wypelnienie_ = 0;
     int numerLogu_ = 0;
     std::filesystem::path plikLogu_;
