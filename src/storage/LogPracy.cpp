@@ -92,6 +92,12 @@ bool Ascii(std::string_view t) {
         std::memcpy(&osiem, t.data() + i, 8);
         lub |= osiem;
     }
+    if (i + 4 <= t.size()) {
+        std::uint32_t cztery;
+        std::memcpy(&cztery, t.data() + i, 4);
+        lub |= cztery;
+        i += 4;
+    }
     for (; i < t.size(); ++i)
         lub |= static_cast<unsigned char>(t[i]);
     return (lub & 0x8080808080808080u) == 0;
