@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 
@@ -21,11 +22,28 @@ namespace {
 
 using namespace kantrix;
 
-// The window's path: a view that answers every question right and shows
-// nothing, but reads every box text as the boxes would.
+// A view that answers every question right and shows nothing, but composes
+// every box text it is handed.
 class WidokCzytajacy : public pomiary::WidokPusty {
 public:
     void PokazRejestr(int, const TekstRejestru& t) override { benchmark::DoNotOptimize(t.Tekst().size()); }
+};
+
+// The window's path: each box remembers the number of the text it shows
+// and composes a new text only when the number differs (a code text, which
+// has none, is composed already).
+class WidokOkna : public pomiary::WidokPusty {
+public:
+    void PokazRejestr(int n, const TekstRejestru& t) override {
+        std::uint32_t& pokazany = pokazane_[static_cast<std::size_t>(n) & 31];
+        const std::uint32_t znacznik = t.Znacznik();
+        if (znacznik != 0 && znacznik == pokazany) return;
+        pokazany = znacznik;
+        benchmark::DoNotOptimize(t.Tekst().size());
+    }
+
+private:
+    std::array<std::uint32_t, 32> pokazane_{}; // 0: nothing shown yet
 };
 
 bool NaStopie(const StanProcesora& s) {
@@ -97,15 +115,22 @@ void BM_Przyklady_WidokWirtualnyPusty(benchmark::State& state) {
 }
 BENCHMARK(BM_Przyklady_WidokWirtualnyPusty)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The window's path: every register text built for its box.
+// The window's path: every register text built for its box, a box whose
+// text did not change left alone.
 void BM_Przyklady_OknoZTekstami(benchmark::State& state) {
-    PiecProgramow<WidokCzytajacy, Procesor>(state, false);
+    PiecProgramow<WidokOkna, Procesor>(state, false);
 }
 BENCHMARK(BM_Przyklady_OknoZTekstami)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Every text composed on every update, changed or not.
+void BM_Przyklady_KazdyTekst(benchmark::State& state) {
+    PiecProgramow<WidokCzytajacy, Procesor>(state, false);
+}
+BENCHMARK(BM_Przyklady_KazdyTekst)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // The log on, into memory, through the window's path.
 void BM_Przyklady_LogWPamieci(benchmark::State& state) {
-    PiecProgramow<WidokCzytajacy, Procesor>(state, true);
+    PiecProgramow<WidokOkna, Procesor>(state, true);
 }
 BENCHMARK(BM_Przyklady_LogWPamieci)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

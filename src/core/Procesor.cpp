@@ -34,7 +34,12 @@ template <class W> void ProcesorZWidokiem<W>::Loguj(int rodzaj, std::string_view
 // The register update.
 
 template <class W> void ProcesorZWidokiem<W>::LogujWartosc(int n, const TekstRejestru& tekst) {
-    log_.DodajDoLogu(wiersz::Wartosc, n == rej::TAKT ? std::string_view("TAKT") : tekst.Tekst());
+    // The same bytes as DodajDoLogu (Wartosc, "TAKT" or the text), the
+    // digits written straight into the block.
+    if (n == rej::TAKT)
+        log_.DopiszTakt();
+    else
+        log_.DopiszWartosc(tekst.Wartosc());
 }
 
 template <class W> void ProcesorZWidokiem<W>::PokazKod(std::uint8_t indeksNazwy) {

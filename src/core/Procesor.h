@@ -109,7 +109,7 @@ using Procesor = ProcesorZWidokiem<WidokProcesora>;
 // The register update runs some twenty times per microinstruction: its
 // dispatch and the common paths are inline, the log items are not.
 
-template <class W> inline void ProcesorZWidokiem<W>::AktualizujRejestr(int n) {
+template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::AktualizujRejestr(int n) {
     if (static_cast<unsigned>(n) < static_cast<unsigned>(rej::Liczba)) {
         const OpisRejestru opis = TabelaRejestrow[static_cast<std::size_t>(n)];
         if (opis.forma == FormaRejestru::D)

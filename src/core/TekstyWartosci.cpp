@@ -75,11 +75,4 @@ std::string TekstDziesietny(int n) {
     return std::string(bufor, koniec);
 }
 
-void TekstHex4(std::uint16_t slowo, char* out) {
-    out[0] = CyfryHex[(slowo >> 12) & 0xF];
-    out[1] = CyfryHex[(slowo >> 8) & 0xF];
-    out[2] = CyfryHex[(slowo >> 4) & 0xF];
-    out[3] = CyfryHex[slowo & 0xF];
-}
-
 } // namespace kantrix

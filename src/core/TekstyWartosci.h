@@ -15,7 +15,52 @@ std::string HexNaBinarny(std::string_view tekst);
 std::string BinarnyNaHex(std::string_view tekst);
 std::string TekstDziesietny(int n); // plain signed integer text
 
-// Writes the 4 hex digits of a word into out[0..3] without allocating.
-void TekstHex4(std::uint16_t slowo, char* out);
+// Writes the 4 upper-case hex digits of a word into out[0..3].
+inline void TekstHex4(std::uint16_t slowo, char* out) {
+    static constexpr char Cyfry[] = "0123456789ABCDEF";
+    out[0] = Cyfry[slowo >> 12];
+    out[1] = Cyfry[(slowo >> 8) & 15];
+    out[2] = Cyfry[(slowo >> 4) & 15];
+    out[3] = Cyfry[slowo & 15];
+}
+
+// Writes the signed decimal text of a word at p (at most 6 characters) and
+// returns past its end; the same text as TekstDziesietny. Inline: register
+// boxes and the work log write some thirty of them per microinstruction.
+inline char* ZapiszDziesietnie(char* p, std::int16_t wartosc) {
+    static constexpr char Pary[] = "00010203040506070809"
+                                   "10111213141516171819"
+                                   "20212223242526272829"
+                                   "30313233343536373839"
+                                   "40414243444546474849"
+                                   "50515253545556575859"
+                                   "60616263646566676869"
+                                   "70717273747576777879"
+                                   "80818283848586878889"
+                                   "90919293949596979899";
+    unsigned u = static_cast<unsigned>(wartosc < 0 ? -static_cast<int>(wartosc) : wartosc);
+    if (wartosc < 0) *p++ = '-';
+    // Most values are a flag, a clock phase or a small number.
+    if (u < 10) {
+        *p = static_cast<char>('0' + u);
+        return p + 1;
+    }
+    // Digits written from the last one back, two at a time, straight into place.
+    p += u >= 10000 ? 5 : u >= 1000 ? 4 : u >= 100 ? 3 : 2;
+    char* q = p;
+    while (u >= 100) {
+        const unsigned para = (u % 100) * 2;
+        u /= 100;
+        *--q = Pary[para + 1];
+        *--q = Pary[para];
+    }
+    if (u >= 10) {
+        *--q = Pary[u * 2 + 1];
+        *--q = Pary[u * 2];
+    } else {
+        *--q = static_cast<char>('0' + u);
+    }
+    return p;
+}
 
 } // namespace kantrix

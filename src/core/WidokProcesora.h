@@ -1,6 +1,8 @@
 #pragma once
 // The view operations the processor calls while it runs a microinstruction.
 // The run window implements them; tests implement them with a recording view.
+#include "core/TekstyWartosci.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -27,11 +29,23 @@ public:
     }
     operator std::string_view() const { return Tekst(); }
 
+    // The word a hexadecimal or decimal text shows (0 for a code text).
+    std::int16_t Wartosc() const { return wartosc_; }
+
+    // A number that tells this text from every other text a box can show,
+    // or 0 for a code text, which only its characters tell apart. A view
+    // that keeps the number of what each box shows can leave a box alone,
+    // without composing its text, while the number stays the same.
+    std::uint32_t Znacznik() const {
+        // A code text has kind 0 and value 0.
+        return static_cast<std::uint32_t>(rodzaj_) << 16 | static_cast<std::uint16_t>(wartosc_);
+    }
+
     TekstRejestru(const TekstRejestru&) = delete;
     TekstRejestru& operator=(const TekstRejestru&) = delete;
 
 private:
-    enum class Rodzaj : std::uint8_t { Hex, Dziesietny, Kod };
+    enum class Rodzaj : std::uint8_t { Kod, Hex, Dziesietny };
     TekstRejestru(Rodzaj r, std::int16_t w) : rodzaj_(r), wartosc_(w) {}
     explicit TekstRejestru(std::string_view kod) : rodzaj_(Rodzaj::Kod), wartosc_(0) {
         // The 12-digit code is the one the cycle shows: copied without a call.
@@ -50,27 +64,13 @@ private:
     void Skladaj() const {
         char* p = bufor_;
         if (rodzaj_ == Rodzaj::Hex) {
-            static constexpr char Cyfry[] = "0123456789ABCDEF";
-            const auto w = static_cast<std::uint16_t>(wartosc_);
-            p[0] = Cyfry[w >> 12];
-            p[1] = Cyfry[(w >> 8) & 15];
-            p[2] = Cyfry[(w >> 4) & 15];
-            p[3] = Cyfry[w & 15];
+            TekstHex4(static_cast<std::uint16_t>(wartosc_), p);
             p[4] = 'h';
             p[5] = '\\';
             std::memcpy(p + 6, "          ", 10); // 10 spaces in a box
             p += 16;
         }
-        unsigned u = static_cast<unsigned>(wartosc_ < 0 ? -static_cast<int>(wartosc_) : wartosc_);
-        if (wartosc_ < 0) *p++ = '-';
-        // Digits written from the last one back, straight into place.
-        p += u >= 10000 ? 5 : u >= 1000 ? 4 : u >= 100 ? 3 : u >= 10 ? 2 : 1;
-        char* q = p;
-        do {
-            *--q = static_cast<char>('0' + u % 10);
-            u /= 10;
-        } while (u != 0);
-        dlugosc_ = static_cast<std::uint8_t>(p - bufor_);
+        dlugosc_ = static_cast<std::uint8_t>(ZapiszDziesietnie(p, wartosc_) - bufor_);
     }
 
     Rodzaj rodzaj_;

@@ -34,6 +34,18 @@ int OP(std::int16_t rr) {
     return Slowo(rr) >> 11;
 }
 
+// The log lines of a register that left its range: the text with the value,
+// then a line break. Out of line, so that the range checks, run on every
+// cycle, keep no text buffer of their own.
+[[gnu::noinline]] void LogujWartoscPozaZakresem(LogPracy& log, std::string_view poczatek, int wartosc) {
+    if (!log.LogWlaczony) return;
+    char tekst[80];
+    poczatek.copy(tekst, poczatek.size());
+    char* koniec = std::to_chars(tekst + poczatek.size(), tekst + sizeof(tekst), wartosc).ptr;
+    log.DodajDoLogu(wiersz::Tekst, std::string_view(tekst, static_cast<std::size_t>(koniec - tekst)));
+    log.DodajDoLogu(wiersz::NowyWiersz, "");
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -98,12 +110,7 @@ template <class W> void ProcesorZWidokiem<W>::WykonajS3(int indeks) {
 template <class W> void ProcesorZWidokiem<W>::LimitLR() {
     const int lr = stan_[rej::LR];
     if (lr > 255) {
-        char tekst[80];
-        constexpr std::string_view poczatek = "Rejestr LR=LR mod 256 !!! - przed operacją był równy ";
-        poczatek.copy(tekst, poczatek.size());
-        char* koniec = std::to_chars(tekst + poczatek.size(), tekst + sizeof(tekst), lr).ptr;
-        Loguj(wiersz::Tekst, std::string_view(tekst, static_cast<std::size_t>(koniec - tekst)));
-        Loguj(wiersz::NowyWiersz, "");
+        LogujWartoscPozaZakresem(log_, "Rejestr LR=LR mod 256 !!! - przed operacją był równy ", lr);
         Ustaw(rej::LR, lr % 256);
     }
 }
@@ -358,12 +365,7 @@ template <class W> void ProcesorZWidokiem<W>::AdresEfektywny() {
 template <class W> void ProcesorZWidokiem<W>::LimitRAPS() {
     const int raps = stan_[rej::RAPS];
     if (raps > 255) {
-        char tekst[80];
-        constexpr std::string_view poczatek = "Rejestr RAPS=255 !!! - teraz wynosiłby ";
-        poczatek.copy(tekst, poczatek.size());
-        char* koniec = std::to_chars(tekst + poczatek.size(), tekst + sizeof(tekst), raps).ptr;
-        Loguj(wiersz::Tekst, std::string_view(tekst, static_cast<std::size_t>(koniec - tekst)));
-        Loguj(wiersz::NowyWiersz, "");
+        LogujWartoscPozaZakresem(log_, "Rejestr RAPS=255 !!! - teraz wynosiłby ", raps);
         Ustaw(rej::RAPS, 255);
         widok_->Sygnal(4);
     }

@@ -84,7 +84,23 @@ constexpr std::string_view NazwyPol[] = {"", "S1", "D1", "S2", "D2", "S3", "D3",
 constexpr std::string_view Kreski = "--------------------";
 
 bool Ascii(std::string_view t) {
-    return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Eight characters a step: no byte with its high bit set.
+    std::uint64_t lub = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        std::uint64_t osiem;
+        std::memcpy(&osiem, t.data() + i, 8);
+        lub |= osiem;
+    }
+    if (i + 4 <= t.size()) {
+        std::uint32_t cztery;
+        std::memcpy(&cztery, t.data() + i, 4);
+        lub |= cztery;
+        i += 4;
+    }
+    for (; i < t.size(); ++i)
+        lub |= static_cast<unsigned char>(t[i]);
+    return (lub & 0x8080808080808080u) == 0;
 }
 
 // Texts with Polish letters, converted once.
@@ -117,42 +133,34 @@ LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& ze
 }
 
 template <class F> void LogPracy::zloz(F&& skladaj) {
-    if (RozmiarBloku - wypelnienie_ >= MaksSkladanego) {
-        char* poczatek = bufor_.data() + wypelnienie_;
-        wypelnienie_ += static_cast<std::size_t>(skladaj(poczatek) - poczatek);
-    } else {
-        char t[MaksSkladanego];
-        DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(skladaj(t) - t)));
-    }
+    // The room past the block always takes a whole item.
+    char* poczatek = bufor_.data() + wypelnienie_;
+    const auto dlugosc = static_cast<std::size_t>(skladaj(poczatek) - poczatek);
+    if (dlugosc <= RozmiarBloku - wypelnienie_) [[likely]]
+        wypelnienie_ += dlugosc;
+    else
+        przelejZapas(dlugosc);
+}
+
+void LogPracy::przelejZapas(std::size_t dlugosc) {
+    char t[MaksSkladanego];
+    std::memcpy(t, bufor_.data() + wypelnienie_, dlugosc);
+    dopiszPrzezGranice(std::string_view(t, dlugosc));
+}
+
+PlikZapisow::BlokLogu LogPracy::blok() const {
+    PlikZapisow::BlokLogu b;
+    std::memcpy(b.data(), bufor_.data(), b.size());
+    return b;
 }
 
 namespace {
 
-// "00FFh\" and the spaces, then the signed decimal; returns past the end.
-char* HexIDziesietnie(char* p, std::int16_t wartosc, std::string_view odstep) {
-    static constexpr char Cyfry[] = "0123456789ABCDEF";
-    const auto w = static_cast<std::uint16_t>(wartosc);
-    p[0] = Cyfry[w >> 12];
-    p[1] = Cyfry[(w >> 8) & 15];
-    p[2] = Cyfry[(w >> 4) & 15];
-    p[3] = Cyfry[w & 15];
-    p[4] = 'h';
-    p[5] = '\\';
-    std::memcpy(p + 6, odstep.data(), odstep.size());
-    p += 6 + odstep.size();
-    unsigned u = static_cast<unsigned>(wartosc < 0 ? -static_cast<int>(wartosc) : wartosc);
-    if (wartosc < 0) *p++ = '-';
-    p += u >= 10000 ? 5 : u >= 1000 ? 4 : u >= 100 ? 3 : u >= 10 ? 2 : 1;
-    char* q = p;
-    do {
-        *--q = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    return p;
-}
-
-char* Liczba(char* p, int wartosc) {
-    return std::to_chars(p, p + 12, wartosc).ptr;
+// "00FFh\", four spaces, then the signed decimal; returns past the end.
+char* HexIDziesietnie(char* p, std::int16_t wartosc) {
+    TekstHex4(static_cast<std::uint16_t>(wartosc), p);
+    std::memcpy(p + 4, "h\\    ", 6);
+    return ZapiszDziesietnie(p + 10, wartosc);
 }
 
 } // namespace
@@ -165,7 +173,7 @@ void LogPracy::DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) {
         p += nazwa.dlugosc;
         p[0] = ':';
         p[1] = '=';
-        p = HexIDziesietnie(p + 2, wartosc, "    ");
+        p = HexIDziesietnie(p + 2, wartosc);
         *p++ = '\t';
         return p;
     });
@@ -174,19 +182,20 @@ void LogPracy::DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) {
 
 void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst) {
     if (!LogWlaczony) return;
-    char t[64];
-    if (nazwa.size() + tekst.size() + 3 > sizeof t || !Ascii(nazwa) || !Ascii(tekst)) {
+    if (nazwa.size() + tekst.size() + 3 > 64 || !Ascii(nazwa) || !Ascii(tekst)) {
         DodajDoLogu(wiersz::Przypisanie, std::string(nazwa) + ":=" + std::string(tekst));
         return;
     }
-    if (!nazwa.empty()) std::memcpy(t, nazwa.data(), nazwa.size());
-    char* p = t + nazwa.size();
-    *p++ = ':';
-    *p++ = '=';
-    if (!tekst.empty()) std::memcpy(p, tekst.data(), tekst.size());
-    p += tekst.size();
-    *p++ = '\t';
-    DopiszDoBloku(std::string_view(t, static_cast<std::size_t>(p - t)));
+    zloz([&](char* p) {
+        if (!nazwa.empty()) std::memcpy(p, nazwa.data(), nazwa.size());
+        p += nazwa.size();
+        *p++ = ':';
+        *p++ = '=';
+        if (!tekst.empty()) std::memcpy(p, tekst.data(), tekst.size());
+        p += tekst.size();
+        *p++ = '\t';
+        return p;
+    });
     LiniaOtwarta = true;
 }
 
@@ -207,8 +216,49 @@ void LogPracy::dopiszLiczbe(int wartosc) {
     DopiszDoBloku(std::string_view(cyfry, static_cast<std::size_t>(koniec - cyfry)));
 }
 
-void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
+inline char* LogPracy::poczatekWartosci(char* p, bool separator, bool zNazwa) {
+    if (separator) {
+        *p++ = '\r';
+        std::memcpy(p, Kreski.data(), Kreski.size());
+        p += Kreski.size();
+        *p++ = ' ';
+        p = ZapiszDziesietnie(p, stan_[rej::RAPS]);
+        *p++ = ' ';
+        std::memcpy(p, Kreski.data(), Kreski.size());
+        p += Kreski.size();
+        LiniaOtwarta = true;
+    }
+    if (LiniaOtwarta) *p++ = '\r';
+    LiniaOtwarta = false;
+    if (!zNazwa) return p;
+    const Nazwa& nazwa = nazwy_[stan_.BiezacyRejestr & 31u];
+    std::memcpy(p, nazwa.znaki.data(), 8);
+    p += nazwa.dlugosc;
+    *p++ = '=';
+    return p;
+}
+
+inline void LogPracy::dopiszWartosc(bool takt, std::int16_t wartosc) {
     if (!LogWlaczony) return;
+    const bool zWartoscia = stan_.LogujWartosci;
+    zloz([&](char* p) {
+        p = poczatekWartosci(p, takt && wartosc == 0, zWartoscia);
+        if (!zWartoscia) return p;
+        p = ZapiszDziesietnie(p, wartosc);
+        *p++ = '\t';
+        return p;
+    });
+}
+
+void LogPracy::DopiszWartosc(std::int16_t wartosc) {
+    dopiszWartosc(false, wartosc);
+}
+
+void LogPracy::DopiszTakt() {
+    dopiszWartosc(true, stan_[rej::TAKT]);
+}
+
+void LogPracy::dodajDoLogu(int rodzaj, std::string_view tekst) {
     switch (rodzaj) {
     case wiersz::NowyWiersz: DopiszDoBloku("\r"); return;
     case wiersz::WierszBledu:
@@ -226,38 +276,19 @@ void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
         LiniaOtwarta = true;
         return;
     case wiersz::Wartosc: {
+        if (tekst == "TAKT") {
+            DopiszTakt();
+            return;
+        }
         // Composed whole straight into the block (the texts are short and
         // ASCII, but for a value text, which goes its own way).
-        const bool takt = tekst == "TAKT";
-        const bool separator = takt && stan_[rej::TAKT] == 0;
         const bool wartosc = stan_.LogujWartosci;
-        const bool prosty = takt || (tekst.size() <= 24 && Ascii(tekst));
+        const bool prosty = tekst.size() <= 24 && Ascii(tekst);
         zloz([&](char* p) {
-            if (separator) {
-                *p++ = '\r';
-                std::memcpy(p, Kreski.data(), Kreski.size());
-                p += Kreski.size();
-                *p++ = ' ';
-                p = Liczba(p, stan_[rej::RAPS]);
-                *p++ = ' ';
-                std::memcpy(p, Kreski.data(), Kreski.size());
-                p += Kreski.size();
-                LiniaOtwarta = true;
-            }
-            if (LiniaOtwarta) *p++ = '\r';
-            LiniaOtwarta = false;
-            if (!wartosc) return p;
-            const Nazwa& nazwa = nazwy_[stan_.BiezacyRejestr & 31u];
-            std::memcpy(p, nazwa.znaki.data(), 8);
-            p += nazwa.dlugosc;
-            *p++ = '=';
-            if (!prosty) return p;
-            if (takt) {
-                p = Liczba(p, stan_[rej::TAKT]);
-            } else if (!tekst.empty()) {
-                std::memcpy(p, tekst.data(), tekst.size());
-                p += tekst.size();
-            }
+            p = poczatekWartosci(p, false, wartosc);
+            if (!wartosc || !prosty) return p;
+            if (!tekst.empty()) std::memcpy(p, tekst.data(), tekst.size());
+            p += tekst.size();
             *p++ = '\t';
             return p;
         });
@@ -273,37 +304,39 @@ void LogPracy::DodajDoLogu(int rodzaj, std::string_view tekst) {
         return;
     default: break;
     }
-    if (rodzaj >= pole::S1 && rodzaj <= pole::ALU) {
-        // RAPS holds an address; the mask keeps a stray value inside the table.
-        const int adres = static_cast<std::uint16_t>(stan_[rej::RAPS]) & 0xFF;
-        // A text of the vocabulary (the row as it is now) has its whole line ready.
-        const Mikrorozkaz& m = pm_.Zdekodowany(adres);
-        const int indeksPola = m[rodzaj];
-        if (indeksPola > 0) {
-            const auto& linie = linieLogu_[static_cast<std::size_t>(
-                rodzaj == pole::D2 && m[pole::C1] == C1_SHT ? pole::Przesuniecie : rodzaj)];
-            if (indeksPola <= static_cast<int>(linie.size())) {
-                DopiszDoBloku(linie[static_cast<std::size_t>(indeksPola - 1)]);
-                return;
-            }
+    if (rodzaj >= pole::S1 && rodzaj <= pole::ALU) dopiszPole(rodzaj);
+}
+
+void LogPracy::dopiszPole(int rodzaj) {
+    // RAPS holds an address; the mask keeps a stray value inside the table.
+    const int adres = static_cast<std::uint16_t>(stan_[rej::RAPS]) & 0xFF;
+    // A text of the vocabulary (the row as it is now) has its whole line ready.
+    const Mikrorozkaz& m = pm_.Zdekodowany(adres);
+    const int indeksPola = m[rodzaj];
+    if (indeksPola > 0) {
+        const auto& linie = linieLogu_[static_cast<std::size_t>(
+            rodzaj == pole::D2 && m[pole::C1] == C1_SHT ? pole::Przesuniecie : rodzaj)];
+        if (indeksPola <= static_cast<int>(linie.size())) {
+            DopiszDoBloku(linie[static_cast<std::size_t>(indeksPola - 1)]);
+            return;
         }
-        const std::string& mnemonik = pm_.CzytajPole(adres, rodzaj);
-        DopiszDoBloku("\r");
-        DopiszDoBloku(NazwyPol[rodzaj]);
-        DopiszDoBloku("\t___ ");
-        dopiszTekst(mnemonik);
-        DopiszDoBloku(" ___\t");
-        if (!mnemonik.empty()) {
-            const std::string& c1 = pm_.CzytajPole(adres, pole::C1);
-            // The decoded row holds IndeksPola of this very text under this C1.
-            const int indeks = pm_.Zdekodowany(adres)[rodzaj];
-            const auto& opisy = opisyCp1250_[static_cast<std::size_t>(
-                rodzaj == pole::D2 && c1 == "SHT" ? pole::Przesuniecie : rodzaj)];
-            if (indeks > 0 && indeks <= static_cast<int>(opisy.size()))
-                DopiszDoBloku(opisy[static_cast<std::size_t>(indeks - 1)]);
-        }
-        DopiszDoBloku("\t");
     }
+    const std::string& mnemonik = pm_.CzytajPole(adres, rodzaj);
+    DopiszDoBloku("\r");
+    DopiszDoBloku(NazwyPol[rodzaj]);
+    DopiszDoBloku("\t___ ");
+    dopiszTekst(mnemonik);
+    DopiszDoBloku(" ___\t");
+    if (!mnemonik.empty()) {
+        const std::string& c1 = pm_.CzytajPole(adres, pole::C1);
+        // The decoded row holds IndeksPola of this very text under this C1.
+        const int indeks = pm_.Zdekodowany(adres)[rodzaj];
+        const auto& opisy = opisyCp1250_[static_cast<std::size_t>(
+            rodzaj == pole::D2 && c1 == "SHT" ? pole::Przesuniecie : rodzaj)];
+        if (indeks > 0 && indeks <= static_cast<int>(opisy.size()))
+            DopiszDoBloku(opisy[static_cast<std::size_t>(indeks - 1)]);
+    }
+    DopiszDoBloku("\t");
 }
 
 void LogPracy::dopiszPrzezGranice(std::string_view bajty) {
@@ -355,7 +388,7 @@ LogPracy::Zapis LogPracy::wypiszZalegle(bool utrwal) {
 // is kept in memory when the file does not take it now.
 void LogPracy::pelnyBufor() {
     Zapis z = wypiszZalegle(false);
-    if (z == Zapis::Zapisany) z = zapisz(bufor_, static_cast<std::uint16_t>(RozmiarBloku), false);
+    if (z == Zapis::Zapisany) z = zapisz(blok(), static_cast<std::uint16_t>(RozmiarBloku), false);
     switch (z) {
     case Zapis::Zapisany: wypelnienie_ = 0; return;
     case Zapis::Blad:
@@ -364,7 +397,7 @@ void LogPracy::pelnyBufor() {
             wstrzymany_ = true;
             return;
         }
-        zalegle_.push_back(bufor_);
+        zalegle_.push_back(blok());
         wypelnienie_ = 0;
         return;
     case Zapis::BrakBloku:
@@ -384,7 +417,7 @@ void LogPracy::DomknijLog() {
         pominiety_ = true;
     }
     if (z != Zapis::Zapisany) return;
-    if (zapisz(bufor_, static_cast<std::uint16_t>(wypelnienie_), true) != Zapis::Zapisany) return;
+    if (zapisz(blok(), static_cast<std::uint16_t>(wypelnienie_), true) != Zapis::Zapisany) return;
     wstrzymany_ = false;
     if (wypelnienie_ == RozmiarBloku) wypelnienie_ = 0; // never stored twice
 }

@@ -25,6 +25,7 @@ class Zegar;
 namespace wiersz {
 inline constexpr int NowyWiersz = 0;
 // 1 to 10: WierszPola for field 1 to 10
+inline constexpr int PierwszePole = 1, OstatniePole = 10;
 inline constexpr int WierszBledu = 20, Przypisanie = 21, Wartosc = 22, Tekst = 25;
 } // namespace wiersz
 
@@ -88,7 +89,24 @@ public:
     LogPracy& operator=(const LogPracy&) = delete;
 
     // text is UTF-8, at most 255 characters; it reaches the file in Windows-1250.
-    void DodajDoLogu(int rodzaj, std::string_view tekst);
+    void DodajDoLogu(int rodzaj, std::string_view tekst) {
+        if (!LogWlaczony) return;
+        // The line break and the field lines come with every microinstruction:
+        // the break is written here, a field line without the other kinds.
+        if (rodzaj == wiersz::NowyWiersz)
+            DopiszDoBloku("\r");
+        else if (rodzaj >= wiersz::PierwszePole && rodzaj <= wiersz::OstatniePole)
+            dopiszPole(rodzaj);
+        else
+            dodajDoLogu(rodzaj, tekst);
+    }
+    // The item of kind Wartosc of a decimal register holding wartosc,
+    // composed straight into the block: the same bytes as DodajDoLogu
+    // (Wartosc, ...) with its decimal text.
+    void DopiszWartosc(std::int16_t wartosc);
+    // The same for TAKT, DodajDoLogu (Wartosc, "TAKT"): the phase from the
+    // machine, after the separator line of a microinstruction at phase 0.
+    void DopiszTakt();
 
     // Appends raw Windows-1250 bytes, writing every block that fills up.
     void DopiszDoBloku(std::string_view bajty) {
@@ -138,10 +156,19 @@ public:
     std::function<void(const BladPliku&)> PoBledzie;
 
 private:
-    // Lets `skladaj` (char* -> char* past the end) write at most `Maks` bytes
-    // straight into the block, or through a buffer when the block lacks room.
+    // Lets `skladaj` (char* -> char* past the end) write at most
+    // MaksSkladanego bytes straight into the buffer at the fill mark; the
+    // part that does not fit the block moves on through przelejZapas.
     static constexpr std::size_t MaksSkladanego = 160;
-    template <class F> void zloz(F&& skladaj);
+    template <class F> [[gnu::always_inline]] inline void zloz(F&& skladaj);
+    [[gnu::noinline]] void przelejZapas(std::size_t dlugosc);
+    PlikZapisow::BlokLogu blok() const; // the first RozmiarBloku bytes of bufor_
+    void dodajDoLogu(int rodzaj, std::string_view tekst);
+    void dopiszPole(int rodzaj);
+    void dopiszWartosc(bool takt, std::int16_t wartosc);
+    // The start of a value item: the separator line (when asked for), the
+    // break of an open line, and with zNazwa the register's name and "=".
+    char* poczatekWartosci(char* p, bool separator, bool zNazwa);
     void dopiszPrzezGranice(std::string_view bajty);
     void dopiszTekst(std::string_view utf8);
     void dopiszLiczbe(int wartosc);
@@ -155,7 +182,10 @@ private:
     const PamiecMikroprogramu& pm_;
     Zegar& zegar_;
 
-    std::array<char, RozmiarBloku> bufor_{};
+    // The block being filled, and room past it for one composed item, so
+    // that every item is composed in place; what lies past the block goes
+    // on into the next one.
+    std::array<char, RozmiarBloku + MaksSkladanego> bufor_{};
     std::size_t wypelnienie_ = 0;
     int numerLogu_ = 0;
     std::filesystem::path plikLogu_;

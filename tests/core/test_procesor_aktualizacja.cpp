@@ -2,6 +2,10 @@
 // items and the interrupt count.
 #include "test_procesor_wspolne.h"
 
+#include <cstdio>
+#include <string>
+#include <unordered_set>
+
 using namespace kantrix;
 using namespace kantrix::testy;
 using Linie_t = std::vector<std::string>;
@@ -187,6 +191,29 @@ TEST(TekstRejestru, FormyBezAlokacji) {
     const std::string_view a = t, b = t; // composed once, same buffer
     EXPECT_EQ(a.data(), b.data());
     EXPECT_EQ(a, "0000h\\          0");
+}
+
+// Every word in both forms: the digits composed two at a time against the
+// library's, and the number that lets a view skip a box: the same for the
+// same text only, never 0 but for a code text.
+TEST(TekstRejestru, KazdeSlowoIJegoZnacznik) {
+    std::unordered_set<std::uint32_t> znaczniki;
+    for (int w = -32768; w <= 32767; ++w) {
+        const auto slowo = static_cast<std::int16_t>(w);
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(static_cast<std::uint16_t>(slowo)));
+        const auto h = TekstRejestru::Hex(slowo);
+        const auto d = TekstRejestru::Dziesietny(slowo);
+        ASSERT_EQ(h.Tekst(), std::string(hex) + "h\\          " + std::to_string(w));
+        ASSERT_EQ(d.Tekst(), std::to_string(w));
+        ASSERT_NE(h.Znacznik(), 0u);
+        ASSERT_NE(d.Znacznik(), 0u);
+        ASSERT_EQ(h.Znacznik(), TekstRejestru::Hex(slowo).Znacznik());
+        znaczniki.insert(h.Znacznik());
+        znaczniki.insert(d.Znacznik());
+    }
+    EXPECT_EQ(znaczniki.size(), 2u * 65536u);
+    EXPECT_EQ(TekstRejestru::Kod("500004000000").Znacznik(), 0u);
 }
 
 } // namespace

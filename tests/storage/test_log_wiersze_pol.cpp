@@ -67,11 +67,17 @@ TEST(WierszePolLogu, PozycjeRejestrowNaGranicyBloku) {
         oczekiwane += "RAPS:=" + TekstHex(w) + "h\\    " + std::to_string(w) + "\t";
         stan.BiezacyRejestr = TabelaRejestrow[rej::TAKT].indeksNazwy;
         stan[rej::TAKT] = static_cast<std::int16_t>(i % 8);
-        log.DodajDoLogu(wiersz::Wartosc, "TAKT");
+        if (i % 2 == 0)
+            log.DodajDoLogu(wiersz::Wartosc, "TAKT");
+        else
+            log.DopiszTakt();
         if (i % 8 == 0) oczekiwane += "\r-------------------- 0 --------------------";
         oczekiwane += "\rTAKT=" + std::to_string(i % 8) + "\t";
         log.DopiszPrzypisanie("RBPS", "500004000000");
         oczekiwane += "RBPS:=500004000000\t";
+        stan.BiezacyRejestr = TabelaRejestrow[rej::ZNAK].indeksNazwy;
+        log.DopiszWartosc(w);
+        oczekiwane += "\rZNAK=" + std::to_string(w) + "\t";
     }
     log.DomknijLog();
     std::string zapisane;
@@ -82,6 +88,37 @@ TEST(WierszePolLogu, PozycjeRejestrowNaGranicyBloku) {
     }
     EXPECT_GT(oczekiwane.size(), 3 * PlikZapisow::RozmiarBloku);
     EXPECT_EQ(zapisane, oczekiwane);
+}
+
+// A value item written from the word has the bytes of the item written
+// from its text, whether values are logged or not and a line is open or not;
+// TAKT's the bytes of the "TAKT" item, the separator at phase 0 included.
+TEST(WierszePolLogu, WartoscZSlowaJakZTekstu) {
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    ZegarStaly zegar;
+    LogPracy zTekstu(stan, pm, zegar), zSlowa(stan, pm, zegar);
+    stan[rej::RAPS] = 17;
+    for (const bool logujWartosci : {true, false})
+        for (const bool liniaOtwarta : {true, false})
+            for (const int w : {0, 5, 7, -1, 10, 99, 100, 12345, 32767, -32768}) {
+                SCOPED_TRACE(std::to_string(w) + (logujWartosci ? " logged" : "") +
+                             (liniaOtwarta ? " open" : ""));
+                const auto slowo = static_cast<std::int16_t>(w);
+                for (const bool takt : {false, true}) {
+                    stan.LogujWartosci = logujWartosci;
+                    stan.BiezacyRejestr = TabelaRejestrow[takt ? rej::TAKT : rej::OFF].indeksNazwy;
+                    stan[rej::TAKT] = slowo;
+                    zTekstu.LiniaOtwarta = zSlowa.LiniaOtwarta = liniaOtwarta;
+                    zTekstu.DodajDoLogu(wiersz::Wartosc, takt ? "TAKT" : TekstDziesietny(w));
+                    if (takt)
+                        zSlowa.DopiszTakt();
+                    else
+                        zSlowa.DopiszWartosc(slowo);
+                    EXPECT_EQ(zSlowa.Bufor(), zTekstu.Bufor());
+                    EXPECT_EQ(zSlowa.LiniaOtwarta, zTekstu.LiniaOtwarta);
+                }
+            }
 }
 
 } // namespace
