@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace kantrix::sprawdz {
@@ -25,17 +26,26 @@ bool PlikZapisowPoNazwie(const fs::path& p) {
 
 std::vector<fs::path> ZbierzPliki(const std::vector<std::string>& argumenty) {
     std::vector<fs::path> wynik;
+    // A file named twice, or named and also found in a named folder, is
+    // worked through once, where it first comes.
+    std::set<fs::path> widziane;
+    const auto dodaj = [&](const fs::path& p) {
+        std::error_code ec;
+        fs::path klucz = fs::weakly_canonical(p, ec);
+        if (ec) klucz = p.lexically_normal();
+        if (widziane.insert(klucz).second) wynik.push_back(p);
+    };
     for (const std::string& a : argumenty) {
         const fs::path p(a);
         std::error_code ec;
         if (!fs::is_directory(p, ec)) {
-            wynik.push_back(p);
+            dodaj(p);
             continue;
         }
         std::vector<fs::path> znalezione;
         fs::recursive_directory_iterator it(p, fs::directory_options::skip_permission_denied, ec);
         if (ec) {
-            wynik.push_back(p);
+            dodaj(p);
             continue;
         }
         for (const fs::recursive_directory_iterator koniec; it != koniec; it.increment(ec)) {
@@ -45,7 +55,8 @@ std::vector<fs::path> ZbierzPliki(const std::vector<std::string>& argumenty) {
                 znalezione.push_back(it->path());
         }
         std::sort(znalezione.begin(), znalezione.end());
-        wynik.insert(wynik.end(), znalezione.begin(), znalezione.end());
+        for (const fs::path& z : znalezione)
+            dodaj(z);
     }
     return wynik;
 }

@@ -77,6 +77,7 @@ struct Argumenty {
     Format format = Format::Tabela;
     std::optional<int> pm, pao;
     long long cykle = DomyslnyLimitCykli;
+    bool cyklePodane = false;
     bool przerwania = false;
     std::vector<std::string> oczekuj;
     std::optional<std::string> oczekujZ;
@@ -137,6 +138,7 @@ Argumenty Czytaj(const std::vector<std::string>& a) {
             w.pao = static_cast<int>(Liczba(arg, wartosc(arg, wbudowana), 1, pz::LiczbaSlotow));
         } else if (arg == "--cykle") {
             w.cykle = Liczba(arg, wartosc(arg, wbudowana), 1, 4'000'000'000'000'000'000LL);
+            w.cyklePodane = true;
         } else if (arg == "--watki") {
             w.watki = static_cast<unsigned>(Liczba(arg, wartosc(arg, wbudowana), 1, 1024));
         } else if (arg == "--przerwania") {
@@ -176,7 +178,7 @@ void Wymagaj(bool warunek, const std::string& opis) {
 // --- logi -----------------------------------------------------------------------
 
 int Logi(const Argumenty& a, Srodowisko& s) {
-    Wymagaj(!a.pm && !a.pao && a.oczekuj.empty() && !a.oczekujZ && !a.przerwania,
+    Wymagaj(!a.pm && !a.pao && a.oczekuj.empty() && !a.oczekujZ && !a.przerwania && !a.cyklePodane,
             "polecenie logi przyjmuje tylko pliki, katalogi, --csv, --json i --watki");
     const auto pliki = Pliki(a);
     std::vector<LogiPliku> wyniki(pliki.size());
@@ -369,7 +371,8 @@ LintPliku LintujPlik(const fs::path& plik, int slot) {
 
 int Lintuj(const Argumenty& a, Srodowisko& s) {
     Wymagaj(a.pm.has_value(), "polecenie lint wymaga --pm N");
-    Wymagaj(!a.pao && a.oczekuj.empty() && !a.oczekujZ, "polecenie lint nie przyjmuje --pao ani warunków");
+    Wymagaj(!a.pao && a.oczekuj.empty() && !a.oczekujZ && !a.przerwania && !a.cyklePodane,
+            "polecenie lint nie przyjmuje --pao, --cykle, --przerwania ani warunków");
     const auto pliki = Pliki(a);
     std::vector<LintPliku> wyniki(pliki.size());
     Rownolegle(

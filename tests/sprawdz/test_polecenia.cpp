@@ -103,6 +103,16 @@ TEST_F(Polecenia, TabelaPrzypadkow) {
          {"\"opis\": \"Nowak \\\"Żaneta\\\" ćw.3\"", "\"bledy\": 10, \"ocena\": 2", "\"niezaliczony\": true"},
          {}},
         {"logi pliku bez logów", {"logi", "@/przyklady.orx"}, 0, {"brak logów"}, {}},
+        {"logi nie przyjmuje --cykle",
+         {"logi", "--cykle", "5", "@/przyklady.orx"},
+         2,
+         {},
+         {"przyjmuje tylko"}},
+        {"lint nie przyjmuje --cykle",
+         {"lint", "@/przyklady.orx", "--pm", "1", "--cykle", "5"},
+         2,
+         {},
+         {"nie przyjmuje"}},
         {"logi brakującego pliku",
          {"logi", "@/nie_ma.orx", "@/lab/kowalski.orx"},
          1,
@@ -220,6 +230,17 @@ TEST_F(Polecenia, KolejnoscWierszyNieZalezyOdWatkow) {
         Uruchom({"uruchom", "--csv", "--watki", "8", "@/przyklady.orx", "@/lab", "--pm", "1", "--pao", "1"});
     EXPECT_EQ(r1.out, r8.out);
     EXPECT_EQ(r1.out.find(P("przyklady.orx")), r1.out.find('\n') + 1) << r1.out;
+}
+
+// A file named on its own and found again in a named folder (or named
+// twice, in another spelling) is read once, where it first comes.
+TEST_F(Polecenia, PlikPodanyDwaRazyCzytanyRaz) {
+    const Wynik w = Uruchom({"logi", "--csv", "@/lab/kowalski.orx", "@/lab", "@/lab/../lab/kowalski.orx"});
+    const std::string wiersz = P("lab/kowalski.orx") + ",1,";
+    const auto pierwszy = w.out.find(wiersz);
+    ASSERT_NE(pierwszy, std::string::npos) << w.out;
+    EXPECT_EQ(w.out.find(wiersz, pierwszy + 1), std::string::npos) << w.out;
+    EXPECT_NE(w.out.find("nowak.orx,1,"), std::string::npos) << "the rest of the folder is still read";
 }
 
 } // namespace
