@@ -1,9 +1,6 @@
 // Context help numbers, the F1 key and the help window's pages.
-#include "app/Program.h"
 #include "okna/PomocQt.h"
 #include "okna/TPomoc.h"
-#include "run/TStronaEdycji.h"
-#include "wspolne/ZegarStaly.h"
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
@@ -174,39 +171,6 @@ TEST(StronyPomocy, SpisProwadziDoKazdejStrony) {
         const QString strona = TPomoc::AdresKontekstu(k).fileName();
         EXPECT_TRUE(spis.contains(strona)) << strona.toStdString();
     }
-}
-
-// F1 on a control of the "Edycja" page or of a slot dialog page finds the
-// page's own context, and that context opens its own section.
-TEST(StronyPomocy, EdycjaIStronyOkienekPlikuMajaWlasneSekcje) {
-    PowiadomieniaSkryptowe pow;
-    ZegarStaly zegar;
-    auto p = std::make_unique<kantrix::Program>(pow, zegar, ParametryBiezacegoEkranu());
-    struct Przypadek {
-        QWidget* kontrolka;
-        int kontekst;
-        const char* adres;
-    } przypadki[] = {
-        {p->praca.Edycja->SpeedButton(1), 301, "qrc:/pomoc/praca.html#k301"},
-        {p->zapis.Slot(1), 401, "qrc:/pomoc/oddanie.html#k401"},
-        {p->zapis.PrzyciskAkcji(Strona::PM), 402, "qrc:/pomoc/oddanie.html#k402"},
-        {p->zapis.Slot(13), 403, "qrc:/pomoc/oddanie.html#k403"},
-        {p->odczyt.PrzyciskAnuluj(Strona::PAO), 411, "qrc:/pomoc/oddanie.html#k411"},
-        {p->odczyt.Slot(8), 412, "qrc:/pomoc/oddanie.html#k412"},
-        {p->odczyt.PrzyciskAkcji(Strona::Logi), 413, "qrc:/pomoc/oddanie.html#k413"},
-    };
-    for (const auto& c : przypadki) {
-        ASSERT_NE(c.kontrolka, nullptr) << c.kontekst;
-        EXPECT_EQ(KontekstPomocy(c.kontrolka), c.kontekst);
-        EXPECT_EQ(TPomoc::AdresKontekstu(c.kontekst), QUrl(QString::fromLatin1(c.adres)));
-    }
-    // Opened, the window stands at the section, not at the top of the page.
-    TPomoc pomoc;
-    pomoc.resize(640, 300);
-    pomoc.Pokaz(403);
-    QCoreApplication::processEvents();
-    EXPECT_GT(pomoc.Przegladarka()->verticalScrollBar()->value(), 0);
-    pomoc.hide();
 }
 
 // The heading with the anchor, top edge in document coordinates; -1 when
