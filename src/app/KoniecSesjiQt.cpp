@@ -1,6 +1,7 @@
 #include "app/KoniecSesjiQt.h"
 
 #include "app/Program.h"
+#include "core/Zegar.h"
 #include "storage/PlikZapisow.h"
 #include "storage/TDialogSlotow.h"
 
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
@@ -38,6 +40,19 @@ void BledyNaWyjscieBledow(Program& program) {
     };
 }
 
+// The program whose end steps run when the process ends by exit() from
+// inside the event loop: the toolkit does so when the connection to the
+// display breaks, which at the end of a session may come before any signal.
+Program* programPrzyWyjsciu = nullptr;
+
+extern "C" void PrzyWyjsciu() {
+    Program* program = programPrzyWyjsciu;
+    programPrzyWyjsciu = nullptr;
+    if (program == nullptr) return;
+    BledyNaWyjscieBledow(*program);
+    program->ZakonczPrace();
+}
+
 } // namespace
 
 KoniecSesji::KoniecSesji(Program& program, QObject* rodzic) : QObject(rodzic), program_(program) {
@@ -53,12 +68,20 @@ KoniecSesji::KoniecSesji(Program& program, QObject* rodzic) : QObject(rodzic), p
     } else {
         std::perror("kantrix: socketpair");
     }
+    // The clock's texts are made now, so that they outlive the handler:
+    // what is made after it is gone by the time it runs.
+    (void)program_.zegar.DlugiCzas();
+    (void)program_.zegar.KrotkaData();
+    static const bool poWyjsciu = std::atexit(PrzyWyjsciu) == 0;
+    (void)poWyjsciu;
+    programPrzyWyjsciu = &program_;
     if (auto* aplikacja = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(aplikacja, &QGuiApplication::commitDataRequest, this, &KoniecSesji::commitData,
                 Qt::DirectConnection);
 }
 
 KoniecSesji::~KoniecSesji() {
+    if (programPrzyWyjsciu == &program_) programPrzyWyjsciu = nullptr;
     for (int s : Sygnaly)
         std::signal(s, SIG_DFL);
     delete powiadamiacz_;
@@ -95,6 +118,7 @@ void KoniecSesji::poSygnale() {
     if (::read(rura[1], &bajt, 1) != 1) return;
     const int sygnal = static_cast<unsigned char>(bajt);
     BledyNaWyjscieBledow(program_);
+    programPrzyWyjsciu = nullptr;
     program_.ZakonczPrace();
     // The program may be deep inside a cycle's or a dialog's own loop, which
     // no quit request ends: it ends by the signal itself, as it would have

@@ -2,7 +2,8 @@
 // The end of the desktop session (logging out, a shutdown) and the signals
 // SIGTERM, SIGHUP and SIGINT run the program's end steps before the program
 // ends, as closing the main window does, so the work log keeps its summary
-// and its last block.
+// and its last block. So does an exit() while the program runs (the
+// toolkit's answer to a display that went away).
 #include <QObject>
 
 class QSessionManager;

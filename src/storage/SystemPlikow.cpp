@@ -77,8 +77,10 @@ int SystemPlikow::Zamknij(int fd) {
 }
 
 SystemPlikow& SystemPlikow::Systemowy() {
-    static SystemPlikow system; // holds no state: every call goes straight to the system
-    return system;
+    // Holds no state: every call goes straight to the system. Never
+    // destroyed, so that the end steps run at exit() can still write.
+    static SystemPlikow* const system = new SystemPlikow;
+    return *system;
 }
 
 } // namespace kantrix

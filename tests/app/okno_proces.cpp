@@ -26,6 +26,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 #ifdef KANTRIX_PROGRAM
@@ -214,6 +215,10 @@ TEST(Proces, PomocWersjaIBledneArgumenty) {
 namespace {
 // The slot file of the child below; set only in the child process.
 constexpr const char* PlikDziecka = "KANTRIX_TEST_PLIK_LOGU";
+// Set when the child ends itself by exit(), as the toolkit does when the
+// connection to the display breaks (the display server gone first at the
+// end of a session).
+constexpr const char* WyjscieDziecka = "KANTRIX_TEST_WYJSCIE";
 } // namespace
 
 // Not a test of its own: the child process of the next test. The whole
@@ -237,6 +242,7 @@ TEST(ProcesDziecko, PracaZLogiemCzekaNaSygnal) {
         pilnuj->stop();
         std::printf("gotowe\n");
         std::fflush(stdout);
+        if (!qgetenv(WyjscieDziecka).isEmpty()) std::exit(1);
     });
     PoCzasie(0, [&] {
         pilnuj->start(5);
@@ -246,45 +252,81 @@ TEST(ProcesDziecko, PracaZLogiemCzekaNaSygnal) {
     ADD_FAILURE() << "the run window closed before the signal came";
 }
 
+namespace {
+
+// Runs the child above on a new slot file, ends it with `zakoncz` once its
+// cycle waits, and returns the text of the log it left (UTF-8).
+std::string LogPoKoncuDziecka(const std::function<void(QProcess&)>& zakoncz, bool wyjscie,
+                              QProcess::ExitStatus& status) {
+    KatalogTymczasowy katalog;
+    const auto plik = katalog / "praca.orx";
+    PlikZapisow::UtworzPlikZapisow(plik);
+
+    QProcess dziecko;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    srodowisko.insert(QString::fromLatin1(PlikDziecka), QString::fromStdString(plik.string()));
+    if (wyjscie) {
+        srodowisko.insert(QString::fromLatin1(WyjscieDziecka), QStringLiteral("1"));
+        // exit() leaves the toolkit's memory where it is: no leak of ours.
+        if (srodowisko.contains(QStringLiteral("ASAN_OPTIONS")))
+            srodowisko.insert(QStringLiteral("ASAN_OPTIONS"),
+                              srodowisko.value(QStringLiteral("ASAN_OPTIONS")) +
+                                  QStringLiteral(":detect_leaks=0"));
+    }
+    dziecko.setProcessEnvironment(srodowisko);
+    dziecko.setProcessChannelMode(QProcess::SeparateChannels);
+    dziecko.setStandardErrorFile(QProcess::nullDevice());
+    dziecko.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=ProcesDziecko.PracaZLogiemCzekaNaSygnal")});
+    EXPECT_TRUE(dziecko.waitForStarted(10000));
+    QByteArray wyjscieDziecka;
+    while (!wyjscieDziecka.contains("gotowe\n") && dziecko.state() == QProcess::Running)
+        if (dziecko.waitForReadyRead(30000)) wyjscieDziecka += dziecko.readAllStandardOutput();
+    wyjscieDziecka += dziecko.readAllStandardOutput();
+    EXPECT_TRUE(wyjscieDziecka.contains("gotowe\n")) << wyjscieDziecka.toStdString();
+
+    zakoncz(dziecko);
+    EXPECT_TRUE(dziecko.waitForFinished(30000));
+    status = dziecko.exitStatus();
+
+    const int pierwszy = PlikZapisow::ZnajdzPoczatekLogu(plik, 1);
+    if (pierwszy == 0) return {};
+    std::string log;
+    for (const auto& blok : PlikZapisow::CzytajBlokiLogu(plik, pierwszy))
+        log += blok;
+    return ZCp1250(log);
+}
+
+void LogOdNaglowkaDoPodsumowania(const std::string& log, const std::string& co) {
+    EXPECT_EQ(log.rfind("\rLog zapisano we Wtorek,  2024-03-12\r", 0), 0u) << co;
+    EXPECT_NE(log.find("\r-------------------- 0 --------------------"), std::string::npos) << co;
+    const std::string koniec = "\r Symulację zakończono o godzinie 14:05:09.\r Ocena końcowa :\t5"
+                               "\r Ilość błędów  :\t0";
+    ASSERT_GE(log.size(), koniec.size()) << co;
+    EXPECT_EQ(log.substr(log.size() - koniec.size()), koniec) << co;
+}
+
+} // namespace
+
 TEST(Proces, SygnalWCzasiePracyZostawiaPodsumowanie) {
     for (int sygnal : {SIGTERM, SIGHUP, SIGINT}) {
-        KatalogTymczasowy katalog;
-        const auto plik = katalog / "praca.orx";
-        PlikZapisow::UtworzPlikZapisow(plik);
-
-        QProcess dziecko;
-        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-        srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        srodowisko.insert(QString::fromLatin1(PlikDziecka), QString::fromStdString(plik.string()));
-        dziecko.setProcessEnvironment(srodowisko);
-        dziecko.setProcessChannelMode(QProcess::SeparateChannels);
-        dziecko.setStandardErrorFile(QProcess::nullDevice());
-        dziecko.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--gtest_filter=ProcesDziecko.PracaZLogiemCzekaNaSygnal")});
-        ASSERT_TRUE(dziecko.waitForStarted(10000));
-        QByteArray wyjscie;
-        while (!wyjscie.contains("gotowe\n") && dziecko.state() == QProcess::Running)
-            if (dziecko.waitForReadyRead(30000)) wyjscie += dziecko.readAllStandardOutput();
-        ASSERT_TRUE(wyjscie.contains("gotowe\n")) << wyjscie.toStdString();
-
-        ::kill(static_cast<pid_t>(dziecko.processId()), sygnal);
-        ASSERT_TRUE(dziecko.waitForFinished(30000));
+        QProcess::ExitStatus status = QProcess::NormalExit;
+        const std::string log = LogPoKoncuDziecka(
+            [sygnal](QProcess& d) { ::kill(static_cast<pid_t>(d.processId()), sygnal); }, false, status);
         // It ends by the signal, as it would without the handler.
-        EXPECT_EQ(dziecko.exitStatus(), QProcess::CrashExit) << sygnal;
-
-        const int pierwszy = PlikZapisow::ZnajdzPoczatekLogu(plik, 1);
-        ASSERT_GT(pierwszy, 0) << sygnal;
-        std::string log;
-        for (const auto& blok : PlikZapisow::CzytajBlokiLogu(plik, pierwszy))
-            log += blok;
-        log = ZCp1250(log);
-        EXPECT_EQ(log.rfind("\rLog zapisano we Wtorek,  2024-03-12\r", 0), 0u) << sygnal;
-        EXPECT_NE(log.find("\r-------------------- 0 --------------------"), std::string::npos) << sygnal;
-        const std::string koniec = "\r Symulację zakończono o godzinie 14:05:09.\r Ocena końcowa :\t5"
-                                   "\r Ilość błędów  :\t0";
-        ASSERT_GE(log.size(), koniec.size()) << sygnal;
-        EXPECT_EQ(log.substr(log.size() - koniec.size()), koniec) << sygnal;
+        EXPECT_EQ(status, QProcess::CrashExit) << sygnal;
+        LogOdNaglowkaDoPodsumowania(log, "signal " + std::to_string(sygnal));
     }
+}
+
+// The toolkit ends the program with exit() when the display goes away
+// before the session's signals come: the log keeps its summary too.
+TEST(Proces, WyjscieZPetliZdarzenZostawiaPodsumowanie) {
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    const std::string log = LogPoKoncuDziecka([](QProcess&) {}, true, status);
+    EXPECT_EQ(status, QProcess::NormalExit);
+    LogOdNaglowkaDoPodsumowania(log, "exit");
 }
 
 #endif

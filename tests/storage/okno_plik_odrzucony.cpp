@@ -1,7 +1,8 @@
-// Files the dialogs cannot use: a directory, a named pipe, a file another
-// program holds. Every way into the dialogs refuses them at once with a
-// notice naming the file and the reason, shows no dialog and writes
-// nothing. Every notice stands over the window the user is looking at.
+// Files the dialogs cannot use: a directory, a named pipe, a device, a
+// socket, a file another program holds. Every way into the dialogs refuses
+// them at once with a notice naming the file and the reason, shows no
+// dialog and writes nothing. Every notice stands over the window the user
+// is looking at.
 #include "StanowiskoDialogow.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/InnyProgram.h"
@@ -9,8 +10,12 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <cstdio>
 #include <memory>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace kantrix::testy {
 namespace {
@@ -70,29 +75,50 @@ TEST_P(PlikOdrzucony, KazdeWejscieOdmawiaOdRazuZNazwaPliku) {
     EXPECT_FALSE(log.LogWlaczony);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rodzaje, PlikOdrzucony,
-                         ::testing::Values(Rodzaj{"katalog",
-                                                  [](const std::filesystem::path& p) {
-                                                      std::filesystem::create_directory(p);
-                                                      return std::shared_ptr<void>();
-                                                  },
-                                                  "%1 nie jest plikiem, tylko katalogiem !"},
-                                           // Opened for reading, a pipe without a writer would wait for ever.
-                                           Rodzaj{"lacze",
-                                                  [](const std::filesystem::path& p) {
-                                                      EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
-                                                      return std::shared_ptr<void>();
-                                                  },
-                                                  "%1 nie jest plikiem, tylko łączem nazwanym !"},
-                                           Rodzaj{"zajety",
-                                                  [](const std::filesystem::path& p) {
-                                                      PZ::UtworzPlikZapisow(p);
-                                                      auto inny = std::make_shared<InnyProgram>(p, true);
-                                                      EXPECT_TRUE(inny->trzyma);
-                                                      return std::shared_ptr<void>(inny);
-                                                  },
-                                                  "Plik %1 jest w tej chwili używany przez inny program."}),
-                         [](const auto& i) { return std::string(i.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(
+    Rodzaje, PlikOdrzucony,
+    ::testing::Values(Rodzaj{"katalog",
+                             [](const std::filesystem::path& p) {
+                                 std::filesystem::create_directory(p);
+                                 return std::shared_ptr<void>();
+                             },
+                             "%1 nie jest plikiem, tylko katalogiem !"},
+                      // Opened for reading, a pipe without a writer would wait for ever.
+                      Rodzaj{"lacze",
+                             [](const std::filesystem::path& p) {
+                                 EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                                 return std::shared_ptr<void>();
+                             },
+                             "%1 nie jest plikiem, tylko łączem nazwanym !"},
+                      // A name that leads to a device, as a link may.
+                      Rodzaj{"urzadzenie",
+                             [](const std::filesystem::path& p) {
+                                 std::filesystem::create_symlink("/dev/null", p);
+                                 return std::shared_ptr<void>();
+                             },
+                             "%1 nie jest plikiem, tylko urządzeniem !"},
+                      Rodzaj{"gniazdo",
+                             [](const std::filesystem::path& p) {
+                                 const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                 sockaddr_un a{};
+                                 a.sun_family = AF_UNIX;
+                                 std::snprintf(a.sun_path, sizeof a.sun_path, "%s", p.c_str());
+                                 EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+                                 return std::shared_ptr<void>(new int(fd), [](int* f) {
+                                     ::close(*f);
+                                     delete f;
+                                 });
+                             },
+                             "%1 nie jest plikiem, tylko gniazdem !"},
+                      Rodzaj{"zajety",
+                             [](const std::filesystem::path& p) {
+                                 PZ::UtworzPlikZapisow(p);
+                                 auto inny = std::make_shared<InnyProgram>(p, true);
+                                 EXPECT_TRUE(inny->trzyma);
+                                 return std::shared_ptr<void>(inny);
+                             },
+                             "Plik %1 jest w tej chwili używany przez inny program."}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
 
 using DialogiIPlik = StanowiskoDialogow;
 
