@@ -23,7 +23,9 @@ namespace {
 constexpr int Sygnaly[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The handler only wakes the event loop: one byte, the signal's number,
-// into a socket pair the event loop watches. The work happens there.
+// into a socket pair the event loop watches. The work happens there. The
+// pair does not block: a flood of signals that fills it loses only bytes
+// the event loop would not need, never hangs the handler.
 int rura[2] = {-1, -1};
 
 extern "C" void ObslugaSygnalu(int sygnal) {
@@ -56,7 +58,7 @@ extern "C" void PrzyWyjsciu() {
 } // namespace
 
 KoniecSesji::KoniecSesji(Program& program, QObject* rodzic) : QObject(rodzic), program_(program) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, rura) == 0) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, rura) == 0) {
         powiadamiacz_ = new QSocketNotifier(rura[1], QSocketNotifier::Read, this);
         connect(powiadamiacz_, &QSocketNotifier::activated, this, &KoniecSesji::poSygnale);
         struct sigaction akcja {};
