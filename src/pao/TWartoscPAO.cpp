@@ -118,6 +118,17 @@ void TWartoscPAO::RadioGroup1Click(int tryb) {
     Edit1->setText(Q(*nowy));
     // The "0" put into an empty box is selected, so that typing replaces it.
     if (tekst.empty()) Edit1->selectAll();
+    // A mode chosen by the arrow keys: the group moves the focus to the
+    // chosen item after this handler, so the edit box takes it back then.
+    const bool zaznacz = tekst.empty();
+    QMetaObject::invokeMethod(
+        this,
+        [this, zaznacz] {
+            if (!isVisible() || Edit1->hasFocus()) return;
+            Edit1->setFocus(Qt::OtherFocusReason);
+            if (zaznacz) Edit1->selectAll();
+        },
+        Qt::QueuedConnection);
 }
 
 void TWartoscPAO::BitBtn1Click() {

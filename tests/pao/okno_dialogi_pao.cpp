@@ -10,6 +10,7 @@
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -380,6 +381,25 @@ TEST_F(DialogiPAO, PustyTekstDajeZeroPrzyZmianieTrybu) {
         Kliknij(wartosc.BitBtn2);
     });
     wartosc.Otworz(0, QString());
+}
+
+// A mode chosen with the arrow keys in the group leaves the focus in the
+// edit box, its "0" selected, as a click does.
+TEST_F(DialogiPAO, TrybWybranyStrzalkamiOddajeFokusPolu) {
+    Gdy(wartosc, [&] {
+        wartosc.Tryby[2]->setFocus(Qt::TabFocusReason);
+        Nacisnij(wartosc.Tryby[2], Qt::Key_Up);
+        Przetworz();
+        EXPECT_EQ(wartosc.Tryb(), TrybZapisu::Dziesietny);
+        EXPECT_EQ(wartosc.focusWidget(), wartosc.Edit1);
+        EXPECT_EQ(wartosc.Edit1->selectedText(), "0");
+        Wpisz(QApplication::focusWidget(), QStringLiteral("21"));
+        EXPECT_EQ(wartosc.Edit1->text(), "21");
+        Nacisnij(wartosc.Edit1, Qt::Key_Return);
+        if (wartosc.isVisible()) wartosc.reject();
+    });
+    wartosc.Otworz(4, QString());
+    EXPECT_EQ(Hex(4), "0015");
 }
 
 // Every way text reaches the edit box passes the same filter as typed keys.
