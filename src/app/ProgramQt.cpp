@@ -120,6 +120,12 @@ void Program::OtworzPlik(const QString& plik, std::function<void(bool)> odpowied
         odpowiedz(false);
         return;
     }
+    if (praca.CyklTrwa()) {
+        // A cycle waits for the student: the log stays open, as "Pokaż Log"
+        // is not offered then either.
+        odpowiedz(false);
+        return;
+    }
     const bool slotowy =
         QFileInfo(plik).isFile() && PlikZapisow::SprawdzSygnature(std::filesystem::path(plik.toStdString()));
     if (!slotowy) odpowiedz(false);

@@ -600,6 +600,46 @@ TEST(Program, PlikZZewnatrzGdyCzekaInneOknoDialogoweJestOdrzucany) {
     EXPECT_TRUE(s.pow.zdarzenia.empty());
 }
 
+// A file handed over during a cycle is refused: the read dialog would close
+// the log of the cycle the student is in.
+TEST(Program, PlikZZewnatrzWCzasieCykluJestOdrzucany) {
+    KatalogTymczasowy katalog;
+    const auto zapisy = katalog / "lab.orx";
+    PlikZapisow::UtworzPlikZapisow(zapisy);
+    Stanowisko s;
+    Program& p = s.program;
+    p.glowne.show();
+
+    int odpowiedzi = 0;
+    bool otwarto = true, widoczny = true;
+    PoCzasie(0, [&] {
+        QTimer student;
+        student.setInterval(2);
+        QObject::connect(&student, &QTimer::timeout, [&] {
+            if (p.praca.CzekaNaOdpowiedz() && !p.praca.Zatwierdzono()) {
+                Kliknij(p.praca.Button3);
+            } else if (p.praca.CzekaNaTakt() && !p.praca.NastepnyTakt()) {
+                if (odpowiedzi == 0)
+                    p.OtworzPlik(QString::fromStdString(zapisy.string()), [&](bool o) {
+                        ++odpowiedzi;
+                        otwarto = o;
+                        widoczny = p.odczyt.isVisible();
+                        if (widoczny) p.odczyt.BitBtn2Click();
+                    });
+                Kliknij(p.praca.Button1);
+            }
+        });
+        student.start();
+        Kliknij(p.praca.BitBtn3); // "M&IKRO"
+        student.stop();
+        Kliknij(p.praca.BitBtn2);
+    });
+    Kliknij(p.glowne.BitBtn3);
+    EXPECT_EQ(odpowiedzi, 1);
+    EXPECT_FALSE(otwarto);
+    EXPECT_FALSE(widoczny);
+}
+
 // A slot file opened from outside and read into a memory is a read like any
 // other: closing afterwards asks nothing.
 TEST(Program, PamiecOdczytanaZPlikuZZewnatrzZamykaSieBezPytania) {
