@@ -125,9 +125,14 @@ LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& ze
         const int rodzaj = p == pole::Przesuniecie ? pole::D2 : p;
         for (const auto& h : Slownik(rodzaj, p == pole::Przesuniecie)) {
             opisyCp1250_[static_cast<std::size_t>(p)].push_back(NaCp1250(h.opis));
-            linieLogu_[static_cast<std::size_t>(p)].push_back(
-                "\r" + std::string(NazwyPol[rodzaj]) + "\t___ " + NaCp1250(h.mnemonik) + " ___\t" +
-                opisyCp1250_[static_cast<std::size_t>(p)].back() + "\t");
+            LiniaPola linia;
+            linia.tekst = "\r" + std::string(NazwyPol[rodzaj]) + "\t___ " + NaCp1250(h.mnemonik) + " ___\t" +
+                          opisyCp1250_[static_cast<std::size_t>(p)].back() + "\t";
+            if (linia.tekst.size() <= KrotkaLinia) {
+                linia.dlugoscKrotkiej = linia.tekst.size();
+                std::memcpy(linia.krotka.data(), linia.tekst.data(), linia.tekst.size());
+            }
+            linieLogu_[static_cast<std::size_t>(p)].push_back(std::move(linia));
         }
     }
 }
@@ -317,7 +322,14 @@ void LogPracy::dopiszPole(int rodzaj) {
         const auto& linie = linieLogu_[static_cast<std::size_t>(
             rodzaj == pole::D2 && m[pole::C1] == C1_SHT ? pole::Przesuniecie : rodzaj)];
         if (indeksPola <= static_cast<int>(linie.size())) {
-            DopiszDoBloku(linie[static_cast<std::size_t>(indeksPola - 1)]);
+            const LiniaPola& linia = linie[static_cast<std::size_t>(indeksPola - 1)];
+            if (linia.dlugoscKrotkiej != 0)
+                zloz([&](char* p) {
+                    std::memcpy(p, linia.krotka.data(), KrotkaLinia);
+                    return p + linia.dlugoscKrotkiej;
+                });
+            else
+                DopiszDoBloku(linia.tekst);
             return;
         }
     }
