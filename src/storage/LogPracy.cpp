@@ -191,6 +191,19 @@ void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst)
         DodajDoLogu(wiersz::Przypisanie, std::string(nazwa) + ":=" + std::string(tekst));
         return;
     }
+    if (nazwa.size() == 4 && tekst.size() == 12) {
+        // The code item of every cycle, "RBPS:=" and 12 digits: moves of
+        // fixed sizes, without a copy call.
+        zloz([&](char* p) {
+            std::memcpy(p, nazwa.data(), 4);
+            std::memcpy(p + 4, ":=", 2);
+            std::memcpy(p + 6, tekst.data(), 12);
+            p[18] = '\t';
+            return p + 19;
+        });
+        LiniaOtwarta = true;
+        return;
+    }
     zloz([&](char* p) {
         if (!nazwa.empty()) std::memcpy(p, nazwa.data(), nazwa.size());
         p += nazwa.size();
