@@ -200,7 +200,7 @@ private:
     // name, "\t___ ", the mnemonic, " ___\t", the description, "\t". A
     // line that fits is kept padded to a fixed size too, so that it is
     // copied in place in one fixed move, without a copy call.
-    static constexpr std::size_t KrotkaLinia = 96;
+    static constexpr std::size_t KrotkaLinia = 48;
     static_assert(KrotkaLinia <= MaksSkladanego);
     struct LiniaPola {
         std::string tekst;
