@@ -125,9 +125,14 @@ LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& ze
         const int rodzaj = p == pole::Przesuniecie ? pole::D2 : p;
         for (const auto& h : Slownik(rodzaj, p == pole::Przesuniecie)) {
             opisyCp1250_[static_cast<std::size_t>(p)].push_back(NaCp1250(h.opis));
-            linieLogu_[static_cast<std::size_t>(p)].push_back(
-                "\r" + std::string(NazwyPol[rodzaj]) + "\t___ " + NaCp1250(h.mnemonik) + " ___\t" +
-                opisyCp1250_[static_cast<std::size_t>(p)].back() + "\t");
+            LiniaPola linia;
+            linia.tekst = "\r" + std::string(NazwyPol[rodzaj]) + "\t___ " + NaCp1250(h.mnemonik) + " ___\t" +
+                          opisyCp1250_[static_cast<std::size_t>(p)].back() + "\t";
+            if (linia.tekst.size() <= KrotkaLinia) {
+                linia.dlugoscKrotkiej = linia.tekst.size();
+                std::memcpy(linia.krotka.data(), linia.tekst.data(), linia.tekst.size());
+            }
+            linieLogu_[static_cast<std::size_t>(p)].push_back(std::move(linia));
         }
     }
 }
@@ -184,6 +189,19 @@ void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst)
     if (!LogWlaczony) return;
     if (nazwa.size() + tekst.size() + 3 > 64 || !Ascii(nazwa) || !Ascii(tekst)) {
         DodajDoLogu(wiersz::Przypisanie, std::string(nazwa) + ":=" + std::string(tekst));
+        return;
+    }
+    if (nazwa.size() == 4 && tekst.size() == 12) {
+        // The code item of every cycle, "RBPS:=" and 12 digits: moves of
+        // fixed sizes, without a copy call.
+        zloz([&](char* p) {
+            std::memcpy(p, nazwa.data(), 4);
+            std::memcpy(p + 4, ":=", 2);
+            std::memcpy(p + 6, tekst.data(), 12);
+            p[18] = '\t';
+            return p + 19;
+        });
+        LiniaOtwarta = true;
         return;
     }
     zloz([&](char* p) {
@@ -317,7 +335,14 @@ void LogPracy::dopiszPole(int rodzaj) {
         const auto& linie = linieLogu_[static_cast<std::size_t>(
             rodzaj == pole::D2 && m[pole::C1] == C1_SHT ? pole::Przesuniecie : rodzaj)];
         if (indeksPola <= static_cast<int>(linie.size())) {
-            DopiszDoBloku(linie[static_cast<std::size_t>(indeksPola - 1)]);
+            const LiniaPola& linia = linie[static_cast<std::size_t>(indeksPola - 1)];
+            if (linia.dlugoscKrotkiej != 0)
+                zloz([&](char* p) {
+                    std::memcpy(p, linia.krotka.data(), KrotkaLinia);
+                    return p + linia.dlugoscKrotkiej;
+                });
+            else
+                DopiszDoBloku(linia.tekst);
             return;
         }
     }

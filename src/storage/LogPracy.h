@@ -197,8 +197,17 @@ private:
     std::array<std::vector<std::string>, 13> opisyCp1250_;
     // The whole field line of every vocabulary entry, in Windows-1250, by
     // field number (pole::Przesuniecie for D2 under SHT): "\r", the field
-    // name, "\t___ ", the mnemonic, " ___\t", the description, "\t".
-    std::array<std::vector<std::string>, 13> linieLogu_;
+    // name, "\t___ ", the mnemonic, " ___\t", the description, "\t". A
+    // line that fits is kept padded to a fixed size too, so that it is
+    // copied in place in one fixed move, without a copy call.
+    static constexpr std::size_t KrotkaLinia = 48;
+    static_assert(KrotkaLinia <= MaksSkladanego);
+    struct LiniaPola {
+        std::string tekst;
+        std::size_t dlugoscKrotkiej = 0; // 0: too long to be kept padded
+        std::array<char, KrotkaLinia> krotka{};
+    };
+    std::array<std::vector<LiniaPola>, 13> linieLogu_;
     // Register names by name index, padded to 8 bytes, so that each is
     // copied in one move.
     struct Nazwa {

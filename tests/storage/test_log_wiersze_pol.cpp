@@ -67,17 +67,11 @@ TEST(WierszePolLogu, PozycjeRejestrowNaGranicyBloku) {
         oczekiwane += "RAPS:=" + TekstHex(w) + "h\\    " + std::to_string(w) + "\t";
         stan.BiezacyRejestr = TabelaRejestrow[rej::TAKT].indeksNazwy;
         stan[rej::TAKT] = static_cast<std::int16_t>(i % 8);
-        if (i % 2 == 0)
-            log.DodajDoLogu(wiersz::Wartosc, "TAKT");
-        else
-            log.DopiszTakt();
+        log.DodajDoLogu(wiersz::Wartosc, "TAKT");
         if (i % 8 == 0) oczekiwane += "\r-------------------- 0 --------------------";
         oczekiwane += "\rTAKT=" + std::to_string(i % 8) + "\t";
         log.DopiszPrzypisanie("RBPS", "500004000000");
         oczekiwane += "RBPS:=500004000000\t";
-        stan.BiezacyRejestr = TabelaRejestrow[rej::ZNAK].indeksNazwy;
-        log.DopiszWartosc(w);
-        oczekiwane += "\rZNAK=" + std::to_string(w) + "\t";
     }
     log.DomknijLog();
     std::string zapisane;
@@ -119,6 +113,44 @@ TEST(WierszePolLogu, WartoscZSlowaJakZTekstu) {
                     EXPECT_EQ(zSlowa.LiniaOtwarta, zTekstu.LiniaOtwarta);
                 }
             }
+}
+
+// The items written from the word keep their bytes across block ends too.
+TEST(WierszePolLogu, WartosciZSlowaNaGranicyBloku) {
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    ZegarStaly zegar;
+    LogPracy log(stan, pm, zegar);
+    MagazynWPamieci magazyn;
+    log.PlikLoguWybrany = true;
+    log.RozpocznijLog(magazyn, 1);
+    stan.LogujWartosci = true;
+    std::string oczekiwane(log.Bufor());
+    for (int i = 0; i < 600; ++i) {
+        const auto w = static_cast<std::int16_t>(i * 331 - 30000);
+        // Each value item follows an assignment, so it opens with a line break.
+        log.DopiszPrzypisanie("RBPS", "500004000000");
+        oczekiwane += "RBPS:=500004000000\t";
+        stan.BiezacyRejestr = TabelaRejestrow[rej::TAKT].indeksNazwy;
+        stan[rej::TAKT] = static_cast<std::int16_t>(i % 8);
+        log.DopiszTakt();
+        if (i % 8 == 0) oczekiwane += "\r-------------------- 0 --------------------";
+        oczekiwane += "\rTAKT=" + std::to_string(i % 8) + "\t";
+        log.DopiszPrzypisanie("RBPS", "500004000000");
+        oczekiwane += "RBPS:=500004000000\t";
+        stan.BiezacyRejestr = TabelaRejestrow[rej::ZNAK].indeksNazwy;
+        log.DopiszWartosc(w);
+        oczekiwane += "\rZNAK=" + std::to_string(w) + "\t";
+    }
+    log.DomknijLog();
+    std::string zapisane;
+    for (int n = 1; n <= PlikZapisow::LiczbaWpisow; ++n) {
+        const auto& wpis = magazyn.katalog[static_cast<std::size_t>(n - 1)];
+        if (wpis.numerLogu != 1) continue;
+        zapisane.append(magazyn.bloki[static_cast<std::size_t>(n - 1)].data(), wpis.wypelnienie);
+    }
+    EXPECT_GT(oczekiwane.size(), 3 * PlikZapisow::RozmiarBloku);
+    EXPECT_EQ(zapisane, oczekiwane);
 }
 
 } // namespace
