@@ -386,6 +386,23 @@ TEST(KoniecSesji, BezUzytkownikaBladZapisuLoguNieOtwieraKomunikatu) {
     EXPECT_EQ(s.pow.teksty().size(), 1u);
 }
 
+// One MIKRO cycle in the open run window, as a student goes through it:
+// every question confirmed as it stands, and at every pause `wPauzie`,
+// which must take the step on.
+void CyklMIKRO(Program& p, const std::function<void()>& wPauzie) {
+    QTimer student;
+    student.setInterval(2);
+    QObject::connect(&student, &QTimer::timeout, [&] {
+        if (p.praca.CzekaNaOdpowiedz() && !p.praca.Zatwierdzono())
+            Kliknij(p.praca.Button3);
+        else if (p.praca.CzekaNaTakt() && !p.praca.NastepnyTakt())
+            wPauzie();
+    });
+    student.start();
+    Kliknij(p.praca.BitBtn3); // "M&IKRO": one microinstruction, phase by phase
+    student.stop();
+}
+
 // With the program's keyboard habits: Enter on the main window's focused
 // button opens its window, and Enter in the run window still means
 // "Następny Takt" with the focus on a button, and starts no second cycle.
@@ -399,23 +416,14 @@ TEST(Program, EnterNaPrzyciskuIEnterWOkniePracy) {
     int pauz = 0, enterow = 0;
     QString cykle;
     PoCzasie(0, [&] {
-        QTimer student;
-        student.setInterval(2);
-        QObject::connect(&student, &QTimer::timeout, [&] {
-            if (p.praca.CzekaNaOdpowiedz() && !p.praca.Zatwierdzono()) {
-                Kliknij(p.praca.Button3);
-            } else if (p.praca.CzekaNaTakt() && !p.praca.NastepnyTakt()) {
-                ++pauz;
-                // The focus on "Następny Takt", the one button that can
-                // hold it during a cycle.
-                p.praca.Button1->setFocus();
-                if (p.praca.focusWidget() == p.praca.Button1) ++enterow;
-                Nacisnij(p.praca.Button1, Qt::Key_Return);
-            }
+        CyklMIKRO(p, [&] {
+            ++pauz;
+            // The focus on "Następny Takt", the one button that can hold it
+            // during a cycle.
+            p.praca.Button1->setFocus();
+            if (p.praca.focusWidget() == p.praca.Button1) ++enterow;
+            Nacisnij(p.praca.Button1, Qt::Key_Return);
         });
-        student.start();
-        Kliknij(p.praca.BitBtn3); // "M&IKRO": one microinstruction, phase by phase
-        student.stop();
         cykle = p.praca.Pole(pole_statusu::Cykl)->text();
         Kliknij(p.praca.BitBtn2);
     });
@@ -613,25 +621,16 @@ TEST(Program, PlikZZewnatrzWCzasieCykluJestOdrzucany) {
     int odpowiedzi = 0;
     bool otwarto = true, widoczny = true;
     PoCzasie(0, [&] {
-        QTimer student;
-        student.setInterval(2);
-        QObject::connect(&student, &QTimer::timeout, [&] {
-            if (p.praca.CzekaNaOdpowiedz() && !p.praca.Zatwierdzono()) {
-                Kliknij(p.praca.Button3);
-            } else if (p.praca.CzekaNaTakt() && !p.praca.NastepnyTakt()) {
-                if (odpowiedzi == 0)
-                    p.OtworzPlik(QString::fromStdString(zapisy.string()), [&](bool o) {
-                        ++odpowiedzi;
-                        otwarto = o;
-                        widoczny = p.odczyt.isVisible();
-                        if (widoczny) p.odczyt.BitBtn2Click();
-                    });
-                Kliknij(p.praca.Button1);
-            }
+        CyklMIKRO(p, [&] {
+            if (odpowiedzi == 0)
+                p.OtworzPlik(QString::fromStdString(zapisy.string()), [&](bool o) {
+                    ++odpowiedzi;
+                    otwarto = o;
+                    widoczny = p.odczyt.isVisible();
+                    if (widoczny) p.odczyt.BitBtn2Click();
+                });
+            Kliknij(p.praca.Button1);
         });
-        student.start();
-        Kliknij(p.praca.BitBtn3); // "M&IKRO"
-        student.stop();
         Kliknij(p.praca.BitBtn2);
     });
     Kliknij(p.glowne.BitBtn3);
