@@ -11,7 +11,8 @@ namespace kantrix {
 // Installs Qt's Polish translation ("qtbase_pl" from Qt's translations
 // folder) into the application; the translator belongs to `rodzic` (the
 // application when null). nullptr when the file is missing: Qt's texts then
-// stay as they are.
+// stay as they are. Also makes Polish the default locale, in which Qt's
+// dialogs name the kinds of files.
 QTranslator* ZaladujTlumaczeniaQt(QObject* rodzic = nullptr);
 
 // The toolkit's caption of an information notice: "Informacja" while Qt's

@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -254,6 +255,8 @@ TEST(PowiadomieniaQt, WyborDrukarkiPozwalaDrukowacDoPliku) {
 class PolskieTekstyQt : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The C locale of a bare session, as a lab's login may leave it.
+        QLocale::setDefault(QLocale::c());
         tlumacz_ = ZaladujTlumaczeniaQt();
         if (!tlumacz_)
             GTEST_SKIP() << "Qt's Polish translation (qtbase_pl.qm, package qt6-translations-l10n) is not "
@@ -262,11 +265,21 @@ protected:
     void TearDown() override {
         if (tlumacz_) QCoreApplication::removeTranslator(tlumacz_);
         delete tlumacz_;
+        QLocale::setDefault(poprzednia_);
     }
 
 private:
+    const QLocale poprzednia_;
     QTranslator* tlumacz_ = nullptr;
 };
+
+TEST_F(PolskieTekstyQt, RodzajPlikuWWyborzePlikuPoPolsku) {
+    // The file chooser's "Rodzaj" column names a slot file's kind in the
+    // default locale's language; a file of no known kind is "Nieznany typ".
+    EXPECT_EQ(QLocale().language(), QLocale::Polish);
+    EXPECT_EQ(QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream")).comment(),
+              QStringLiteral("Nieznany typ"));
+}
 
 TEST_F(PolskieTekstyQt, PytanieMaTakINieAInformacjaPolskiTytul) {
     QStringList napisy;
