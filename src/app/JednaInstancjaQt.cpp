@@ -41,8 +41,9 @@ QString JednaInstancja::KatalogPrywatny(const QProcessEnvironment& srodowisko) {
 
     QString tmp = srodowisko.value(QStringLiteral("TMPDIR"));
     if (!QDir::isAbsolutePath(tmp)) tmp = QStringLiteral("/tmp");
+    // Not "kantrix-UID": earlier builds left a socket of that name there.
     const QString wlasny =
-        QDir(tmp).filePath(QStringLiteral("kantrix-%1").arg(static_cast<qulonglong>(::getuid())));
+        QDir(tmp).filePath(QStringLiteral("kantrix-gniazda-%1").arg(static_cast<qulonglong>(::getuid())));
     // mkdir fails on anything already there, a link included; what is there is then checked.
     ::mkdir(QFile::encodeName(wlasny).constData(), 0700);
     return KatalogBezpieczny(wlasny) ? wlasny : QString();

@@ -50,7 +50,7 @@ public:
     static QString
     SciezkaDomyslna(const QProcessEnvironment& srodowisko = QProcessEnvironment::systemEnvironment());
     // The user's private folder: XDG_RUNTIME_DIR when it is safe, otherwise
-    // kantrix-<uid> in the temporary folder, made if missing. Empty when
+    // kantrix-gniazda-<uid> in the temporary folder, made if missing. Empty when
     // neither is a folder of this user that nobody else can enter.
     static QString
     KatalogPrywatny(const QProcessEnvironment& srodowisko = QProcessEnvironment::systemEnvironment());

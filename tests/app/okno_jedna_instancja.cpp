@@ -102,7 +102,7 @@ TEST(JednaInstancja, KatalogPrywatnyZeZmiennejAlboWlasnyWKataloguTymczasowym) {
 
     // A runtime folder others can enter is not used: the program makes its own, 0700.
     UstawPrawa(runtime.path(), 0755);
-    const QString wlasny = QDir(tmp.path()).filePath(QStringLiteral("kantrix-%1").arg(::getuid()));
+    const QString wlasny = QDir(tmp.path()).filePath(QStringLiteral("kantrix-gniazda-%1").arg(::getuid()));
     EXPECT_EQ(JednaInstancja::KatalogPrywatny(srodowisko), wlasny);
     EXPECT_EQ(Prawa(wlasny), mode_t(0700));
     srodowisko.remove(QStringLiteral("XDG_RUNTIME_DIR"));
