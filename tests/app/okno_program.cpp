@@ -525,13 +525,21 @@ void OtworzZZewnatrz(Program& p, const std::filesystem::path& plik, OdpowiedzOPl
 
 } // namespace
 
-TEST(Program, PlikZZewnatrzOtwieraOknoOdczytuNaStronieOknaZPrzodu) {
+// A slot file to hand over from outside, and the program with its main
+// window shown.
+class PlikZZewnatrz : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlikZapisow::UtworzPlikZapisow(zapisy);
+        p.glowne.show();
+    }
     KatalogTymczasowy katalog;
-    const auto zapisy = katalog / "lab.orx";
-    PlikZapisow::UtworzPlikZapisow(zapisy);
+    const std::filesystem::path zapisy = katalog / "lab.orx";
     Stanowisko s;
     Program& p = s.program;
-    p.glowne.show();
+};
+
+TEST_F(PlikZZewnatrz, OtwieraOknoOdczytuNaStronieOknaZPrzodu) {
 
     // From the main window: the PM page, without a chooser.
     OdpowiedzOPliku o;
@@ -584,13 +592,7 @@ TEST(Program, PlikZZewnatrzKtoryNieJestPlikiemZapisowDostajeKomunikat) {
     }
 }
 
-TEST(Program, PlikZZewnatrzGdyCzekaInneOknoDialogoweJestOdrzucany) {
-    KatalogTymczasowy katalog;
-    const auto zapisy = katalog / "lab.orx";
-    PlikZapisow::UtworzPlikZapisow(zapisy);
-    Stanowisko s;
-    Program& p = s.program;
-    p.glowne.show();
+TEST_F(PlikZZewnatrz, GdyCzekaInneOknoDialogoweJestOdrzucany) {
 
     // While the read dialog of one file waits for the user, a second file is refused.
     int odpowiedzi = 0;
@@ -610,13 +612,7 @@ TEST(Program, PlikZZewnatrzGdyCzekaInneOknoDialogoweJestOdrzucany) {
 
 // A file handed over during a cycle is refused: the read dialog would close
 // the log of the cycle the student is in.
-TEST(Program, PlikZZewnatrzWCzasieCykluJestOdrzucany) {
-    KatalogTymczasowy katalog;
-    const auto zapisy = katalog / "lab.orx";
-    PlikZapisow::UtworzPlikZapisow(zapisy);
-    Stanowisko s;
-    Program& p = s.program;
-    p.glowne.show();
+TEST_F(PlikZZewnatrz, WCzasieCykluJestOdrzucany) {
 
     int odpowiedzi = 0;
     bool otwarto = true, widoczny = true;
