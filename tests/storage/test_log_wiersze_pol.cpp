@@ -49,17 +49,36 @@ TEST(WierszePolLogu, LiniaCzytaWierszTakiJakiJestTeraz) {
     }
 }
 
-// The register items composed straight into the block keep their bytes when
-// the block fills in the middle of one.
-TEST(WierszePolLogu, PozycjeRejestrowNaGranicyBloku) {
+// A log being written into an in-memory slot file, for items that cross the
+// ends of its 2000-byte blocks.
+class LogNaGranicyBloku : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log.PlikLoguWybrany = true;
+        log.RozpocznijLog(magazyn, 1);
+        stan.LogujWartosci = true;
+    }
+    // The log closed and read back block by block.
+    std::string Zapisany() {
+        log.DomknijLog();
+        std::string zapisane;
+        for (int n = 1; n <= PlikZapisow::LiczbaWpisow; ++n) {
+            const auto& wpis = magazyn.katalog[static_cast<std::size_t>(n - 1)];
+            if (wpis.numerLogu != 1) continue;
+            zapisane.append(magazyn.bloki[static_cast<std::size_t>(n - 1)].data(), wpis.wypelnienie);
+        }
+        return zapisane;
+    }
     StanProcesora stan;
     PamiecMikroprogramu pm;
     ZegarStaly zegar;
-    LogPracy log(stan, pm, zegar);
-    MagazynWPamieci magazyn;
-    log.PlikLoguWybrany = true;
-    log.RozpocznijLog(magazyn, 1);
-    stan.LogujWartosci = true;
+    MagazynWPamieci magazyn; // outlives the log that writes into it
+    LogPracy log{stan, pm, zegar};
+};
+
+// The register items composed straight into the block keep their bytes when
+// the block fills in the middle of one.
+TEST_F(LogNaGranicyBloku, PozycjeRejestrowNaGranicyBloku) {
     std::string oczekiwane(log.Bufor());
     for (int i = 0; i < 400; ++i) {
         const auto w = static_cast<std::int16_t>(i * 331 - 30000);
@@ -73,15 +92,8 @@ TEST(WierszePolLogu, PozycjeRejestrowNaGranicyBloku) {
         log.DopiszPrzypisanie("RBPS", "500004000000");
         oczekiwane += "RBPS:=500004000000\t";
     }
-    log.DomknijLog();
-    std::string zapisane;
-    for (int n = 1; n <= PlikZapisow::LiczbaWpisow; ++n) {
-        const auto& wpis = magazyn.katalog[static_cast<std::size_t>(n - 1)];
-        if (wpis.numerLogu != 1) continue;
-        zapisane.append(magazyn.bloki[static_cast<std::size_t>(n - 1)].data(), wpis.wypelnienie);
-    }
     EXPECT_GT(oczekiwane.size(), 3 * PlikZapisow::RozmiarBloku);
-    EXPECT_EQ(zapisane, oczekiwane);
+    EXPECT_EQ(Zapisany(), oczekiwane);
 }
 
 // A value item written from the word has the bytes of the item written
@@ -116,15 +128,7 @@ TEST(WierszePolLogu, WartoscZSlowaJakZTekstu) {
 }
 
 // The items written from the word keep their bytes across block ends too.
-TEST(WierszePolLogu, WartosciZSlowaNaGranicyBloku) {
-    StanProcesora stan;
-    PamiecMikroprogramu pm;
-    ZegarStaly zegar;
-    LogPracy log(stan, pm, zegar);
-    MagazynWPamieci magazyn;
-    log.PlikLoguWybrany = true;
-    log.RozpocznijLog(magazyn, 1);
-    stan.LogujWartosci = true;
+TEST_F(LogNaGranicyBloku, WartosciZSlowaNaGranicyBloku) {
     std::string oczekiwane(log.Bufor());
     for (int i = 0; i < 600; ++i) {
         const auto w = static_cast<std::int16_t>(i * 331 - 30000);
@@ -142,15 +146,8 @@ TEST(WierszePolLogu, WartosciZSlowaNaGranicyBloku) {
         log.DopiszWartosc(w);
         oczekiwane += "\rZNAK=" + std::to_string(w) + "\t";
     }
-    log.DomknijLog();
-    std::string zapisane;
-    for (int n = 1; n <= PlikZapisow::LiczbaWpisow; ++n) {
-        const auto& wpis = magazyn.katalog[static_cast<std::size_t>(n - 1)];
-        if (wpis.numerLogu != 1) continue;
-        zapisane.append(magazyn.bloki[static_cast<std::size_t>(n - 1)].data(), wpis.wypelnienie);
-    }
     EXPECT_GT(oczekiwane.size(), 3 * PlikZapisow::RozmiarBloku);
-    EXPECT_EQ(zapisane, oczekiwane);
+    EXPECT_EQ(Zapisany(), oczekiwane);
 }
 
 } // namespace
