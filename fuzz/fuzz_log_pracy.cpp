@@ -4,6 +4,7 @@
 // Every byte handed to the writer ends up in the blocks, in order, unless
 // no block was left; the viewer's lines are at most 80 characters and hold
 // every line break of the text.
+#include "Sprawdz.h"
 #include "core/Kodowanie.h"
 #include "core/StanProcesora.h"
 #include "core/Zegar.h"
@@ -23,15 +24,6 @@ using namespace kantrix;
 namespace pz = kantrix::PlikZapisow;
 
 namespace {
-
-// A failed check names itself before the fuzzer reports the crash.
-#define Sprawdz(warunek)                                                                                     \
-    do {                                                                                                     \
-        if (!(warunek)) {                                                                                    \
-            std::fprintf(stderr, "check failed, line %d: %s\n", __LINE__, #warunek);                         \
-            std::abort();                                                                                    \
-        }                                                                                                    \
-    } while (0)
 
 class ZegarStaly : public Zegar {
 public:

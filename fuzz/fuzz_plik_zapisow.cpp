@@ -4,6 +4,7 @@
 // directory's end) and checks that what was written reads back equal, that
 // nothing outside the operation changed, and that a failed operation
 // changed nothing at all.
+#include "Sprawdz.h"
 #include "core/Kodowanie.h"
 #include "core/Pola.h"
 #include "pao/PamiecOperacyjna.h"
@@ -36,9 +37,9 @@ const std::filesystem::path& Plik() {
                                                    : std::filesystem::temp_directory_path()) /
         ("kantrix_fuzz_" + std::to_string(::getpid()) + ".orx");
     static const bool sprzatanie = std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove(p, ec);
-    }) == 0;
+                                       std::error_code ec;
+                                       std::filesystem::remove(p, ec);
+                                   }) == 0;
     (void)sprzatanie;
     return p;
 }
@@ -67,15 +68,6 @@ Bajty Plik_() {
     std::ifstream f(Plik(), std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
-
-// A failed check names itself before the fuzzer reports the crash.
-#define Sprawdz(warunek)                                                                                     \
-    do {                                                                                                     \
-        if (!(warunek)) {                                                                                    \
-            std::fprintf(stderr, "check failed, line %d: %s\n", __LINE__, #warunek);                         \
-            std::abort();                                                                                    \
-        }                                                                                                    \
-    } while (0)
 
 // Bytes [od, od + ile) of both images are the only ones that may differ.
 void TylkoZakres(const Bajty& przed, const Bajty& po, std::size_t od, std::size_t ile) {
