@@ -10,7 +10,6 @@
 
 #include <QColor>
 #include <QDialog>
-#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -21,7 +20,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
-class QTableWidget;
+class QTableView;
 
 namespace kantrix {
 
@@ -32,6 +31,8 @@ class LogPracy;
 class Powiadomienia;
 class TSciezkaDanych;
 class TStronaEdycji;
+class ModelTabeliPM;
+class ModelTabeliPAO;
 
 class TTRYB_RUN : public QDialog, public WidokProcesora {
     Q_OBJECT
@@ -51,13 +52,11 @@ public:
 
     Procesor& procesor() { return *procesor_; }
 
-    // Moves both memory tables into this window (the main window calls it
-    // before showing the window): the microprogram table (12 columns) and
-    // the main memory table (4 columns, the last hidden), in bold "System"
-    // small enough for every mnemonic to fit its column.
-    void UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO);
-    QTableWidget* TabelaPM() const { return tabelaPM_; }
-    QTableWidget* TabelaPAO() const { return tabelaPAO_; }
+    // The window's own views of both memories: the microprogram table (12
+    // columns) and the main memory table (4 columns, the last hidden), in
+    // bold "System" small enough for every mnemonic to fit its column.
+    QTableView* TabelaPM() const { return tabelaPM_; }
+    QTableView* TabelaPAO() const { return tabelaPAO_; }
 
     // --- what the window asks of others ------------------------------------
     // The first cycle of a simulation asks for the work log's slot file (the
@@ -83,7 +82,7 @@ public:
     // Registers, boxes, grade and error count to their start values.
     void Zerowanie_rejestrow();
     // Selects the row of address v with one row above and below in view.
-    void PokazWiersz(QTableWidget* tabela, int v);
+    void PokazWiersz(QTableView* tabela, int v);
 
     // --- stepping ----------------------------------------------------------
     void BitBtn1Click(); // "&MAKRO"
@@ -168,6 +167,7 @@ protected:
 private:
     void zbuduj();
     void zbudujPola();
+    void zbudujTabele(const PamiecMikroprogramu& pm);
     void ustawCzcionkeTabel();
     void zbudujPanelPracy();
     void startCyklu(bool mikro);
@@ -186,11 +186,11 @@ private:
 
     std::array<PoleRejestru*, 30> edit_{};
     std::array<QLabel*, 30> podpisy_{};
-    QPointer<QTableWidget> tabelaPM_;
-    QPointer<QTableWidget> tabelaPAO_;
-    // Where each table lived before it came here: it goes back there when
-    // this window is destroyed, so that its owner still deletes it.
-    QPointer<QWidget> domPM_, domPAO_;
+    const PamiecOperacyjna& pao_;
+    ModelTabeliPM* modelPM_ = nullptr;
+    ModelTabeliPAO* modelPAO_ = nullptr;
+    QTableView* tabelaPM_ = nullptr;
+    QTableView* tabelaPAO_ = nullptr;
 
     bool cykl_ = false;
     bool czekaNaTakt_ = false;

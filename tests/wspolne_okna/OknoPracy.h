@@ -1,9 +1,8 @@
 #pragma once
 // The run window on a small machine of its own, as the run window's tests
 // build it: fresh state, both memories, a work log with a fixed clock that
-// writes into memory, scripted notices, and the two tables as the editors
-// hand them over. OknoPracy adds a script that answers the cycle's questions
-// and pauses from a timer, as a student would.
+// writes into memory, scripted notices; the window's own two tables. OknoPracy adds a script that answers the
+// cycle's questions and pauses from a timer, as a student would.
 #include "core/Kodowanie.h"
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
@@ -18,7 +17,7 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -37,15 +36,14 @@ struct StanowiskoPracy {
     LogPracy log{stan, pm, zegar};
     MagazynWPamieci magazyn;
     PowiadomieniaSkryptowe powiadomienia;
-    QTableWidget tabelaPM{256, 12};
-    QTableWidget tabelaPAO{256, 4};
     TTRYB_RUN okno;
+    QTableView& tabelaPM;
+    QTableView& tabelaPAO;
 
     // The window built for the screen `ekran` (by default the design screen).
     explicit StanowiskoPracy(const ParametryEkranu& ekran = {})
-        : okno(stan, pm, pao, log, powiadomienia, ekran) {
-        okno.UmiescTabele(&tabelaPM, &tabelaPAO);
-    }
+        : okno(stan, pm, pao, log, powiadomienia, ekran), tabelaPM(*okno.TabelaPM()),
+          tabelaPAO(*okno.TabelaPAO()) {}
 };
 
 // What a scripted answer does to the open box.
