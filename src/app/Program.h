@@ -8,7 +8,7 @@
 #include "pao/PamiecOperacyjna.h"
 #include "pao/TPamiecPAO.h"
 #include "pm/PamiecMikroprogramu.h"
-#include "pm/TOknoPAO.h"
+#include "pm/TOknoPM.h"
 #include "run/TTRYB_RUN.h"
 #include "storage/LogPracy.h"
 #include "storage/TLog.h"
@@ -61,7 +61,7 @@ struct Program {
     // effect of its own.
     TMain_Orx glowne;
     TLog podglad;
-    TOknoPAO oknoPM;
+    TOknoPM oknoPM;
     TPamiecPAO oknoPAO;
     TTRYB_RUN praca;
     TOdczyt odczyt;

@@ -4,6 +4,11 @@
 #include "core/StanProcesora.h"
 #include "okna/PomocQt.h"
 #include "okna/PowiadomieniaQt.h"
+#include "pao/ModelTabeliPAOQt.h"
+#include "pao/PamiecOperacyjna.h"
+#include "pao/TTabelaPAO.h"
+#include "pm/ModelTabeliPMQt.h"
+#include "pm/TTabelaPM.h"
 #include "run/EdycjaRejestrow.h"
 #include "run/OpisEtykiet.h"
 #include "run/TSciezkaDanych.h"
@@ -15,6 +20,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,7 +28,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 #include <utility>
@@ -74,11 +80,12 @@ QByteArray NazwaPodpisu(const UkladPola& u) {
 // The texts each column of a memory table must show whole: its header
 // and, in the microprogram table, every mnemonic of its field; addresses and
 // NA have at most three digits, a main-memory word 16 binary or 4 hex digits.
-std::vector<QStringList> TekstyKolumn(const QTableWidget* t, bool pm) {
-    std::vector<QStringList> teksty(std::size_t(t->columnCount()));
-    for (int k = 0; k < t->columnCount(); ++k) {
+std::vector<QStringList> TekstyKolumn(const QTableView* t, bool pm) {
+    const int kolumny = t->model()->columnCount();
+    std::vector<QStringList> teksty(static_cast<std::size_t>(kolumny));
+    for (int k = 0; k < kolumny; ++k) {
         QStringList& s = teksty[std::size_t(k)];
-        if (const QTableWidgetItem* n = t->horizontalHeaderItem(k)) s << n->text();
+        s << t->model()->headerData(k, Qt::Horizontal).toString();
         if (k == 0) s << QStringLiteral("255");
         if (!pm) {
             if (k == 1) s << QStringLiteral("0000000000000000");
@@ -99,13 +106,13 @@ std::vector<QStringList> TekstyKolumn(const QTableWidget* t, bool pm) {
 // True when every text of `teksty` fits its column of `t` in font `f`, with
 // the margins the style leaves around a cell's and a header's text and the
 // cell's grid line.
-bool Miesci(const QTableWidget* t, const QFont& f, const std::vector<QStringList>& teksty) {
+bool Miesci(const QTableView* t, const QFont& f, const std::vector<QStringList>& teksty) {
     const QFontMetrics m(f);
     const QStyle* styl = t->style();
     const int komorka = 2 * (styl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 1;
     const int naglowek = 2 * styl->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t);
     const int margines = std::max(komorka, naglowek);
-    for (int k = 0; k < t->columnCount() && k < int(teksty.size()); ++k) {
+    for (int k = 0; k < t->model()->columnCount() && k < int(teksty.size()); ++k) {
         if (t->isColumnHidden(k)) continue;
         for (const QString& s : teksty[std::size_t(k)])
             if (m.horizontalAdvance(s) + margines > t->columnWidth(k)) return false;
@@ -191,9 +198,9 @@ void ZbudujPrzyciski(TTRYB_RUN& okno, Rodzic r, QWidget* rodzic) {
 
 } // namespace
 
-TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, LogPracy& log, Powiadomienia& powiadomienia,
-                     const ParametryEkranu& ekran, QWidget* rodzic)
-    : QDialog(rodzic), stan_(stan), log_(log), powiadomienia_(powiadomienia), ekran_(ekran) {
+TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log,
+                     Powiadomienia& powiadomienia, const ParametryEkranu& ekran, QWidget* rodzic)
+    : QDialog(rodzic), stan_(stan), log_(log), powiadomienia_(powiadomienia), ekran_(ekran), pao_(pao) {
     setObjectName(QStringLiteral("TTRYB_RUN"));
     setWindowTitle(QString::fromUtf8(TytulOkna));
     setModal(true);
@@ -206,6 +213,7 @@ TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, LogPracy& log, Powiadomienia& powiadom
     SkalujOkno(this, ekran_);
     szerokoscProjektu_ = width();
     SkalujZnacznik(CheckBox1, czcionkaPola);
+    zbudujTabele(pm);
     TabSet1->setCurrentIndex(0);
     for (QLabel* l : Opis)
         l->clear();
@@ -218,9 +226,6 @@ TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, LogPracy& log, Powiadomienia& powiadom
 
 TTRYB_RUN::~TTRYB_RUN() {
     qApp->removeEventFilter(this);
-    // The tables belong to the editors (or whoever made them); they go back.
-    if (tabelaPM_ && tabelaPM_->parentWidget() == this) tabelaPM_->setParent(domPM_.data());
-    if (tabelaPAO_ && tabelaPAO_->parentWidget() == this) tabelaPAO_->setParent(domPAO_.data());
 }
 
 void TTRYB_RUN::zbuduj() {
@@ -413,55 +418,41 @@ void TTRYB_RUN::zbudujPanelPracy() {
 
 // --- tables -------------------------------------------------------------------
 
-void TTRYB_RUN::UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO) {
-    auto przenies = [this](QTableWidget* t, QRect miejsce) {
-        t->setParent(this);
+void TTRYB_RUN::zbudujTabele(const PamiecMikroprogramu& pm) {
+    auto umiesc = [this](QTableView* t, QRect miejsce) {
         t->setGeometry(miejsce.translated(przesuniecie_, 0));
         t->setFocusPolicy(Qt::ClickFocus); // not in the tab order
-        t->show();
     };
-    auto szerokosc = [this](QTableWidget* t, int k, int w) {
+    auto szerokosc = [this](QTableView* t, int k, int w) {
         const int px = ekran_.px(w);
         if (px > 0 && px < t->horizontalHeader()->minimumSectionSize())
             t->horizontalHeader()->setMinimumSectionSize(px);
         t->setColumnWidth(k, px);
     };
 
-    if (tabelaPM) {
-        if (tabelaPM->parentWidget() != this) domPM_ = tabelaPM->parentWidget();
-        tabelaPM_ = tabelaPM;
-        przenies(tabelaPM, ekran_.px(18, 16, 498, 99));
-        for (int k = 0; k < tabelaPM->columnCount(); ++k)
-            szerokosc(tabelaPM, k, k < 10 ? 39 : 40);
-        DopasujTabele(tabelaPM, 4, true, ekran_);
-    }
-    if (tabelaPAO) {
-        if (tabelaPAO_ != tabelaPAO) {
-            connect(tabelaPAO, &QTableWidget::currentCellChanged, this, [this, tabelaPAO] {
-                if (tabelaPAO->parentWidget() == this) StringGrid2Click();
-            });
-            connect(tabelaPAO, &QTableWidget::cellClicked, this, [this, tabelaPAO] {
-                if (tabelaPAO->parentWidget() == this) StringGrid2Click();
-            });
-        }
-        if (tabelaPAO->parentWidget() != this) domPAO_ = tabelaPAO->parentWidget();
-        tabelaPAO_ = tabelaPAO;
-        przenies(tabelaPAO, ekran_.px(536, 16, 243, 99));
-        const int wiersz = ekran_.px(24);
-        if (wiersz < tabelaPAO->verticalHeader()->minimumSectionSize())
-            tabelaPAO->verticalHeader()->setMinimumSectionSize(wiersz);
-        tabelaPAO->verticalHeader()->setDefaultSectionSize(wiersz);
-        for (int w = 0; w < tabelaPAO->rowCount(); ++w)
-            tabelaPAO->setRowHeight(w, wiersz);
-        static constexpr int szerokosci[] = {40, 132, 52, 0};
-        for (int k = 0; k < tabelaPAO->columnCount() && k < 4; ++k) {
-            if (szerokosci[k] == 0)
-                tabelaPAO->setColumnHidden(k, true);
-            else
-                szerokosc(tabelaPAO, k, szerokosci[k]);
-        }
-        DopasujTabele(tabelaPAO, 4, true, ekran_);
-    }
+    modelPM_ = new ModelTabeliPM(pm, this);
+    tabelaPM_ = new TTabelaPM(modelPM_, this);
+    umiesc(tabelaPM_, ekran_.px(18, 16, 498, 99));
+    for (int k = 0; k < modelPM_->columnCount(); ++k)
+        szerokosc(tabelaPM_, k, k < 10 ? 39 : 40);
+    DopasujTabele(tabelaPM_, 4, true, ekran_);
+
+    modelPAO_ = new ModelTabeliPAO(pao_, this);
+    tabelaPAO_ = new TTabelaPAO(modelPAO_, this);
+    connect(tabelaPAO_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { StringGrid2Click(); });
+    connect(tabelaPAO_, &QTableView::clicked, this, [this] { StringGrid2Click(); });
+    umiesc(tabelaPAO_, ekran_.px(536, 16, 243, 99));
+    const int wiersz = ekran_.px(24);
+    if (wiersz < tabelaPAO_->verticalHeader()->minimumSectionSize())
+        tabelaPAO_->verticalHeader()->setMinimumSectionSize(wiersz);
+    tabelaPAO_->verticalHeader()->setDefaultSectionSize(wiersz);
+    for (int w = 0; w < modelPAO_->rowCount(); ++w)
+        tabelaPAO_->setRowHeight(w, wiersz);
+    static constexpr int szerokosci[] = {40, 132, 52};
+    for (int k = 0; k < 3; ++k)
+        szerokosc(tabelaPAO_, k, szerokosci[k]);
+    DopasujTabele(tabelaPAO_, 4, true, ekran_);
     ustawCzcionkeTabel();
 }
 
@@ -475,9 +466,9 @@ void TTRYB_RUN::ustawCzcionkeTabel() {
     f.setFamilies({QStringLiteral("System")});
     f.setStyleHint(QFont::SansSerif);
     f.setBold(true);
-    std::vector<std::pair<QTableWidget*, std::vector<QStringList>>> tabele;
-    for (QTableWidget* t : {tabelaPM_.data(), tabelaPAO_.data()})
-        if (t && t->parentWidget() == this) tabele.emplace_back(t, TekstyKolumn(t, t == tabelaPM_));
+    std::vector<std::pair<QTableView*, std::vector<QStringList>>> tabele;
+    for (QTableView* t : {tabelaPM_, tabelaPAO_})
+        tabele.emplace_back(t, TekstyKolumn(t, t == tabelaPM_));
     constexpr double Krok = 0.25, Najmniejszy = 5;
     double rozmiar = ekran_.pt(f.pointSize() > 0 ? f.pointSize() : 9);
     for (; rozmiar > Najmniejszy; rozmiar -= Krok) {
@@ -492,42 +483,44 @@ void TTRYB_RUN::ustawCzcionkeTabel() {
         para.first->setFont(f);
 }
 
-void TTRYB_RUN::PokazWiersz(QTableWidget* tabela, int v) {
+void TTRYB_RUN::PokazWiersz(QTableView* tabela, int v) {
     if (!tabela || v < 0 || v >= 256) return;
     tabela->setFocus(Qt::OtherFocusReason);
-    const int kolumna = tabela->currentColumn() >= 1 ? tabela->currentColumn() : 1;
+    const int biezaca = tabela->currentIndex().column();
+    const int kolumna = biezaca >= 1 ? biezaca : 1;
     // Row r of both tables is address r. Stepping to the rows around the
     // address first leaves its neighbours in view.
-    if (v > 0) tabela->setCurrentCell(v - 1, kolumna);
-    if (v < 255) tabela->setCurrentCell(v + 1, kolumna);
-    tabela->setCurrentCell(v, kolumna);
+    const QAbstractItemModel* m = tabela->model();
+    if (v > 0) tabela->setCurrentIndex(m->index(v - 1, kolumna));
+    if (v < 255) tabela->setCurrentIndex(m->index(v + 1, kolumna));
+    tabela->setCurrentIndex(m->index(v, kolumna));
 }
 
 bool TTRYB_RUN::TabelaPAOKeyDown(QKeyEvent* e) {
     // The hidden format-tag column is never entered.
     if (e->key() == Qt::Key_End) return true;
-    if (e->key() == Qt::Key_Right && tabelaPAO_->currentColumn() == 2) return true;
+    if (e->key() == Qt::Key_Right && tabelaPAO_->currentIndex().column() == ModelTabeliPAO::Hex) return true;
     return false;
 }
 
 void TTRYB_RUN::StringGrid2Click() {
     // The six lines describe the current row of the main memory table.
-    if (!tabelaPAO_) return;
-    const int w = tabelaPAO_->currentRow();
-    auto tekst = [&](int k) {
-        const QTableWidgetItem* i = w >= 0 ? tabelaPAO_->item(w, k) : nullptr;
-        return i ? i->text().toStdString() : std::string();
-    };
-    const LinieOpisu linie = kantrix::Opisanie_etykiet(tekst(3), tekst(1));
+    const int w = tabelaPAO_->currentIndex().row();
+    std::string binarnie, format;
+    if (w >= 0 && w < PamiecOperacyjna::LiczbaKomorek) {
+        const KomorkaPAO& k = pao_.Czytaj(w);
+        binarnie = TekstBinarnyKomorki(k);
+        format = TekstFormatu(k.format);
+    }
+    const LinieOpisu linie = kantrix::Opisanie_etykiet(format, binarnie);
     for (std::size_t i = 0; i < Opis.size(); ++i)
         Opis[i]->setText(QString::fromStdString(linie[i]));
 }
 
 void TTRYB_RUN::FormActivate() {
-    for (QTableWidget* t : {tabelaPM_, tabelaPAO_}) {
-        if (!t || t->parentWidget() != this || t->rowCount() < 1) continue;
-        const int kolumna = t->currentColumn() >= 1 ? t->currentColumn() : 1;
-        t->setCurrentCell(0, kolumna);
+    for (QTableView* t : {tabelaPM_, tabelaPAO_}) {
+        const int biezaca = t->currentIndex().column();
+        t->setCurrentIndex(t->model()->index(0, biezaca >= 1 ? biezaca : 1));
     }
     StringGrid2Click();
 }
@@ -912,7 +905,7 @@ bool TTRYB_RUN::eventFilter(QObject* o, QEvent* e) {
             czasZdarzenia_ = k->timestamp();
             odZdarzenia_.start();
         }
-        if (o == tabelaPAO_ && tabelaPAO_->parentWidget() == this && TabelaPAOKeyDown(k)) return true;
+        if (o == tabelaPAO_ && TabelaPAOKeyDown(k)) return true;
         if (JestEnter(k) && tutaj) {
             // A press is handled (and seen) once, here; it goes no further.
             sledzEnter(k);

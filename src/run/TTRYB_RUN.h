@@ -11,7 +11,6 @@
 #include <QColor>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -22,7 +21,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
-class QTableWidget;
+class QTableView;
 
 namespace kantrix {
 
@@ -33,6 +32,8 @@ class LogPracy;
 class Powiadomienia;
 class TSciezkaDanych;
 class TStronaEdycji;
+class ModelTabeliPM;
+class ModelTabeliPAO;
 
 class TTRYB_RUN : public QDialog, public WidokProcesora {
     Q_OBJECT
@@ -45,21 +46,19 @@ public:
 
     // Builds the window from its layout, scales it for the screen `ekran`
     // and zeroes the registers.
-    TTRYB_RUN(StanProcesora& stan, LogPracy& log, Powiadomienia& powiadomienia, const ParametryEkranu& ekran,
-              QWidget* rodzic = nullptr);
+    TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log,
+              Powiadomienia& powiadomienia, const ParametryEkranu& ekran, QWidget* rodzic = nullptr);
     ~TTRYB_RUN() override;
 
     // The processor whose cycle this window shows and steps (its owner
     // builds it on this view); set before the first cycle.
     void UstawProcesor(Procesor& procesor) { procesor_ = &procesor; }
 
-    // Moves both memory tables into this window (the main window calls it
-    // before showing the window): the microprogram table (12 columns) and
-    // the main memory table (4 columns, the last hidden), in bold "System"
-    // small enough for every mnemonic to fit its column.
-    void UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO);
-    QTableWidget* TabelaPM() const { return tabelaPM_; }
-    QTableWidget* TabelaPAO() const { return tabelaPAO_; }
+    // The window's own views of both memories: the microprogram table (12
+    // columns) and the main memory table (4 columns, the last hidden), in
+    // bold "System" small enough for every mnemonic to fit its column.
+    QTableView* TabelaPM() const { return tabelaPM_; }
+    QTableView* TabelaPAO() const { return tabelaPAO_; }
 
     // --- what the window asks of others ------------------------------------
     // The first cycle of a simulation asks for the work log's slot file (the
@@ -88,7 +87,7 @@ public:
     // Registers, boxes, grade and error count to their start values.
     void Zerowanie_rejestrow();
     // Selects the row of address v with one row above and below in view.
-    void PokazWiersz(QTableWidget* tabela, int v);
+    void PokazWiersz(QTableView* tabela, int v);
 
     // --- stepping ----------------------------------------------------------
     void BitBtn1Click(); // "&MAKRO"
@@ -174,6 +173,7 @@ protected:
 private:
     void zbuduj();
     void zbudujPola();
+    void zbudujTabele(const PamiecMikroprogramu& pm);
     void ustawCzcionkeTabel();
     void zbudujPanelPracy();
     void startCyklu(bool mikro);
@@ -199,11 +199,11 @@ private:
 
     std::array<PoleRejestru*, 30> edit_{};
     std::array<QLabel*, 30> podpisy_{};
-    QPointer<QTableWidget> tabelaPM_;
-    QPointer<QTableWidget> tabelaPAO_;
-    // Where each table lived before it came here: it goes back there when
-    // this window is destroyed, so that its owner still deletes it.
-    QPointer<QWidget> domPM_, domPAO_;
+    const PamiecOperacyjna& pao_;
+    ModelTabeliPM* modelPM_ = nullptr;
+    ModelTabeliPAO* modelPAO_ = nullptr;
+    QTableView* tabelaPM_ = nullptr;
+    QTableView* tabelaPAO_ = nullptr;
 
     bool niedostateczna_ = false;
     // Enter as the window saw it: held (a press not yet released for

@@ -20,7 +20,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -39,9 +39,8 @@ constexpr int Suma = 12 - 3 + 7 + 40 + 19;
 constexpr int LimitMikrorozkazow = 3000;
 constexpr int LimitCykluMs = 30000;
 
-QString Tekst(const QTableWidget* t, int wiersz, int kolumna) {
-    const QTableWidgetItem* i = t->item(wiersz, kolumna);
-    return i ? i->text() : QString();
+QString Tekst(const QTableView* t, int wiersz, int kolumna) {
+    return TekstKomorki(t, wiersz, kolumna);
 }
 
 // Answers the run window's knowledge check at each stop of the cycle, as
@@ -150,11 +149,11 @@ protected:
     }
 
     void WczytajPrzyklady() {
-        WOknie(program.glowne.BitBtn1, &program.oknoPM, program.oknoPM.BitBtn5, [&] {
-            OdczytajZPrzykladow(program.oknoPM.BitBtn4, Strona::PM, 5 + SlotMikroprogramuPrzykladow);
+        WOknie(program.glowne.BitBtn1, &program.oknoPM, program.oknoPM.przyciskWyjscie, [&] {
+            OdczytajZPrzykladow(program.oknoPM.przyciskOdczytaj, Strona::PM, 5 + SlotMikroprogramuPrzykladow);
             auto wzor = std::make_unique<PamiecMikroprogramu>();
             WczytajPrzykladowyMikroprogram(*wzor);
-            const QTableWidget* t = program.oknoPM.TabelaPAO();
+            const QTableView* t = program.oknoPM.TabelaPM();
             int rozne = 0;
             for (int a = 0; a < PamiecMikroprogramu::LiczbaWierszy; ++a)
                 for (int f = 1; f <= pole::Liczba; ++f)
@@ -166,11 +165,11 @@ protected:
             EXPECT_EQ(Tekst(t, 0, pole::NA), "48");
         });
 
-        WOknie(program.glowne.BitBtn2, &program.oknoPAO, program.oknoPAO.BitBtn1, [&] {
-            OdczytajZPrzykladow(program.oknoPAO.BitBtn6, Strona::PAO, SlotSumy);
+        WOknie(program.glowne.BitBtn2, &program.oknoPAO, program.oknoPAO.przyciskWyjscie, [&] {
+            OdczytajZPrzykladow(program.oknoPAO.przyciskOdczytaj, Strona::PAO, SlotSumy);
             PamiecOperacyjna wzor;
             WczytajProgram(PrzykladoweProgramy()[SlotSumy - 1], wzor);
-            const QTableWidget* t = program.oknoPAO.Tabela_true_PAO();
+            const QTableView* t = program.oknoPAO.TabelaPAO();
             for (int a = 0; a < PamiecOperacyjna::LiczbaKomorek; ++a) {
                 EXPECT_EQ(Tekst(t, a, 1).toStdString(), TekstBinarnyKomorki(wzor.Czytaj(a)))
                     << "address " << a;

@@ -485,9 +485,6 @@ TEST_F(PracaKlawiatura, ObszarProjektuNaSrodkuSzerokiegoOkna) {
     EXPECT_EQ(okno.Panel4->x(), 16 + 100);
     EXPECT_EQ(tabelaPM.x(), 18 + 100);
     EXPECT_EQ(tabelaPAO.x(), 536 + 100);
-    // Tables placed again while the window is wide stand with the rest.
-    okno.UmiescTabele(&tabelaPM, &tabelaPAO);
-    EXPECT_EQ(tabelaPAO.x(), 536 + 100);
     okno.resize(800, 572);
     ASSERT_TRUE(CzekajAz([this] { return okno.width() == 800; }));
     EXPECT_EQ(okno.Label1->x(), 44);
@@ -497,9 +494,8 @@ TEST_F(PracaKlawiatura, ObszarProjektuNaSrodkuSzerokiegoOkna) {
     EXPECT_EQ(okno.Label1->x(), 44) << "a narrower window keeps the left edge";
 }
 
-// At every test width, the tables stand with the centred design area
-// wherever they come from: placed before the window widened, placed again
-// after an editor had them, and back at the left edge with the rest.
+// At every test width, the tables stand with the centred design area and
+// go back to the left edge with the rest.
 TEST(ObszarProjektu, TabeleIdaZPrzesunieciemPrzyKazdejSzerokosci) {
     for (int szerokosc : {800, 1024, 1280, 1366, 1920}) {
         SCOPED_TRACE(szerokosc);
@@ -518,15 +514,6 @@ TEST(ObszarProjektu, TabeleIdaZPrzesunieciemPrzyKazdejSzerokosci) {
         };
         s.okno.resize(projekt + 2 * dx, s.okno.height());
         ASSERT_TRUE(CzekajAz([&] { return s.okno.width() == projekt + 2 * dx; }));
-        stoja(dx);
-
-        // The editors take the tables and give them back.
-        QWidget edytorPM, edytorPAO;
-        edytorPM.resize(e.px(800), e.px(600));
-        edytorPAO.resize(e.px(800), e.px(600));
-        UmiescTabelePM(&s.tabelaPM, &edytorPM, e);
-        UmiescTabelePAO(&s.tabelaPAO, &edytorPAO, e);
-        s.okno.UmiescTabele(&s.tabelaPM, &s.tabelaPAO);
         stoja(dx);
 
         s.okno.resize(projekt, s.okno.height());

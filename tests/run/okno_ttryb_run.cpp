@@ -20,12 +20,13 @@
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -457,15 +458,15 @@ TEST_F(OknoPracy, PokazWierszZaznaczaAdresZSasiadami) {
     } przypadki[] = {{0, 0}, {5, 5}, {254, 254}, {255, 255}};
     for (const auto& p : przypadki) {
         okno.PokazWiersz(&tabelaPAO, p.v);
-        EXPECT_EQ(tabelaPAO.currentRow(), p.wiersz) << p.v;
+        EXPECT_EQ(BiezacyWiersz(&tabelaPAO), p.wiersz) << p.v;
     }
-    tabelaPAO.setCurrentCell(10, 1);
+    UstawKomorke(&tabelaPAO, 10, 1);
     okno.PokazWiersz(&tabelaPAO, -1);
     okno.PokazWiersz(&tabelaPAO, 256);
-    EXPECT_EQ(tabelaPAO.currentRow(), 10);
+    EXPECT_EQ(BiezacyWiersz(&tabelaPAO), 10);
 
     // Every change of row refills the description box.
-    QSignalSpy zmiany(&tabelaPAO, &QTableWidget::currentCellChanged);
+    QSignalSpy zmiany(tabelaPAO.selectionModel(), &QItemSelectionModel::currentChanged);
     okno.PokazWiersz(&tabelaPAO, 0);
     EXPECT_EQ(zmiany.count(), 2) << "address 0 has no row above: two changes of row";
 }
@@ -632,7 +633,7 @@ TEST_F(OknoPracy, TabeleWOknie) {
     EXPECT_EQ(tabelaPAO.columnWidth(0), 40);
     EXPECT_EQ(tabelaPAO.columnWidth(1), 132);
     EXPECT_EQ(tabelaPAO.columnWidth(2), 52);
-    for (const QTableWidget* t : {&tabelaPM, &tabelaPAO}) {
+    for (const QTableView* t : {&tabelaPM, &tabelaPAO}) {
         EXPECT_EQ(t->font().family(), "System");
         EXPECT_TRUE(t->font().bold());
     }
@@ -641,22 +642,37 @@ TEST_F(OknoPracy, TabeleWOknie) {
     EXPECT_FALSE(tabelaPM.focusPolicy() & Qt::TabFocus);
 
     // End never moves; Right stops at the hexadecimal column.
-    tabelaPAO.setCurrentCell(3, 2);
+    UstawKomorke(&tabelaPAO, 3, 2);
     Nacisnij(&tabelaPAO, Qt::Key_Right);
-    EXPECT_EQ(tabelaPAO.currentColumn(), 2);
+    EXPECT_EQ(BiezacaKolumna(&tabelaPAO), 2);
     Nacisnij(&tabelaPAO, Qt::Key_End);
-    EXPECT_EQ(tabelaPAO.currentRow(), 3);
-    EXPECT_EQ(tabelaPAO.currentColumn(), 2);
-    tabelaPAO.setCurrentCell(3, 1);
+    EXPECT_EQ(BiezacyWiersz(&tabelaPAO), 3);
+    EXPECT_EQ(BiezacaKolumna(&tabelaPAO), 2);
+    UstawKomorke(&tabelaPAO, 3, 1);
     Nacisnij(&tabelaPAO, Qt::Key_Right);
-    EXPECT_EQ(tabelaPAO.currentColumn(), 2);
+    EXPECT_EQ(BiezacaKolumna(&tabelaPAO), 2);
 
     // Showing the window goes to address 0 in both tables.
-    tabelaPM.setCurrentCell(40, 3);
+    UstawKomorke(&tabelaPM, 40, 3);
     okno.hide();
     okno.show();
-    EXPECT_EQ(tabelaPM.currentRow(), 0);
-    EXPECT_EQ(tabelaPAO.currentRow(), 0);
+    EXPECT_EQ(BiezacyWiersz(&tabelaPM), 0);
+    EXPECT_EQ(BiezacyWiersz(&tabelaPAO), 0);
+
+    // The tables show the memories as they change, and edit nothing here.
+    pm.UstawPole(40, pole::S2, "OA");
+    pao.Ustaw(40, 0x00FF, FormatKomorki::DA);
+    EXPECT_EQ(TekstKomorki(&tabelaPM, 40, pole::S2), "OA");
+    EXPECT_EQ(TekstKomorki(&tabelaPAO, 40, 2), "00FF");
+    UstawKomorke(&tabelaPM, 40, pole::S2);
+    for (Qt::Key k : {Qt::Key_Insert, Qt::Key_Delete})
+        Nacisnij(&tabelaPM, k);
+    KliknijDwukrotnieKomorke(&tabelaPM, 40, pole::S2);
+    KliknijDwukrotnieKomorke(&tabelaPAO, 40, 2);
+    Przetworz();
+    EXPECT_EQ(QApplication::activeModalWidget(), &okno) << "no dialog opened";
+    EXPECT_EQ(pm.CzytajPole(40, pole::S2), "OA");
+    EXPECT_EQ(pao.Czytaj(40).slowo, 0x00FF);
 }
 
 TEST_F(OknoPracy, PrzerwaniaIPokazLogu) {

@@ -1,9 +1,9 @@
 #pragma once
 // The run window on a small machine of its own, as the run window's tests
 // build it: fresh state, both memories, a work log with a fixed clock that
-// writes into memory, scripted notices, and the two tables as the editors
-// hand them over. OknoPracy adds a script that answers the cycle's questions
-// and pauses from a timer, as a student would.
+// writes into memory, scripted notices, the window's own two tables, and the
+// processor the window steps. OknoPracy adds a script that answers the
+// cycle's questions and pauses at each stop, as a student would.
 #include "core/Kodowanie.h"
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
@@ -19,7 +19,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -37,15 +37,16 @@ struct StanowiskoPracy {
     LogPracy log{stan, pm, zegar};
     MagazynWPamieci magazyn;
     PowiadomieniaSkryptowe powiadomienia;
-    QTableWidget tabelaPM{256, 12};
-    QTableWidget tabelaPAO{256, 4};
     TTRYB_RUN okno;
     Procesor procesor{stan, pm, pao, log, okno};
+    QTableView& tabelaPM;
+    QTableView& tabelaPAO;
 
     // The window built for the screen `ekran` (by default the design screen).
-    explicit StanowiskoPracy(const ParametryEkranu& ekran = {}) : okno(stan, log, powiadomienia, ekran) {
+    explicit StanowiskoPracy(const ParametryEkranu& ekran = {})
+        : okno(stan, pm, pao, log, powiadomienia, ekran), tabelaPM(*okno.TabelaPM()),
+          tabelaPAO(*okno.TabelaPAO()) {
         okno.UstawProcesor(procesor);
-        okno.UmiescTabele(&tabelaPM, &tabelaPAO);
     }
 };
 
