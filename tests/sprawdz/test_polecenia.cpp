@@ -66,23 +66,24 @@ TEST_F(Polecenia, TabelaPrzypadkow) {
          {"logi", "@/lab/kowalski.orx"},
          0,
          {"plik", "log", "opis", "cykle", "błędy", "ocena", "Kowalski, Łukasz ćw. 3", "2024-03-12",
-          "14:05:09", "40", "tak", "nie", "\n", "25", "3", "4", "nie", "nie"},
+          "14:05:09", "40", "tak", "nie", "\n", "25", "3", "4", "nie", "nie", "brak podsumowania"},
          {}},
-        {"logi csv cytuje przecinek i cudzysłów",
+        {"logi csv dla polskiego arkusza: BOM, średnik, CR LF, cytowany cudzysłów",
          {"logi", "--csv", "@/lab"},
          1,
-         {"plik,log,opis,data,godzina,cykle,błędy,ocena,podsumowanie,niezaliczony,uwagi\n",
-          "@/lab/grupa2/nowak.orx,1,\"Nowak \"\"Żaneta\"\" ćw.3\",2024-03-12,14:05:09,12,10,2,tak,tak,\n",
-          "@/lab/grupa2/uszkodzony.orx,,,,,,,,,,plik uszkodzony: za krótki (5000 B)\n",
-          "@/lab/kowalski.orx,1,\"Kowalski, Łukasz ćw. 3\",2024-03-12,14:05:09,40,0,5,tak,nie,\n",
-          "@/lab/kowalski.orx,2,Zapis przebiegu pracy nr2,2024-03-12,,25,3,4,nie,nie,\n",
-          "@/lab/obcy.ORX,,,,,,,,,,to nie jest plik zapisów (obcy nagłówek)\n"},
+         {"\xEF\xBB\xBFplik;log;opis;data;data w logu;godzina;cykle;błędy;ocena;podsumowanie;niezaliczony;braki;"
+          "uwagi\r\n",
+          "@/lab/grupa2/nowak.orx;1;\"Nowak \"\"Żaneta\"\" ćw.3\";2024-03-12;2024-03-12;14:05:09;12;10;2;tak;tak;;\r\n",
+          "@/lab/grupa2/uszkodzony.orx;;;;;;;;;;;;plik uszkodzony: za krótki (5000 B)\r\n",
+          "@/lab/kowalski.orx;1;Kowalski, Łukasz ćw. 3;2024-03-12;2024-03-12;14:05:09;40;0;5;tak;nie;;\r\n",
+          "@/lab/kowalski.orx;2;Zapis przebiegu pracy nr2;2024-03-12;2024-03-12;;25;3;4;nie;nie;brak podsumowania;\r\n",
+          "@/lab/obcy.ORX;;;;;;;;;;;;to nie jest plik zapisów (obcy nagłówek)\r\n"},
          {},
          {"notatki.txt"}},
         {"logi csv nie podaje arkuszowi formuły z opisu",
          {"logi", "--csv", "@/formula.orx"},
          0,
-         {"@/formula.orx,1,\"'=HIPERŁĄCZE(\"\"x\"\")\",2024-03-12,"},
+         {"@/formula.orx;1;\"'=HIPERŁĄCZE(\"\"x\"\")\";2024-03-12;"},
          {}},
         {"logi nie wysyła na terminal znaków sterujących z opisu",
          {"logi", "@/sterujace.orx"},
@@ -107,7 +108,15 @@ TEST_F(Polecenia, TabelaPrzypadkow) {
          {"logi", "--cykle", "5", "@/przyklady.orx"},
          2,
          {},
-         {"przyjmuje tylko"}},
+         {"polecenie logi nie przyjmuje opcji --cykle"}},
+        {"--cykle 0 to nie limit", {"uruchom", "@/przyklady.orx", "--pm", "1", "--pao", "1", "--cykle", "0"}, 2, {},
+         {"--cykle wymaga liczby od 1"}},
+        {"puste warunki nie przepuszczają każdego programu",
+         {"uruchom", "@/przyklady.orx", "--pm", "1", "--pao", "1", "--oczekuj", " ; # nic"},
+         2,
+         {},
+         {"wiersz 1: brak warunków"}},
+        {"wersja", {"--version"}, 0, {"kantrix-sprawdz 1."}, {}},
         {"lint nie przyjmuje --cykle",
          {"lint", "@/przyklady.orx", "--pm", "1", "--cykle", "5"},
          2,
@@ -116,7 +125,7 @@ TEST_F(Polecenia, TabelaPrzypadkow) {
         {"logi brakującego pliku",
          {"logi", "@/nie_ma.orx", "@/lab/kowalski.orx"},
          1,
-         {"brak pliku", "Kowalski"},
+         {"Kowalski", "brak pliku"},
          {}},
         {"uruchom bez slotów", {"uruchom", "@/przyklady.orx"}, 2, {}, {"wymaga --pm N"}},
         {"uruchom zły slot",
@@ -176,10 +185,10 @@ TEST_F(Polecenia, TabelaPrzypadkow) {
          {"uruchom", "@/przyklady.orx", "@/lab/grupa2", "--pm", "1", "--pao", "1", "--oczekuj",
           "PAO[30] = 75"},
          1,
-         {"plik", "mikroprogram", "cykle", "zatrzymany", "zgodne", "warunki", "@/przyklady.orx",
-          "Mikroprogram przykładowy", "tak", "1", "1", "@/lab/grupa2/nowak.orx", "slot PM 1 jest pusty",
-          "@/lab/grupa2/uszkodzony.orx", "plik uszkodzony",
-          "Plików: 3, nieodczytanych: 2, zatrzymanych: 1, ze wszystkimi warunkami spełnionymi: 1"},
+         {"plik", "mikroprogram", "cykle", "zatrzymany", "zgodne", "warunki", "@/lab/grupa2/nowak.orx",
+          "slot PM 1 jest pusty", "@/lab/grupa2/uszkodzony.orx", "plik uszkodzony", "@/przyklady.orx",
+          "Mikroprogram przykładowy", "tak", "1", "1",
+          "Plików: 3, nieodczytanych: 2, zatrzymanych: 1, niezatrzymanych: 0, ze wszystkimi warunkami spełnionymi: 1"},
          {}},
         {"uruchom pusty slot",
          {"uruchom", "@/lab/kowalski.orx", "--pm", "1", "--pao", "1"},
@@ -215,7 +224,7 @@ TEST_F(Polecenia, TabelaPrzypadkow) {
     }
 }
 
-// Rows come in the order of the files whatever the number of threads.
+// Rows come in the Polish order of the paths whatever the number of threads.
 TEST_F(Polecenia, KolejnoscWierszyNieZalezyOdWatkow) {
     for (int i = 0; i < 24; ++i)
         ZapiszPlikStudenta(k / ("lab/s" + std::to_string(100 + i) + ".orx"), "Student " + std::to_string(i),
@@ -223,24 +232,24 @@ TEST_F(Polecenia, KolejnoscWierszyNieZalezyOdWatkow) {
     const Wynik jeden = Uruchom({"logi", "--csv", "--watki", "1", "@/lab"});
     const Wynik wiele = Uruchom({"logi", "--csv", "--watki", "8", "@/lab"});
     EXPECT_EQ(jeden.out, wiele.out);
-    EXPECT_LT(jeden.out.find("Student 0,"), jeden.out.find("Student 23,"));
+    EXPECT_LT(jeden.out.find("Student 0;"), jeden.out.find("Student 23;"));
     const Wynik r1 =
         Uruchom({"uruchom", "--csv", "--watki", "1", "@/przyklady.orx", "@/lab", "--pm", "1", "--pao", "1"});
     const Wynik r8 =
         Uruchom({"uruchom", "--csv", "--watki", "8", "@/przyklady.orx", "@/lab", "--pm", "1", "--pao", "1"});
     EXPECT_EQ(r1.out, r8.out);
-    EXPECT_EQ(r1.out.find(P("przyklady.orx")), r1.out.find('\n') + 1) << r1.out;
+    EXPECT_LT(r1.out.find(P("lab/s123.orx")), r1.out.find(P("przyklady.orx"))) << r1.out;
 }
 
 // A file named on its own and found again in a named folder (or named
 // twice, in another spelling) is read once, where it first comes.
 TEST_F(Polecenia, PlikPodanyDwaRazyCzytanyRaz) {
     const Wynik w = Uruchom({"logi", "--csv", "@/lab/kowalski.orx", "@/lab", "@/lab/../lab/kowalski.orx"});
-    const std::string wiersz = P("lab/kowalski.orx") + ",1,";
+    const std::string wiersz = P("lab/kowalski.orx") + ";1;";
     const auto pierwszy = w.out.find(wiersz);
     ASSERT_NE(pierwszy, std::string::npos) << w.out;
     EXPECT_EQ(w.out.find(wiersz, pierwszy + 1), std::string::npos) << w.out;
-    EXPECT_NE(w.out.find("nowak.orx,1,"), std::string::npos) << "the rest of the folder is still read";
+    EXPECT_NE(w.out.find("nowak.orx;1;"), std::string::npos) << "the rest of the folder is still read";
 }
 
 } // namespace
