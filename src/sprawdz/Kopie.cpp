@@ -100,8 +100,9 @@ OdciskSlotu SlotPM(const std::uint8_t* b, int slot) {
         const std::uint8_t* w = b + BajtyWiersza * r;
         if (miejsce[r] < 0) continue;
         k.Dodaj(w, 10);
-        const int cel = miejsce[w[10]];
-        // A jump to a row that is not empty by its place; to an empty one, as written.
+        // A jump to a row that is not empty by its place among them; to an
+        // empty one as written. NA 0 is also the empty NA and stays 0.
+        const int cel = w[10] == 0 ? -1 : miejsce[w[10]];
         k.Dodaj(cel >= 0 ? static_cast<std::uint64_t>(cel) : 0x10000ULL + w[10]);
         const std::uint64_t h = SkrotBajtow(w, 10);
         if (!wz.wiersze.count(h)) o.wiersze.push_back(h);

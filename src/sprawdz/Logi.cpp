@@ -178,8 +178,22 @@ std::optional<std::vector<std::string>> LinieLogu(std::span<const std::uint8_t> 
     const pz::OdczytanyLog log = pz::CzytajLogZBajtow(bajty, pierwszy);
     std::vector<std::string> linie;
     for (const auto& kawalek : KawalkiLogu(log.bloki, log.niepelny))
-        for (const std::string& l : kawalek)
-            linie.push_back(TekstBezpieczny(l));
+        for (const std::string& l : kawalek) {
+            // Tabs to the next column of eight, as a terminal shows them.
+            std::string bezTabow;
+            std::size_t kolumna = 0;
+            for (char c : l) {
+                if (c == '\t') {
+                    const std::size_t ile = 8 - kolumna % 8;
+                    bezTabow.append(ile, ' ');
+                    kolumna += ile;
+                } else {
+                    bezTabow += c;
+                    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++kolumna;
+                }
+            }
+            linie.push_back(TekstBezpieczny(bezTabow));
+        }
     return linie;
 }
 

@@ -385,27 +385,27 @@ Tabela TabelaStudentow(const Partia& p, const Grupy& g) {
             if (!o->braki.empty()) braki += (braki.empty() ? "" : "; ") + OpisZgloszenia(p, z) + ": " + o->braki;
         }
         t.wiersze.push_back({s.nazwa, s.dopasowanie, static_cast<long long>(pliki.size()), logi, Ocena(najlepsza),
-                             Ocena(ostatnia), logi ? Komorka{bledy} : Komorka{}, Tekst(data), Tekst(braki),
+                             Ocena(ostatnia), Tekst(oceny), logi ? Komorka{bledy} : Komorka{}, Tekst(data), Tekst(braki),
                              logi ? Komorka{} : Komorka{std::string("brak logów")}});
     }
     for (const std::string& b : g.brakujacy)
-        t.wiersze.push_back({b, {}, 0LL, 0LL, {}, {}, {}, {}, {}, {}, {}, std::string("nic nie oddał(a)")});
+        t.wiersze.push_back({b, {}, 0LL, 0LL, {}, {}, {}, {}, {}, {}, std::string("nic nie oddał(a)")});
     for (const Zgloszenie& z : g.niedopasowane)
-        t.wiersze.push_back({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+        t.wiersze.push_back({{}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                              "nie pasuje do nikogo z listy: " + OpisZgloszenia(p, z) + " „" +
                                  (z.log ? LogZgloszenia(p.logi, z)->opis : std::string()) + "”"});
     for (const NiejasneDopasowanie& n : g.niejasne) {
         std::string k;
         for (const std::string& c : n.kandydaci)
             k += (k.empty() ? "" : ", ") + c;
-        t.wiersze.push_back({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+        t.wiersze.push_back({{}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                              "niejasne: " + OpisZgloszenia(p, n.zgloszenie) + " „" +
                                  (n.zgloszenie.log ? LogZgloszenia(p.logi, n.zgloszenie)->opis : std::string()) +
                                  "” może należeć do: " + k});
     }
     for (const LogiPliku& l : p.logi)
         if (!l.blad.empty())
-            t.wiersze.push_back({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, Nazwa(l.plik) + ": " + l.blad});
+            t.wiersze.push_back({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, Nazwa(l.plik) + ": " + l.blad});
     return t;
 }
 
