@@ -442,11 +442,17 @@ OdczytanyLog CzytajLog(const Sciezka& plik, int pierwszy, Sys& sys) {
     SprawdzZakres(pierwszy, 1, LiczbaWpisow, "numer bloku");
     DostepDoPliku d(sys, plik, Tryb::Odczyt);
     OdrzucZaDuzy(d, plik);
-    std::vector<std::uint8_t> poczatek(OffsetOpisow);
-    d.Czytaj(0, poczatek);
+    const std::vector<std::uint8_t> bajty = d.CzytajCaly();
+    if (bajty.size() < OffsetOpisow) throw BladPliku(BladPliku::Rodzaj::Odczyt, plik);
+    return CzytajLogZBajtow(bajty, pierwszy);
+}
+
+OdczytanyLog CzytajLogZBajtow(std::span<const std::uint8_t> plik, int pierwszy) {
+    SprawdzZakres(pierwszy, 1, LiczbaWpisow, "numer bloku");
+    if (plik.size() < OffsetOpisow) throw BladPliku(BladPliku::Rodzaj::Odczyt, {});
     // The fill counts as stored: one above 2000 is a damaged entry.
     auto wpis = [&](int n) {
-        const std::uint8_t* e = poczatek.data() + OffsetWpisu(n);
+        const std::uint8_t* e = plik.data() + OffsetWpisu(n);
         return std::pair<std::uint8_t, std::size_t>(e[0], Slowo(e + 1));
     };
     OdczytanyLog wynik;
@@ -457,12 +463,11 @@ OdczytanyLog CzytajLog(const Sciezka& plik, int pierwszy, Sys& sys) {
         const std::size_t zapisane = wpis(p).second;
         const bool uszkodzony = zapisane > RozmiarBloku;
         const std::size_t ile = std::min(zapisane, RozmiarBloku);
-        std::string tekst(ile, '\0');
-        const std::size_t jest = d.CzytajIle(
-            OffsetBloku(p), std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(tekst.data()), ile));
+        const std::uint64_t od = OffsetBloku(p);
+        const std::size_t jest = od >= plik.size() ? 0 : std::min<std::size_t>(ile, plik.size() - od);
+        std::string tekst(reinterpret_cast<const char*>(plik.data()) + (jest ? od : 0), jest);
         if (jest < ile) {
             // The file ends inside this block or before it: what is there is shown.
-            tekst.resize(jest);
             if (!tekst.empty()) wynik.bloki.push_back(std::move(tekst));
             wynik.niepelny = true;
             break;
