@@ -66,6 +66,8 @@ struct Program {
     TTRYB_RUN praca;
     TOdczyt odczyt;
     TZapis zapis;
+    // The processor, run and stepped from the run window, which is its view.
+    Procesor procesor;
 
 private:
     using ObrazPM = std::array<std::array<std::string, pole::Liczba>, PamiecMikroprogramu::LiczbaWierszy>;

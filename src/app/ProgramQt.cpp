@@ -14,7 +14,9 @@ Program::Program(Powiadomienia& pow, Zegar& zeg, const ParametryEkranu& ekran)
     : powiadomienia(pow), zegar(zeg), log(stan, pm, zegar), glowne(stan, log, powiadomienia),
       podglad(log, stan, zegar, powiadomienia), oknoPM(pm, powiadomienia),
       oknoPAO(pao, powiadomienia, podglad, nullptr, ekran), praca(stan, pm, pao, log, powiadomienia, ekran),
-      odczyt(pm, pao, podglad, powiadomienia), zapis(pm, pao, log, powiadomienia) {
+      odczyt(pm, pao, podglad, powiadomienia), zapis(pm, pao, log, powiadomienia),
+      procesor(stan, pm, pao, log, praca) {
+    praca.UstawProcesor(procesor);
     oknoPM.UstawWidokListingu(&podglad);
     oknoPM.UstawZapisIOdczyt(
         [this] {

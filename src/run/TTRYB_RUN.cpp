@@ -23,6 +23,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -195,15 +196,6 @@ void ZbudujPrzyciski(TTRYB_RUN& okno, Rodzic r, QWidget* rodzic) {
         if (u.rodzic == r) okno.*u.przycisk = Przycisk(rodzic, u.nazwa, u.tekst, u.miejsce);
 }
 
-// Keeps the "cycle running" mark exactly as long as the handler runs.
-struct ZnacznikCyklu {
-    bool& znacznik;
-    explicit ZnacznikCyklu(bool& z) : znacznik(z) { znacznik = true; }
-    ~ZnacznikCyklu() { znacznik = false; }
-    ZnacznikCyklu(const ZnacznikCyklu&) = delete;
-    ZnacznikCyklu& operator=(const ZnacznikCyklu&) = delete;
-};
-
 } // namespace
 
 TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log,
@@ -213,7 +205,6 @@ TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecO
     setWindowTitle(QString::fromUtf8(TytulOkna));
     setModal(true);
     UstawKontekstPomocy(this, 300);
-    procesor_ = std::make_unique<Procesor>(stan, pm, pao, log, *this);
     resize(SzerokoscOkna, WysokoscOkna);
     zbuduj();
 
@@ -328,7 +319,7 @@ void TTRYB_RUN::zbuduj() {
     connect(BitBtn4, &QPushButton::clicked, this, &TTRYB_RUN::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TTRYB_RUN::BitBtn5Click);
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        if (!cykl_) accept();
+        if (!CyklTrwa()) accept();
     });
     connect(Button1, &QPushButton::clicked, this, &TTRYB_RUN::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &TTRYB_RUN::Button3Click);
@@ -561,7 +552,7 @@ void TTRYB_RUN::Edycja_rejestru(PoleRejestru* pole) {
     const std::int16_t v = pole->Odczytaj();
     // An answer read back during a cycle is never an edit, whatever page
     // the covered notebook shows.
-    if (!NaStronieEdycji() || cykl_) return;
+    if (!NaStronieEdycji() || CyklTrwa()) return;
     ZapiszZmiane(stan_, log_, pole->Rejestr(), v);
 }
 
@@ -606,8 +597,7 @@ void TTRYB_RUN::BitBtn3Click() {
 
 void TTRYB_RUN::startCyklu(bool mikro) {
     // The run panel covers the start buttons; a key on a covered button must not start a second cycle.
-    if (cykl_) return;
-    ZnacznikCyklu znacznik(cykl_);
+    if (!procesor_ || CyklTrwa()) return;
     stan_[mikro ? rej::TrybMikro : rej::TrybMakro] = 1;
     Button1->setVisible(mikro);
     const bool zapytaj = mikro ? !log_.PlikLoguWybrany : (!log_.PlikLoguWybrany && log_.LogWlaczony);
@@ -617,7 +607,18 @@ void TTRYB_RUN::startCyklu(bool mikro) {
         Button1->setFocusPolicy(Qt::StrongFocus);
         Button1->setFocus(Qt::OtherFocusReason);
     }
-    procesor_->WykonajMikrorozkaz();
+    poKroku(procesor_->Rozpocznij());
+}
+
+void TTRYB_RUN::poKroku(Postoj postoj) {
+    // Every questioned register has a box; were one without it asked, there
+    // is nothing to compare: taken as right.
+    while (postoj == Postoj::Pytanie) {
+        const PoleRejestru* pole = Pole(procesor_->PytanyRejestr());
+        if (pole && !pole->Stale()) break;
+        postoj = procesor_->Odpowiedz(procesor_->PytanaWartosc());
+    }
+    if (PoKroku) PoKroku();
 }
 
 void TTRYB_RUN::PoczatekCyklu() {
@@ -646,7 +647,7 @@ void TTRYB_RUN::zakryjSterowanie(bool zakryte) {
 QWidget* TTRYB_RUN::miejsceFokusu() const {
     // During a cycle the buttons of the mode are covered and disabled; the
     // focus goes to the run panel's own button.
-    if (cykl_ || !Panel4->isHidden()) {
+    if (CyklTrwa() || !Panel4->isHidden()) {
         if (!Button3->isHidden()) return Button3;
         if (!Button1->isHidden()) return Button1;
         return Panel4;
@@ -660,22 +661,10 @@ void TTRYB_RUN::zdejmijBledy() {
 }
 
 void TTRYB_RUN::CzekajNaTakt() {
-    if (stan_[rej::TrybMikro] == 1) {
-        nastepnyTakt_ = false;
-        Button1->show();
-        Button1->setFocusPolicy(Qt::StrongFocus);
-    } else {
-        nastepnyTakt_ = true;
-    }
-    czekaNaTakt_ = !nastepnyTakt_;
-    const bool czekano = czekaNaTakt_;
-    do {
-        QCoreApplication::processEvents(nastepnyTakt_ ? QEventLoop::AllEvents
-                                                      : QEventLoop::WaitForMoreEvents);
-    } while (!nastepnyTakt_ && !QCoreApplication::closingDown());
-    czekaNaTakt_ = false;
-    // The student stepped on: a wrong answer's red frame has been seen.
-    if (czekano) zdejmijBledy();
+    // In MIKRO the cycle stops here: "Następny Takt" steps on.
+    if (stan_[rej::TrybMikro] != 1) return;
+    Button1->show();
+    Button1->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TTRYB_RUN::KoniecMikrorozkazu() {
@@ -695,12 +684,26 @@ void TTRYB_RUN::KoniecMikrorozkazu() {
 }
 
 void TTRYB_RUN::Button1Click() {
-    nastepnyTakt_ = true;
+    if (!CzekaNaTakt()) return;
+    // The student steps on: a wrong answer's red frame has been seen.
+    zdejmijBledy();
+    poKroku(procesor_->NastepnyTakt());
 }
 
 void TTRYB_RUN::Button3Click() {
+    if (!CzekaNaOdpowiedz()) return;
+    PoleRejestru* pole = Pole(procesor_->PytanyRejestr());
     Wybielanie_Edit();
-    zatwierdzono_ = true;
+    // Confirming moves the focus out of the box, which reads it back; when
+    // the focus never reached it (another window was active) it is read here.
+    if (QWidget* f = miejsceFokusu(); pole && pole->hasFocus()) f->setFocus(Qt::OtherFocusReason);
+    if (pole->DoOdczytu()) pole->Odczytaj();
+    const std::int16_t odpowiedz = OdpowiedzWPolu(pole->text().toStdString());
+    Button1->show();
+    Button1->setFocusPolicy(Qt::StrongFocus);
+    Button3->hide();
+    Button3->setFocusPolicy(Qt::NoFocus);
+    poKroku(procesor_->Odpowiedz(odpowiedz));
 }
 
 void TTRYB_RUN::CheckBox1Click() {
@@ -709,7 +712,7 @@ void TTRYB_RUN::CheckBox1Click() {
 }
 
 void TTRYB_RUN::BitBtn4Click() {
-    if (cykl_) return;
+    if (CyklTrwa()) return;
     // Register items go into the summary; afterwards logging is as it was,
     // so that the next simulation's first cycle is logged in full.
     const bool logowano = stan_.LogujWartosci;
@@ -731,49 +734,36 @@ void TTRYB_RUN::BitBtn5Click() {
 }
 
 void TTRYB_RUN::FormKeyDown() {
-    if (NaStronieEdycji() && Panel4->isHidden()) {
-        Wybielanie_Edit();
-    } else if (!nastepnyTakt_ && !Button1->isHidden()) {
-        Button1Click();
+    if (CzekaNaOdpowiedz()) {
+        if (!Button3->isHidden()) Button3Click();
+        return;
     }
-    if (!zatwierdzono_ && !Button3->isHidden()) Button3Click();
+    if (NaStronieEdycji() && Panel4->isHidden()) Wybielanie_Edit();
     // Moving the focus away from an open box reads it back. Between cycles
     // it goes to the tab strip; in a cycle, where MAKRO and MIKRO lie
     // covered, to the run panel's button.
     miejsceFokusu()->setFocus(Qt::OtherFocusReason);
+    if (CzekaNaTakt() && !Button1->isHidden()) Button1Click();
 }
 
 // --- the knowledge check ----------------------------------------------------------
 
-std::int16_t TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
+void TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t) {
     PoleRejestru* pole = Pole(n);
-    // A register without a box to ask in: nothing to compare, taken as right.
-    if (!pole || pole->Stale()) return wartosc;
-    // Keys pressed before the question opens (during the phase that led to
-    // it) are handled while no box is open, so that they cannot confirm it.
-    QCoreApplication::processEvents();
+    if (!pole || pole->Stale()) return; // answered at once (poKroku)
     Wybielanie_Edit();
     OtworzPole(pole, true);
     Button1->hide();
     Button1->setFocusPolicy(Qt::NoFocus);
     Button3->show();
     Button3->setFocusPolicy(Qt::StrongFocus);
-
-    zatwierdzono_ = false;
-    czekaNaOdpowiedz_ = true;
-    while (!zatwierdzono_ && !QCoreApplication::closingDown())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    czekaNaOdpowiedz_ = false;
-    // Confirming moves the focus out of the box, which reads it; when the
-    // focus never reached it (another window was active) it is read here.
-    if (pole->DoOdczytu()) pole->Odczytaj();
-    const std::int16_t odpowiedz = OdpowiedzWPolu(pole->text().toStdString());
-
-    Button1->show();
-    Button1->setFocusPolicy(Qt::StrongFocus);
-    Button3->hide();
-    Button3->setFocusPolicy(Qt::NoFocus);
-    return odpowiedz;
+    ++numerPytania_;
+    // Input from before this moment was not meant for this box: the moment
+    // in the clock of the input events is that of the event being handled
+    // and the time spent since it came.
+    czasOtwarciaPytania_ = czasZdarzenia_;
+    if (czasZdarzenia_ != 0 && odZdarzenia_.isValid())
+        czasOtwarciaPytania_ += static_cast<std::uint64_t>(odZdarzenia_.elapsed());
 }
 
 void TTRYB_RUN::PokazBlad(int n, std::string_view bledy) {
@@ -829,7 +819,7 @@ void TTRYB_RUN::Sygnal(int wzor) {
 // --- window events -------------------------------------------------------------------
 
 void TTRYB_RUN::closeEvent(QCloseEvent* e) {
-    if (cykl_) {
+    if (CyklTrwa()) {
         e->ignore();
         return;
     }
@@ -837,7 +827,7 @@ void TTRYB_RUN::closeEvent(QCloseEvent* e) {
 }
 
 void TTRYB_RUN::reject() {
-    if (cykl_) return;
+    if (CyklTrwa()) return;
     QDialog::reject();
 }
 
@@ -865,16 +855,68 @@ void TTRYB_RUN::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+namespace {
+bool JestEnter(const QKeyEvent* k) {
+    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+} // namespace
+
+void TTRYB_RUN::sledzEnter(const QKeyEvent* k) {
+    // A key held down repeats. Qt marks a repeat only when it sees the
+    // window system's release and press as one pair; unmarked, a repeat is
+    // a release and a press of the same moment, or a press with no release
+    // before it.
+    if (k->type() == QEvent::KeyRelease) {
+        enterTrzymany_ = false;
+        enterZwolniony_ = true;
+        czasZwolnienia_ = k->timestamp();
+        return;
+    }
+    const bool powtorzenie = k->isAutoRepeat() || enterTrzymany_ ||
+                             (enterZwolniony_ && k->timestamp() != 0 && k->timestamp() == czasZwolnienia_);
+    enterTrzymany_ = true;
+    enterZwolniony_ = false;
+    nowyEnter_ = !powtorzenie;
+}
+
+bool TTRYB_RUN::enterDlaPytania(const QKeyEvent* k) {
+    // One press answers one question: a press that began before the box
+    // opened, or a repeat of a key held since then, never confirms it.
+    if (!nowyEnter_) return false;
+    return k->timestamp() == 0 || k->timestamp() > czasOtwarciaPytania_;
+}
+
 bool TTRYB_RUN::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
+    const QEvent::Type typ = e->type();
+    if (typ == QEvent::KeyPress || typ == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
+        const bool tutaj = o->isWidgetType() && static_cast<QWidget*>(o)->window() == this;
+        // An event reaches the filter once for each object it passes on
+        // its way; it counts once, at the object that has the focus.
+        const QWidget* fokus = QApplication::focusWidget();
+        const bool pierwszy =
+            o->isWidgetType() && (fokus ? o == fokus : static_cast<QWidget*>(o)->isWindow());
+        if (typ == QEvent::KeyRelease) {
+            // Seen again on each object it passes; the same each time.
+            if (JestEnter(k)) sledzEnter(k);
+            return QDialog::eventFilter(o, e);
+        }
+        if (pierwszy && k->timestamp() != 0) {
+            czasZdarzenia_ = k->timestamp();
+            odZdarzenia_.start();
+        }
         if (o == tabelaPAO_ && TabelaPAOKeyDown(k)) return true;
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && o->isWidgetType() &&
-            static_cast<QWidget*>(o)->window() == this) {
-            // One press answers one question: the repeats of a key held down
-            // since before the question opened never confirm the new box.
-            if (!(k->isAutoRepeat() && czekaNaOdpowiedz_)) FormKeyDown();
+        if (JestEnter(k) && tutaj) {
+            // A press is handled (and seen) once, here; it goes no further.
+            sledzEnter(k);
+            if (!CzekaNaOdpowiedz() || enterDlaPytania(k)) FormKeyDown();
             return true;
+        }
+    } else if (typ == QEvent::MouseButtonPress) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->timestamp() != 0 && m->timestamp() >= czasZdarzenia_) {
+            czasZdarzenia_ = m->timestamp();
+            odZdarzenia_.start();
         }
     }
     return QDialog::eventFilter(o, e);

@@ -386,17 +386,15 @@ TEST(KoniecSesji, BezUzytkownikaBladZapisuLoguNieOtwieraKomunikatu) {
 // every question confirmed as it stands, and at every pause `wPauzie`,
 // which must take the step on.
 void CyklMIKRO(Program& p, const std::function<void()>& wPauzie) {
-    QTimer student;
-    student.setInterval(2);
-    QObject::connect(&student, &QTimer::timeout, [&] {
-        if (p.praca.CzekaNaOdpowiedz() && !p.praca.Zatwierdzono())
-            Kliknij(p.praca.Button3);
-        else if (p.praca.CzekaNaTakt() && !p.praca.NastepnyTakt())
-            wPauzie();
-    });
-    student.start();
     Kliknij(p.praca.BitBtn3); // "M&IKRO": one microinstruction, phase by phase
-    student.stop();
+    for (int i = 0; i < 200 && p.praca.CyklTrwa(); ++i) {
+        QCoreApplication::processEvents();
+        if (p.praca.CzekaNaOdpowiedz())
+            Kliknij(p.praca.Button3);
+        else if (p.praca.CzekaNaTakt())
+            wPauzie();
+    }
+    EXPECT_FALSE(p.praca.CyklTrwa()) << "the cycle did not end";
 }
 
 // With the program's keyboard habits: Enter on the main window's focused

@@ -43,24 +43,21 @@ QString Tekst(const QTableView* t, int wiersz, int kolumna) {
     return TekstKomorki(t, wiersz, kolumna);
 }
 
-// Answers the run window's knowledge check from a timer, as the student
-// does: the true value typed into the open yellow box, then Enter. Every
+// Answers the run window's knowledge check at each stop of the cycle, as
+// the student does: the true value typed into the open yellow box, then Enter. Every
 // answer alternates between hexadecimal with "h" and signed decimal. A cycle
 // that stops for anything else, or lasts too long, ends the test program
 // with a message instead of waiting for ever.
 class Student {
 public:
-    explicit Student(Program& p) : p_(p) {
-        zegar_.setInterval(1);
-        QObject::connect(&zegar_, &QTimer::timeout, [this] { krok(); });
-    }
+    explicit Student(Program& p) : p_(p) {}
 
     // "&MAKRO" pressed once; returns when the microinstruction has run.
     void Makro() {
         czas_.start();
-        zegar_.start();
         Kliknij(p_.praca.BitBtn1);
-        zegar_.stop();
+        while (p_.praca.CyklTrwa())
+            krok();
     }
 
     int pytania = 0;
@@ -79,7 +76,7 @@ private:
                          p_.stan[rej::RAPS], LimitCykluMs, okno.CzekaNaOdpowiedz(), okno.CzekaNaTakt());
             std::abort();
         }
-        if (okno.CzekaNaOdpowiedz() && !okno.Zatwierdzono()) {
+        if (okno.CzekaNaOdpowiedz()) {
             PoleRejestru* pole = nullptr;
             for (int k = 1; k <= 29; ++k)
                 if (okno.Edit(k)->Otwarte()) pole = okno.Edit(k);
@@ -98,14 +95,13 @@ private:
             Nacisnij(pole, Qt::Key_Return);
             return;
         }
-        if (okno.CzekaNaTakt() && !okno.NastepnyTakt()) {
+        if (okno.CzekaNaTakt()) {
             ++pauzy;
             Kliknij(okno.Button1);
         }
     }
 
     Program& p_;
-    QTimer zegar_;
     QElapsedTimer czas_;
 };
 

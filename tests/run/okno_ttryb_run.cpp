@@ -84,7 +84,7 @@ TEST_F(OknoPracy, MikroStajePoKazdejAktywnejFazieAEnterDzialaJakPrzycisk) {
     stan[rej::LR] = 5;
     stan[rej::RR] = 7;
     // The second pause is ended by Enter, typed on the focused button; the
-    // focus stays on the run panel (MIKRO lies covered under it).
+    // focus goes on to the next stop's question box, never under the panel.
     QWidget* poEnterze = nullptr;
     naTakt = {[this] { Kliknij(okno.Button1); },
               [&] {
@@ -92,7 +92,7 @@ TEST_F(OknoPracy, MikroStajePoKazdejAktywnejFazieAEnterDzialaJakPrzycisk) {
                   poEnterze = okno.focusWidget();
               }};
     Mikro();
-    EXPECT_EQ(poEnterze, okno.Button1);
+    EXPECT_EQ(poEnterze, okno.Pole(rej::BUS));
     EXPECT_EQ(takty, (std::vector<QString>{"1", "2", "6"}));
     EXPECT_EQ(Pytani(), (std::vector<std::string>{"BUS", "BUS", "A", "RAPS"}));
     EXPECT_EQ(stan[rej::A], 7);
@@ -173,10 +173,15 @@ TEST_F(OknoPracy, EnterZatwierdzaOdpowiedzJakPrzycisk) {
     auto enter = [&](const QString& tekst) {
         return [&, tekst](PoleRejestru* p) {
             testy::Wpisz(p, tekst);
+            // The text as the box holds it when the focus has left it.
+            QMetaObject::Connection c = QObject::connect(p, &PoleRejestru::Opuszczone, [&](PoleRejestru* z) {
+                poOdczycie = z->text();
+            });
+            const int numer = okno.NumerPytania();
             Nacisnij(p, Qt::Key_Return);
-            poOdczycie = p->text();
-            EXPECT_TRUE(okno.Zatwierdzono());
-            EXPECT_EQ(okno.focusWidget(), okno.Button3) << "Enter leaves the box for the run panel's button";
+            QObject::disconnect(c);
+            EXPECT_GT(okno.NumerPytania(), numer) << "Enter confirmed the answer";
+            EXPECT_FALSE(p->hasFocus()) << "Enter leaves the box";
         };
     };
     odpowiedzi = {enter("10010b"), enter("13h")};
