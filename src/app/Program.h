@@ -2,6 +2,7 @@
 // The whole program: the program-wide state and every window, created once
 // in their order and wired together. main() makes one; tests make their own
 // with scripted notices.
+#include "app/TCwiczenie.h"
 #include "app/TMain_Orx.h"
 #include "core/StanProcesora.h"
 #include "okna/SkalowanieQt.h"
@@ -66,6 +67,7 @@ struct Program {
     TTRYB_RUN praca;
     TOdczyt odczyt;
     TZapis zapis;
+    TCwiczenie cwiczenie;
 
 private:
     using ObrazPM = std::array<std::array<std::string, pole::Liczba>, PamiecMikroprogramu::LiczbaWierszy>;

@@ -14,7 +14,8 @@ Program::Program(Powiadomienia& pow, Zegar& zeg, const ParametryEkranu& ekran)
     : powiadomienia(pow), zegar(zeg), log(stan, pm, zegar), glowne(stan, log, powiadomienia),
       podglad(log, stan, zegar, powiadomienia), oknoPM(pm, powiadomienia),
       oknoPAO(pao, powiadomienia, podglad, nullptr, ekran), praca(stan, pm, pao, log, powiadomienia, ekran),
-      odczyt(pm, pao, podglad, powiadomienia), zapis(pm, pao, log, powiadomienia) {
+      odczyt(pm, pao, podglad, powiadomienia), zapis(pm, pao, log, powiadomienia),
+      cwiczenie(pm, pao, powiadomienia, &glowne) {
     oknoPM.UstawWidokListingu(&podglad);
     oknoPM.PrzyZapisie = [this] {
         if (zapis.PokazPM()) zapamietajPM();
@@ -51,6 +52,7 @@ Program::Program(Powiadomienia& pow, Zegar& zeg, const ParametryEkranu& ekran)
         [this] {
             if (!paoPrzedPraca_) zapamietajPAO();
         });
+    glowne.PrzyCwiczeniu = [this] { cwiczenie.Pokaz(); };
     glowne.PrzedZamknieciem = [this] { return MoznaZakonczyc(); };
     glowne.PrzyZamknieciu = [this] { ZakonczPrace(); };
 }

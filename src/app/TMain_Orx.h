@@ -1,7 +1,7 @@
 #pragma once
 // The main window: a small fixed menu that opens the microprogram memory
-// editor, the main memory editor and the run window, shows the authors'
-// panel, and ends the program.
+// editor, the main memory editor, the run window and the exercise window,
+// shows the authors' panel, and ends the program.
 #include <QIcon>
 #include <QWidget>
 #include <array>
@@ -42,6 +42,8 @@ public:
     // Asked once before the main window closes; false keeps the program
     // running (the question about unsaved memories).
     std::function<bool()> PrzedZamknieciem;
+    // "Ćwiczenie": the exercise window, over the main window.
+    std::function<void()> PrzyCwiczeniu;
 
     QPushButton* BitBtn1 = nullptr; // "Pamięć Mikroprogramu"
     QPushButton* BitBtn2 = nullptr; // "Pamięć Operacyjna"
@@ -49,6 +51,7 @@ public:
     QPushButton* BitBtn4 = nullptr; // "&Wyjście"
     QPushButton* BitBtn5 = nullptr; // "O autorach"
     QPushButton* BitBtn6 = nullptr; // "OK" on the authors' panel
+    QPushButton* BitBtn7 = nullptr; // "Ćwiczenie"
     QFrame* Panel1 = nullptr;       // the authors' panel
 
 protected:

@@ -62,6 +62,7 @@ TEST(TMain_Orx, TworzenieZerujeStanProgramu) {
     EXPECT_EQ(okno.BitBtn3->text(), "Uruchom");
     EXPECT_EQ(okno.BitBtn4->text(), "&Wyjście");
     EXPECT_EQ(okno.BitBtn5->text(), "O autorach");
+    EXPECT_EQ(okno.BitBtn7->text(), "Ćwiczenie");
 }
 
 TEST(TMain_Orx, PrzyciskiWMiejscachZKontekstamiPomocy) {
@@ -75,7 +76,7 @@ TEST(TMain_Orx, PrzyciskiWMiejscachZKontekstamiPomocy) {
     } przypadki[] = {
         {okno.BitBtn1, "BitBtn1", {23, 26, 199, 33}, 100},  {okno.BitBtn2, "BitBtn2", {23, 74, 199, 33}, 200},
         {okno.BitBtn3, "BitBtn3", {23, 122, 199, 33}, 300}, {okno.BitBtn5, "BitBtn5", {23, 215, 199, 33}, 0},
-        {okno.BitBtn4, "BitBtn4", {23, 303, 199, 33}, 0},
+        {okno.BitBtn7, "BitBtn7", {23, 259, 199, 33}, 500}, {okno.BitBtn4, "BitBtn4", {23, 303, 199, 33}, 0},
     };
     for (const auto& c : przypadki) {
         EXPECT_EQ(c.przycisk->objectName(), c.nazwa);
@@ -101,7 +102,7 @@ TEST(TMain_Orx, TabPrzechodziPrzyciskamiOdGoryDoDolu) {
         if (qobject_cast<QPushButton*>(w) && w->isVisibleTo(&okno)) kolejnosc.push_back(w->objectName());
         w = w->nextInFocusChain();
     } while (w != okno.BitBtn1);
-    EXPECT_EQ(kolejnosc, (std::vector<QString>{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "BitBtn4"}));
+    EXPECT_EQ(kolejnosc, (std::vector<QString>{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "BitBtn7", "BitBtn4"}));
 }
 
 TEST(TMain_Orx, EscZamykaPanelOAutorach) {
