@@ -16,7 +16,7 @@ cmake --build build/ci -j "$JOBS"
 ctest --test-dir build/ci --output-on-failure -j "$JOBS"
 
 echo "=== Benchmarks, one short pass each (they must run; figures are not judged here) ==="
-for b in build/ci/bench/bench_*; do
+for b in build/ci/bin/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   "$b" --benchmark_min_time=0.01 >/dev/null 2>&1
   echo "$(basename "$b"): ran"
@@ -34,7 +34,7 @@ if ls fuzz/fuzz_*.cpp >/dev/null 2>&1; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DKANTRIX_FUZZ=ON -DKANTRIX_GUI=OFF -DKANTRIX_BENCH=OFF -DBUILD_TESTING=OFF
   cmake --build build/fuzz -j "$JOBS"
-  for f in build/fuzz/fuzz/fuzz_*; do
+  for f in build/fuzz/bin/fuzz_*; do
     [ -x "$f" ] || continue
     korpus=$(mktemp -d)
     "$f" -max_total_time="${KANTRIX_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$korpus" fuzz/korpus_* 2>&1 | tail -n 3

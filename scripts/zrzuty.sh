@@ -13,7 +13,7 @@ cmake -S . -B build/zrzuty -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=O
   -DKANTRIX_ZRZUTY=ON
 cmake --build build/zrzuty -j "$(nproc)" --target zrzuty
 mkdir -p docs/zrzuty
-xvfb-run -a -s "-screen 0 1280x800x24" build/zrzuty/tools/zrzuty docs/zrzuty
+xvfb-run -a -s "-screen 0 1280x800x24" build/zrzuty/bin/zrzuty docs/zrzuty
 # Each picture is kept small for the repository.
 for f in docs/zrzuty/*.png; do
   rozmiar=$(stat -c %s "$f")
