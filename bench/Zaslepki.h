@@ -1,6 +1,7 @@
 #pragma once
-// Stand-ins for the benchmarks: a view that shows nothing and answers every
-// question right, and a clock that always tells the same day and time.
+// Stand-ins for the benchmarks: a view that shows nothing (the processor
+// answers its questions rightly), and a clock that always tells the same day
+// and time.
 #include "core/WidokProcesora.h"
 #include "core/Zegar.h"
 
@@ -17,7 +18,7 @@ public:
     void PokazSumator(bool) override {}
     void PokazPole(int, int) override {}
     void PokazRejestr(int, const TekstRejestru&) override {}
-    std::int16_t Sprawdz_wiedze_uzytkownika(int, std::int16_t wartosc) override { return wartosc; }
+    void Sprawdz_wiedze_uzytkownika(int, std::int16_t) override {}
     void PokazBlad(int, std::string_view) override {}
     void PokazNiedostateczna() override {}
     bool PrzerwaniaDozwolone() override { return false; }

@@ -46,6 +46,12 @@ private:
     std::array<std::uint32_t, 32> pokazane_{}; // 0: nothing shown yet
 };
 
+// One microinstruction, its questions answered rightly; out of line, so that
+// bench/licz_instrukcje.py can count the instructions of each call.
+template <class P> [[gnu::noinline]] void JedenMikrorozkaz(P& procesor) {
+    procesor.WykonajMikrorozkaz();
+}
+
 bool NaStopie(const StanProcesora& s) {
     return s[rej::RAPS] == adresy_mikroprogramu::Stop &&
            (static_cast<std::uint16_t>(s[rej::RR]) & 0xFF80) == 0;
@@ -89,7 +95,7 @@ void PiecProgramow(benchmark::State& state, bool zLogiem, A&&... argumentyWidoku
         const auto start = std::chrono::steady_clock::now();
         while (!NaStopie(m->stan)) {
             m->stan[rej::TrybMakro] = 1;
-            m->procesor.WykonajMikrorozkaz();
+            JedenMikrorozkaz(m->procesor);
             ++mikrorozkazy;
         }
         const auto koniec = std::chrono::steady_clock::now();

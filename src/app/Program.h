@@ -9,7 +9,7 @@
 #include "pao/PamiecOperacyjna.h"
 #include "pao/TPamiecPAO.h"
 #include "pm/PamiecMikroprogramu.h"
-#include "pm/TOknoPAO.h"
+#include "pm/TOknoPM.h"
 #include "run/TTRYB_RUN.h"
 #include "storage/LogPracy.h"
 #include "storage/TLog.h"
@@ -62,12 +62,14 @@ struct Program {
     // effect of its own.
     TMain_Orx glowne;
     TLog podglad;
-    TOknoPAO oknoPM;
+    TOknoPM oknoPM;
     TPamiecPAO oknoPAO;
     TTRYB_RUN praca;
     TOdczyt odczyt;
     TZapis zapis;
     TCwiczenie cwiczenie;
+    // The processor, run and stepped from the run window, which is its view.
+    Procesor procesor;
 
 private:
     using ObrazPM = std::array<std::array<std::string, pole::Liczba>, PamiecMikroprogramu::LiczbaWierszy>;

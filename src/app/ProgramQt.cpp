@@ -15,14 +15,16 @@ Program::Program(Powiadomienia& pow, Zegar& zeg, const ParametryEkranu& ekran)
       podglad(log, stan, zegar, powiadomienia), oknoPM(pm, powiadomienia),
       oknoPAO(pao, powiadomienia, podglad, nullptr, ekran), praca(stan, pm, pao, log, powiadomienia, ekran),
       odczyt(pm, pao, podglad, powiadomienia), zapis(pm, pao, log, powiadomienia),
-      cwiczenie(pm, pao, powiadomienia, &glowne) {
+      cwiczenie(pm, pao, powiadomienia, &glowne), procesor(stan, pm, pao, log, praca) {
+    praca.UstawProcesor(procesor);
     oknoPM.UstawWidokListingu(&podglad);
-    oknoPM.PrzyZapisie = [this] {
-        if (zapis.PokazPM()) zapamietajPM();
-    };
-    oknoPM.PrzyOdczycie = [this] {
-        if (odczyt.PokazPM()) zapamietajPM();
-    };
+    oknoPM.UstawZapisIOdczyt(
+        [this] {
+            if (zapis.PokazPM()) zapamietajPM();
+        },
+        [this] {
+            if (odczyt.PokazPM()) zapamietajPM();
+        });
     oknoPAO.UstawZapisIOdczyt(
         [this] {
             if (zapis.PokazPAO()) zapamietajPAO();
@@ -40,12 +42,11 @@ Program::Program(Powiadomienia& pow, Zegar& zeg, const ParametryEkranu& ekran)
                                  QStringLiteral("Uwaga"));
     };
 
-    glowne.UstawOkno(TMain_Orx::PamiecMikroprogramu, &oknoPM, [this] { oknoPM.PrzygotujDoOtwarcia(); });
+    glowne.UstawOkno(TMain_Orx::PamiecMikroprogramu, &oknoPM, [this] { oknoPM.PrzedOtwarciem(); });
     glowne.UstawOkno(TMain_Orx::PamiecOperacyjna, &oknoPAO, [this] { oknoPAO.PrzedOtwarciem(); });
     glowne.UstawOkno(
         TMain_Orx::Uruchom, &praca,
         [this] {
-            praca.UmiescTabele(oknoPM.TabelaPAO(), oknoPAO.Tabela_true_PAO());
             stan.LogujWartosci = true;
             paoPrzedPraca_ = zmienionaPAO();
         },

@@ -54,10 +54,17 @@ void ProcesorZWidokiem<W>::LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16
     log_.DopiszPrzypisanie(indeksNazwy, wartosc);
 }
 
-template <class W> void ProcesorZWidokiem<W>::SprawdzWiedze(int n, std::int16_t wartosc) {
-    const std::int16_t odpowiedz = widok_->Sprawdz_wiedze_uzytkownika(n, wartosc);
-    stan_.OdpowiedzDobra = PorownajOdpowiedz(stan_, log_, n, wartosc, odpowiedz);
-    if (!stan_.OdpowiedzDobra) WystawOcene(*this, *widok_, stan_, log_, n);
+template <class W> void ProcesorZWidokiem<W>::DokonczPytanie(std::int16_t odpowiedz) {
+    StanProcesora& s = stan_;
+    const Pytanie q = pytanie_;
+    s.OdpowiedzDobra = PorownajOdpowiedz(s, log_, q.n, q.wartosc, odpowiedz);
+    if (!s.OdpowiedzDobra) WystawOcene(*this, *widok_, s, log_, q.n);
+    // The grade's update nests; the name index of this register must
+    // survive it.
+    s.BiezacyRejestr = q.indeksNazwy;
+    if (s.LogujWartosci && logWlaczony_) LogujPrzypisanie(q.indeksNazwy, q.wartosc);
+    widok_->PokazRejestr(q.n, TekstRejestru::Hex(q.wartosc));
+    if (s.PrzerwaniaUzbrojone) LiczPrzerwania();
 }
 
 template <class W> void ProcesorZWidokiem<W>::AktualizujPoCichu(int n) {
@@ -110,8 +117,18 @@ template <class W> void ProcesorZWidokiem<W>::LogujPole(int rodzajLogu) {
     log_.DodajDoLogu(rodzajLogu, "");
 }
 
+template <class W> void ProcesorZWidokiem<W>::Takt() {
+    widok_->CzekajNaTakt();
+    if constexpr (W::Zatrzymuje) {
+        if (stan_[rej::TrybMikro] == 1) {
+            zatrzymany_ = true;
+            postoj_ = Postoj::Takt;
+        }
+    }
+}
+
 template <class W> void ProcesorZWidokiem<W>::PauzaGdyAktywna() {
-    if (stan_[rej::TrybMikro] == 1 && stan_.AktywnoscFazy) widok_->CzekajNaTakt();
+    if (stan_[rej::TrybMikro] == 1 && stan_.AktywnoscFazy) Takt();
 }
 
 template <class W> void ProcesorZWidokiem<W>::CzyscZatrzaski() {
@@ -136,126 +153,221 @@ template <class W> void ProcesorZWidokiem<W>::CzyscZatrzaski() {
     stan_.SprawdzanieWlaczone = true;
 }
 
-template <class W> void ProcesorZWidokiem<W>::WykonajMikrorozkaz() {
+template <class W> Postoj ProcesorZWidokiem<W>::Rozpocznij() {
+    if (postoj_ != Postoj::Bezczynny) return postoj_;
     StanProcesora& s = stan_;
     widok_->PokazBiezaceWiersze(s[rej::LR], s[rej::RAPS]);
-    // A copy: the user may edit the microprogram while the cycle waits.
-    Przebieg p{pm_.Zdekodowany(s[rej::RAPS] & 255)};
+    // A copy: the user may edit the microprogram while the cycle is stopped.
+    przebieg_ = Przebieg{pm_.Zdekodowany(s[rej::RAPS] & 255)};
+    krok_ = 1;
+    podkrok_ = 0;
+    postoj_ = Postoj::Takt; // running; the step's end says where it stands
+    Dalej();
+    return postoj_;
+}
+
+template <class W> Postoj ProcesorZWidokiem<W>::Odpowiedz(std::int16_t odpowiedz) {
+    if (postoj_ != Postoj::Pytanie) return postoj_;
+    zatrzymany_ = false;
+    DokonczPytanie(odpowiedz);
+    Dalej();
+    return postoj_;
+}
+
+template <class W> Postoj ProcesorZWidokiem<W>::NastepnyTakt() {
+    if (postoj_ != Postoj::Takt) return postoj_;
+    zatrzymany_ = false;
+    Dalej();
+    return postoj_;
+}
+
+// The steps of the cycle are the cases of one switch: a stop records the
+// step to go on from and returns; the next call jumps back in there. PO(k)
+// goes on after the call that stopped, which had nothing left to do;
+// ZNOWU(k, call) calls an executor again, which goes on from the part it
+// stopped in (podkrok_).
+#define PO(k)                                                                                                \
+    if (zatrzymany_) {                                                                                       \
+        krok_ = k;                                                                                           \
+        return;                                                                                              \
+    }                                                                                                        \
+    [[fallthrough]];                                                                                         \
+    case k:;
+#define ZNOWU(k, wywolanie)                                                                                  \
+    [[fallthrough]];                                                                                         \
+    case k:                                                                                                  \
+        wywolanie;                                                                                           \
+        if (zatrzymany_) {                                                                                   \
+            krok_ = k;                                                                                       \
+            return;                                                                                          \
+        }
+
+template <class W> void ProcesorZWidokiem<W>::Dalej() {
+    StanProcesora& s = stan_;
+    Przebieg& p = przebieg_;
     const Mikrorozkaz& m = p.m;
     const int c1 = m[pole::C1], c2 = m[pole::C2];
 
-    // TAKT 0: fetch.
-    AktualizujRejestr(rej::INT);
-    Ustaw(rej::TAKT, 0);
-    AktualizujRejestr(rej::TAKT);
-    if (s[rej::MAV] == 0) {
-        if (s.PrzelacznikMAV) {
-            s.PrzelacznikMAV = false;
-            Ustaw(rej::MAV, 1);
-            AktualizujRejestr(rej::MAV);
-        } else {
-            s.PrzelacznikMAV = true;
-        }
-    }
-    AktualizujRejestr(rej::RBPS);
-
-    // TAKT 1.
-    Ustaw(rej::TAKT, 1);
-    AktualizujRejestr(rej::TAKT);
-    widok_->CzekajNaTakt();
-    s.AktywnoscFazy = false;
-    if (m[pole::S1] != 0) WykonajS1(m[pole::S1]);
-    if (m[pole::D1] != 0) WykonajD1(m[pole::D1]);
-    if (c1 == C1_SHT) WykonajPrzesuniecie(m[pole::D2]);
-    if (c2 == 11) {
-        WykonajC2(c2);
-        p.nastepnyPrzezTest = false;
-        p.adresOPC = AdresOPC();
-    } else if (c2 == 12) {
-        WykonajC2(c2);
-        AdresEfektywny();
-    } else if (c1 != 0 && c1 != C1_END) {
-        WykonajC1(c1);
-    }
-
-    // TAKT 2.
-    Ustaw(rej::TAKT, 2);
-    AktualizujRejestr(rej::TAKT);
-    AktualizujRejestr(rej::INT);
-    PauzaGdyAktywna();
-    s.AktywnoscFazy = false;
-    if (c1 != C1_SHT && m[pole::ALU] != 0) WykonajALU(m[pole::ALU]);
-    AktualizujRejestr(rej::INT);
-
-    // TAKT 5.
-    Ustaw(rej::TAKT, 5);
-    AktualizujRejestr(rej::TAKT);
-    PauzaGdyAktywna();
-    CzyscZatrzaski();
-    s.AktywnoscFazy = false;
-    AktualizujRejestr(rej::INT);
-
-    // TAKT 6.
-    Ustaw(rej::TAKT, 6);
-    AktualizujRejestr(rej::TAKT);
-    if (c1 != C1_SHT) {
-        if (c1 == 2) OdczytPamieci();
-        if (m[pole::S2] != 0) WykonajS2(m[pole::S2]);
-        if (m[pole::D2] != 0) WykonajD23(pole::D2, m[pole::D2]);
-        if (c2 >= 1 && c2 <= 10) WykonajC2(c2);
-        PauzaGdyAktywna();
+    switch (krok_) {
+    case 1:
+        // TAKT 0: fetch.
+        AktualizujRejestr(rej::INT);
+        Ustaw(rej::TAKT, 0);
+        AktualizujRejestr(rej::TAKT);
         if (s[rej::MAV] == 0) {
-            Ustaw(rej::IA, 0);
-            AktualizujRejestr(rej::IA);
+            if (s.PrzelacznikMAV) {
+                s.PrzelacznikMAV = false;
+                Ustaw(rej::MAV, 1);
+                AktualizujRejestr(rej::MAV);
+            } else {
+                s.PrzelacznikMAV = true;
+            }
         }
+        AktualizujRejestr(rej::RBPS);
+
+        // TAKT 1.
+        Ustaw(rej::TAKT, 1);
+        AktualizujRejestr(rej::TAKT);
+        Takt();
+        PO(2)
+        s.AktywnoscFazy = false;
+        if (m[pole::S1] != 0) {
+            WykonajS1(m[pole::S1]);
+            PO(3)
+        }
+        if (m[pole::D1] != 0) {
+            WykonajD1(m[pole::D1]);
+            PO(4)
+        }
+        if (c1 == C1_SHT) {
+            ZNOWU(5, WykonajPrzesuniecie(m[pole::D2]))
+        }
+        if (c2 == 11) {
+            WykonajC2(c2);
+            p.nastepnyPrzezTest = false;
+            p.adresOPC = AdresOPC();
+        } else if (c2 == 12) {
+            WykonajC2(c2);
+            ZNOWU(6, AdresEfektywny())
+        } else if (c1 != 0 && c1 != C1_END) {
+            WykonajC1(c1);
+            PO(7)
+        }
+
+        // TAKT 2.
+        Ustaw(rej::TAKT, 2);
+        AktualizujRejestr(rej::TAKT);
+        AktualizujRejestr(rej::INT);
+        PauzaGdyAktywna();
+        PO(8)
+        s.AktywnoscFazy = false;
+        if (c1 != C1_SHT && m[pole::ALU] != 0) {
+            ZNOWU(9, WykonajALU(m[pole::ALU]))
+        }
+        AktualizujRejestr(rej::INT);
+
+        // TAKT 5.
+        Ustaw(rej::TAKT, 5);
+        AktualizujRejestr(rej::TAKT);
+        PauzaGdyAktywna();
+        PO(10)
         CzyscZatrzaski();
         s.AktywnoscFazy = false;
-    }
-    AktualizujRejestr(rej::INT);
+        AktualizujRejestr(rej::INT);
 
-    // TAKT 7.
-    Ustaw(rej::TAKT, 7);
-    AktualizujRejestr(rej::TAKT);
-    if (m[pole::S3] != 0) WykonajS3(m[pole::S3]);
-    if (m[pole::D3] != 0) WykonajD23(pole::D3, m[pole::D3]);
-    if (c1 == C1_END) {
-        if (p.nastepnyPrzezTest) WykonajC1(c1);
-    } else {
-        switch (c2) {
-        case 7:
-            Ustaw(rej::A, 0);
-            AktualizujRejestr(rej::A);
-            break;
-        case 8:
-            Ustaw(rej::MQ, 0);
-            AktualizujRejestr(rej::MQ);
-            break;
-        case 10: Ustaw(rej::INT, 0); break;
-        case 13:
-            if (widok_->PrzerwaniaDozwolone()) UzbrojPrzerwania();
-            break;
-        default: break;
+        // TAKT 6.
+        Ustaw(rej::TAKT, 6);
+        AktualizujRejestr(rej::TAKT);
+        if (c1 != C1_SHT) {
+            if (c1 == 2) {
+                ZNOWU(11, OdczytPamieci())
+            }
+            if (m[pole::S2] != 0) {
+                WykonajS2(m[pole::S2]);
+                PO(12)
+            }
+            if (m[pole::D2] != 0) {
+                WykonajD23(pole::D2, m[pole::D2]);
+                PO(13)
+            }
+            if (c2 >= 1 && c2 <= 10) {
+                WykonajC2(c2);
+                PO(14)
+            }
+            PauzaGdyAktywna();
+            PO(15)
+            if (s[rej::MAV] == 0) {
+                Ustaw(rej::IA, 0);
+                AktualizujRejestr(rej::IA);
+            }
+            CzyscZatrzaski();
+            s.AktywnoscFazy = false;
         }
-        if (c2 == 7 || c2 == 8 || c2 == 10 || c2 == 13) WykonajC2(c2);
-        if (c1 == C1_SHT && c2 != 0) WykonajC2(c2);
-        if (c1 == 1) ZapisPamieci();
-    }
-    if (p.nastepnyPrzezTest)
-        WykonajTest(p);
-    else
-        Ustaw(rej::RAPS, p.adresOPC);
-    PauzaGdyAktywna();
-    CzyscZatrzaski();
-    Loguj(wiersz::NowyWiersz, "");
-    LimitRAPS();
-    AktualizujRejestr(rej::RAPS);
-    AktualizujRejestr(rej::INT);
+        AktualizujRejestr(rej::INT);
 
-    widok_->KoniecMikrorozkazu();
-    Ustaw(rej::TrybMakro, 0);
-    Ustaw(rej::TrybMikro, 0);
-    Loguj(wiersz::NowyWiersz, "");
+        // TAKT 7.
+        Ustaw(rej::TAKT, 7);
+        AktualizujRejestr(rej::TAKT);
+        if (m[pole::S3] != 0) {
+            WykonajS3(m[pole::S3]);
+            PO(16)
+        }
+        if (m[pole::D3] != 0) {
+            WykonajD23(pole::D3, m[pole::D3]);
+            PO(17)
+        }
+        if (c1 == C1_END) {
+            if (p.nastepnyPrzezTest) WykonajC1(c1);
+        } else {
+            if (c2 == 7) {
+                Ustaw(rej::A, 0);
+                AktualizujRejestr(rej::A);
+                PO(18)
+            } else if (c2 == 8) {
+                Ustaw(rej::MQ, 0);
+                AktualizujRejestr(rej::MQ);
+                PO(19)
+            } else if (c2 == 10) {
+                Ustaw(rej::INT, 0);
+            } else if (c2 == 13) {
+                if (widok_->PrzerwaniaDozwolone()) UzbrojPrzerwania();
+            }
+            if (c2 == 7 || c2 == 8 || c2 == 10 || c2 == 13) WykonajC2(c2);
+            if (c1 == C1_SHT && c2 != 0) {
+                WykonajC2(c2);
+                PO(20)
+            }
+            if (c1 == 1) {
+                ZNOWU(21, ZapisPamieci())
+            }
+        }
+        if (p.nastepnyPrzezTest) {
+            ZNOWU(22, WykonajTest(p))
+        } else {
+            Ustaw(rej::RAPS, p.adresOPC);
+        }
+        PauzaGdyAktywna();
+        PO(23)
+        CzyscZatrzaski();
+        Loguj(wiersz::NowyWiersz, "");
+        LimitRAPS();
+        AktualizujRejestr(rej::RAPS);
+        PO(24)
+        AktualizujRejestr(rej::INT);
+
+        widok_->KoniecMikrorozkazu();
+        Ustaw(rej::TrybMakro, 0);
+        Ustaw(rej::TrybMikro, 0);
+        Loguj(wiersz::NowyWiersz, "");
+        break;
+    default: break;
+    }
+    krok_ = 0;
+    postoj_ = Postoj::Bezczynny;
 }
+
+#undef PO
+#undef ZNOWU
 
 // The executors are instantiated in Wykonawcy.cpp.
 template class ProcesorZWidokiem<WidokProcesora>;

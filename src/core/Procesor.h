@@ -12,6 +12,11 @@
 
 namespace kantrix {
 
+// Where a microinstruction's cycle stands: not running, stopped after a
+// clock phase in MIKRO until the student steps on, or stopped at a question
+// until the student's answer comes.
+enum class Postoj : std::uint8_t { Bezczynny, Takt, Pytanie };
+
 class PamiecMikroprogramu;
 class PamiecOperacyjna;
 class LogPracy;
@@ -27,9 +32,31 @@ public:
     // the processor.
     void UstawWidok(W& widok) { widok_ = &widok; }
 
-    // Runs the microinstruction at RAPS (TAKT 0, 1, 2, 5, 6, 7). The caller
-    // has set TrybMikro or TrybMakro; both are 0 again afterwards.
-    void WykonajMikrorozkaz();
+    // The microinstruction at RAPS (TAKT 0, 1, 2, 5, 6, 7) as a sequence of
+    // steps. The caller has set TrybMikro or TrybMakro (both are 0 again at
+    // the end). Each call runs up to the next place where the student must
+    // act and returns there; nothing waits inside a call. A headless view
+    // type never stops: Rozpocznij runs the whole microinstruction.
+    Postoj Rozpocznij();
+    // The answer to the open question; runs on to the next stop.
+    Postoj Odpowiedz(std::int16_t odpowiedz);
+    // "Następny Takt" at a clock-phase stop; runs on to the next stop.
+    Postoj NastepnyTakt();
+    Postoj Stan() const { return postoj_; }
+    bool Trwa() const { return postoj_ != Postoj::Bezczynny; }
+    // The register asked about and its value, while Stan() is Pytanie.
+    int PytanyRejestr() const { return pytanie_.n; }
+    std::int16_t PytanaWartosc() const { return pytanie_.wartosc; }
+
+    // The whole microinstruction at once: every clock-phase stop stepped on,
+    // every question answered by odpowiedz(n, value) (by default rightly).
+    template <class F> void WykonajMikrorozkaz(F&& odpowiedz) {
+        for (Postoj p = Rozpocznij(); p != Postoj::Bezczynny;)
+            p = p == Postoj::Pytanie ? Odpowiedz(odpowiedz(pytanie_.n, pytanie_.wartosc)) : NastepnyTakt();
+    }
+    void WykonajMikrorozkaz() {
+        WykonajMikrorozkaz([](int, std::int16_t wartosc) { return wartosc; });
+    }
 
     // Shows register n after a change: range rule, knowledge check (hex
     // registers, while SprawdzanieWlaczone), log item (while LogujWartosci),
@@ -53,6 +80,11 @@ private:
 
     void Protokol(int pole, int indeks, int rodzajLogu);
     void LogujPole(int rodzajLogu);
+    // Runs the cycle from step krok_ to the next stop or to the end.
+    void Dalej();
+    // A clock-phase pause point: the view hears of it; in MIKRO the cycle
+    // stops there.
+    void Takt();
     void PauzaGdyAktywna();
     void CzyscZatrzaski();
     void Loguj(int rodzaj, std::string_view tekst);
@@ -64,15 +96,18 @@ private:
     void WykonajD23(int pole, int indeks);
     void WykonajS3(int indeks);
     void WykonajALU(int indeks);
+    void ZnakALU();
     void WykonajPrzesuniecie(int indeks);
     void WykonajC1(int indeks);
     void WykonajC2(int indeks);
     void WykonajTest(const Przebieg& p);
+    void WybierzNastepny(const Przebieg& p);
     void OdczytPamieci();
     void ZapisPamieci();
     void LimitLR();
     void LimitRAPS();
     void AdresEfektywny();
+    void AdresEfektywnySumator();
     int AdresOPC() const;
     void UzbrojPrzerwania();
     void LiczPrzerwania();
@@ -80,9 +115,10 @@ private:
     void PokazDziesietny(int n, std::uint8_t indeksNazwy);
     void LogujWartosc(int n, const TekstRejestru& tekst);
     void PokazKod(std::uint8_t indeksNazwy);
-    // The knowledge check of register n: the view's answer compared, a wrong
-    // one graded.
-    void SprawdzWiedze(int n, std::int16_t wartosc);
+    // The rest of a questioned update once the answer is in: the answer
+    // compared, a wrong one graded, the value logged and shown, the
+    // interrupt count.
+    void DokonczPytanie(std::int16_t odpowiedz);
     void LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc);
     void UstawKodRBPS();
 
@@ -102,6 +138,21 @@ private:
         bool wazny = false;
     };
     std::array<KodWiersza, 256> kody_{};
+
+    // Where a stopped cycle goes on: the step of the cycle, the part of the
+    // executor it stopped in (0: none), and what that part carries over.
+    Przebieg przebieg_{};
+    int krok_ = 0;
+    int podkrok_ = 0;
+    std::int16_t odlozone_ = 0;
+    int staryRAPS_ = 0;
+    bool zatrzymany_ = false; // set by a stop, until the cycle returns to its caller
+    Postoj postoj_ = Postoj::Bezczynny;
+    struct Pytanie {
+        int n = -1;
+        std::int16_t wartosc = 0;
+        std::uint8_t indeksNazwy = 0;
+    } pytanie_;
 };
 
 using Procesor = ProcesorZWidokiem<WidokProcesora>;
@@ -119,6 +170,10 @@ template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::Aktu
         else if (opis.forma == FormaRejestru::K)
             PokazKod(opis.indeksNazwy);
     }
+    // A question's update is finished, with its interrupt count, once the
+    // answer comes.
+    if constexpr (W::Zatrzymuje)
+        if (zatrzymany_) return;
     if (stan_.PrzerwaniaUzbrojone) LiczPrzerwania();
 }
 
@@ -142,11 +197,15 @@ template <class W> inline void ProcesorZWidokiem<W>::PokazHex(int n, std::uint8_
     else if (n == rej::LR)
         r = static_cast<std::int16_t>(r % 256);
     const std::int16_t wartosc = r;
-    if (s.SprawdzanieWlaczone) {
-        SprawdzWiedze(n, wartosc);
-        // The check may nest the grade's update; the name index of this
-        // register must survive it.
-        s.BiezacyRejestr = indeksNazwy;
+    // Without a student every value counts as known: nothing is asked.
+    if constexpr (W::Zatrzymuje) {
+        if (s.SprawdzanieWlaczone) {
+            pytanie_ = {n, wartosc, indeksNazwy};
+            widok.Sprawdz_wiedze_uzytkownika(n, wartosc);
+            zatrzymany_ = true;
+            postoj_ = Postoj::Pytanie;
+            return;
+        }
     }
     if (s.LogujWartosci && logWlaczony_) LogujPrzypisanie(indeksNazwy, wartosc);
     widok.PokazRejestr(n, TekstRejestru::Hex(wartosc));

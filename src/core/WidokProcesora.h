@@ -81,13 +81,19 @@ private:
 
 class WidokProcesora {
 public:
+    // The processor stops where the student must act (Postoj::Takt,
+    // Postoj::Pytanie) and is resumed from outside; a view type without
+    // a student (WidokBezEkranu) sets this false and is never waited for.
+    static constexpr bool Zatrzymuje = true;
+
     virtual ~WidokProcesora() = default;
 
     // Selects the rows of main-memory address lr and microprogram address
     // raps in their tables (each only when it is 0 to 255).
     virtual void PokazBiezaceWiersze(int lr, int raps) = 0;
-    // A clock-phase pause: when TrybMikro is 1, waits for "Następny Takt";
-    // otherwise handles pending events once and returns.
+    // A clock-phase pause point. When TrybMikro is 1 the cycle stops right
+    // after this call until the student steps on (NastepnyTakt); otherwise
+    // it goes on at once.
     virtual void CzekajNaTakt() = 0;
     // Shows (true) or hides the effective-address adder with l, r and aa.
     virtual void PokazSumator(bool pokazany) = 0;
@@ -96,10 +102,11 @@ public:
     virtual void PokazPole(int pole, int indeks) = 0;
     // Puts the text into the box of register n.
     virtual void PokazRejestr(int n, const TekstRejestru& tekst) = 0;
-    // The knowledge check: register n already holds wartosc, its box does
-    // not show it yet. Returns the answer the user confirmed; the processor
-    // compares and grades it.
-    virtual std::int16_t Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) = 0;
+    // The knowledge check opens: register n already holds wartosc, its box
+    // does not show it yet. The cycle stops right after this call until the
+    // student's answer is handed to it (Odpowiedz); it then compares and
+    // grades the answer.
+    virtual void Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) = 0;
     // The answer for register n was wrong: the "Błędy" box shows `bledy`
     // (the count, "X" from 10 on) and n's box is marked as answered wrong.
     virtual void PokazBlad(int n, std::string_view bledy) = 0;

@@ -163,23 +163,41 @@ template <class W> void ProcesorZWidokiem<W>::WykonajD23(int pole, int indeks) {
     if (cel >= 0) AktualizujRejestr(cel);
 }
 
+// An executor that may stop before its end goes on, when called again, from
+// the part podkrok_ names (0: from the start); each part sets the next part
+// before the call that may stop.
+
 template <class W> void ProcesorZWidokiem<W>::OdczytPamieci() {
-    stan_.AktywnoscFazy = true;
-    Ustaw(rej::IA, 1);
-    AktualizujRejestr(rej::IA);
-    stan_[rej::RBP] = pao_.CzytajSlowo(stan_[rej::RAP] & 255);
-    AktualizujRejestr(rej::RBP);
-    widok_->CzekajNaTakt();
+    if (podkrok_ == 0) {
+        stan_.AktywnoscFazy = true;
+        Ustaw(rej::IA, 1);
+        AktualizujRejestr(rej::IA);
+        stan_[rej::RBP] = pao_.CzytajSlowo(stan_[rej::RAP] & 255);
+        podkrok_ = 1;
+        AktualizujRejestr(rej::RBP);
+        if (zatrzymany_) return;
+    }
+    if (podkrok_ == 1) {
+        podkrok_ = 2;
+        Takt();
+        if (zatrzymany_) return;
+    }
+    podkrok_ = 0;
     Ustaw(rej::IA, 0);
     AktualizujRejestr(rej::IA);
 }
 
 template <class W> void ProcesorZWidokiem<W>::ZapisPamieci() {
-    stan_.AktywnoscFazy = true;
-    Ustaw(rej::IA, 1);
-    AktualizujRejestr(rej::IA);
-    pao_.ZapiszSlowo(stan_[rej::RAP] & 255, stan_[rej::RBP]);
-    widok_->CzekajNaTakt();
+    if (podkrok_ == 0) {
+        stan_.AktywnoscFazy = true;
+        Ustaw(rej::IA, 1);
+        AktualizujRejestr(rej::IA);
+        pao_.ZapiszSlowo(stan_[rej::RAP] & 255, stan_[rej::RBP]);
+        podkrok_ = 1;
+        Takt();
+        if (zatrzymany_) return;
+    }
+    podkrok_ = 0;
     Ustaw(rej::IA, 0);
     AktualizujRejestr(rej::IA);
 }
@@ -188,6 +206,11 @@ template <class W> void ProcesorZWidokiem<W>::ZapisPamieci() {
 // ALU and shifts.
 
 template <class W> void ProcesorZWidokiem<W>::WykonajALU(int indeks) {
+    if (podkrok_ == 1) {
+        podkrok_ = 0;
+        ZnakALU();
+        return;
+    }
     Protokol(pole::ALU, indeks, pole::ALU);
     StanProcesora& s = stan_;
     const std::uint16_t a = Slowo(s[rej::LALU]), b = Slowo(s[rej::RALU]);
@@ -226,12 +249,32 @@ template <class W> void ProcesorZWidokiem<W>::WykonajALU(int indeks) {
         AktualizujRejestr(rej::OFF);
     }
     s[rej::ALU] = static_cast<std::int16_t>(w);
+    podkrok_ = 1;
     AktualizujRejestr(rej::ALU);
-    Ustaw(rej::ZNAK, Ujemne(w) ? 1 : 0);
+    if (zatrzymany_) return;
+    podkrok_ = 0;
+    ZnakALU();
+}
+
+template <class W> void ProcesorZWidokiem<W>::ZnakALU() {
+    Ustaw(rej::ZNAK, Ujemne(Slowo(stan_[rej::ALU])) ? 1 : 0);
     AktualizujRejestr(rej::ZNAK);
 }
 
 template <class W> void ProcesorZWidokiem<W>::WykonajPrzesuniecie(int indeks) {
+    if (podkrok_ != 0) {
+        // Called again after A's question (1) or after MQ's (2).
+        const bool mq = podkrok_ == 1 && (indeks == 3 || indeks == 4);
+        podkrok_ = 0;
+        if (mq) {
+            stan_[rej::MQ] = odlozone_;
+            podkrok_ = 2;
+            AktualizujRejestr(rej::MQ);
+            if (zatrzymany_) return;
+            podkrok_ = 0;
+        }
+        return;
+    }
     Protokol(pole::Przesuniecie, indeks, pole::D2);
     StanProcesora& s = stan_;
     const std::uint16_t a = Slowo(s[rej::A]), mq = Slowo(s[rej::MQ]);
@@ -253,10 +296,17 @@ template <class W> void ProcesorZWidokiem<W>::WykonajPrzesuniecie(int indeks) {
     default: return;
     }
     s[rej::A] = static_cast<std::int16_t>(na);
+    odlozone_ = static_cast<std::int16_t>(nmq);
+    podkrok_ = 1;
     AktualizujRejestr(rej::A);
+    if (zatrzymany_) return;
+    podkrok_ = 0;
     if (indeks == 3 || indeks == 4) {
         s[rej::MQ] = static_cast<std::int16_t>(nmq);
+        podkrok_ = 2;
         AktualizujRejestr(rej::MQ);
+        if (zatrzymany_) return;
+        podkrok_ = 0;
     }
 }
 
@@ -324,8 +374,42 @@ template <class W> int ProcesorZWidokiem<W>::AdresOPC() const {
 }
 
 template <class W> void ProcesorZWidokiem<W>::AdresEfektywny() {
+    switch (podkrok_) {
+    case 0:
+        podkrok_ = 1;
+        Takt();
+        if (zatrzymany_) return;
+        [[fallthrough]];
+    case 1: AdresEfektywnySumator(); break;
+    default: break;
+    }
+    // l, r and aa each may ask; then the pause with the adder shown.
+    if (podkrok_ == 2) {
+        podkrok_ = 3;
+        AktualizujRejestr(rej::l);
+        if (zatrzymany_) return;
+    }
+    if (podkrok_ == 3) {
+        podkrok_ = 4;
+        AktualizujRejestr(rej::r);
+        if (zatrzymany_) return;
+    }
+    if (podkrok_ == 4) {
+        podkrok_ = 5;
+        AktualizujRejestr(rej::aa);
+        if (zatrzymany_) return;
+    }
+    if (podkrok_ == 5) {
+        podkrok_ = 6;
+        Takt();
+        if (zatrzymany_) return;
+    }
+    podkrok_ = 0;
+    widok_->PokazSumator(false);
+}
+
+template <class W> void ProcesorZWidokiem<W>::AdresEfektywnySumator() {
     StanProcesora& s = stan_;
-    widok_->CzekajNaTakt();
     widok_->PokazSumator(true);
     const std::uint16_t rr = Slowo(s[rej::RR]);
     const bool x = s[rej::RR_X] == 1, sw = s[rej::RR_S] == 1;
@@ -355,11 +439,7 @@ template <class W> void ProcesorZWidokiem<W>::AdresEfektywny() {
     s.SprawdzanieWlaczone = true;
     Loguj(wiersz::NowyWiersz, "");
     s.LogujWartosci = true;
-    AktualizujRejestr(rej::l);
-    AktualizujRejestr(rej::r);
-    AktualizujRejestr(rej::aa);
-    widok_->CzekajNaTakt();
-    widok_->PokazSumator(false);
+    podkrok_ = 2;
 }
 
 template <class W> void ProcesorZWidokiem<W>::LimitRAPS() {
@@ -373,10 +453,31 @@ template <class W> void ProcesorZWidokiem<W>::LimitRAPS() {
 
 template <class W> void ProcesorZWidokiem<W>::WykonajTest(const Przebieg& p) {
     StanProcesora& s = stan_;
+    if (podkrok_ == 0) {
+        WybierzNastepny(p);
+        if (podkrok_ == 0) return;
+    }
+    // The interrupt's jump: RAP and RAPS each may ask.
+    if (podkrok_ == 1) {
+        podkrok_ = 2;
+        AktualizujRejestr(rej::RAP);
+        if (zatrzymany_) return;
+    }
+    if (podkrok_ == 2) {
+        podkrok_ = 3;
+        AktualizujRejestr(rej::RAPS);
+        if (zatrzymany_) return;
+    }
+    podkrok_ = 0;
+    if (p.m[pole::C1] == C1_END && s[rej::RAPS] == staryRAPS_ + 1) Ustaw(rej::RAPS, 0);
+}
+
+template <class W> void ProcesorZWidokiem<W>::WybierzNastepny(const Przebieg& p) {
+    StanProcesora& s = stan_;
     const int test = p.m[pole::TEST];
     const int na = p.m[pole::NA];
     if (test != 0) Protokol(pole::TEST, test, pole::TEST);
-    const int stary = s[rej::RAPS];
+    const int stary = staryRAPS_ = s[rej::RAPS];
     // RAPS is set in int so that continuing from 255 can reach the limit.
     auto dalej = [&] { Ustaw(rej::RAPS, stary + 1); };
     auto skok = [&] { Ustaw(rej::RAPS, na); };
@@ -396,8 +497,7 @@ template <class W> void ProcesorZWidokiem<W>::WykonajTest(const Przebieg& p) {
             Ustaw(rej::INT, 0);
             Ustaw(rej::RAP, 255);
             AktualizujRejestr(rej::INT);
-            AktualizujRejestr(rej::RAP);
-            AktualizujRejestr(rej::RAPS);
+            podkrok_ = 1; // RAP and RAPS are shown next
         } else {
             wybierz(na == 0);
         }
@@ -428,7 +528,7 @@ template <class W> void ProcesorZWidokiem<W>::WykonajTest(const Przebieg& p) {
     case 14: wybierz(a != 0); break;
     default: wybierz(true); break;
     }
-    if (p.m[pole::C1] == C1_END && s[rej::RAPS] == stary + 1) Ustaw(rej::RAPS, 0);
+    if (podkrok_ == 0 && p.m[pole::C1] == C1_END && s[rej::RAPS] == stary + 1) Ustaw(rej::RAPS, 0);
 }
 
 // The executors of both processor kinds (the class itself is instantiated
@@ -443,13 +543,16 @@ template <class W> void ProcesorZWidokiem<W>::WykonajTest(const Przebieg& p) {
     template void ProcesorZWidokiem<W>::OdczytPamieci();                                                     \
     template void ProcesorZWidokiem<W>::ZapisPamieci();                                                      \
     template void ProcesorZWidokiem<W>::WykonajALU(int);                                                     \
+    template void ProcesorZWidokiem<W>::ZnakALU();                                                           \
     template void ProcesorZWidokiem<W>::WykonajPrzesuniecie(int);                                            \
     template void ProcesorZWidokiem<W>::WykonajC1(int);                                                      \
     template void ProcesorZWidokiem<W>::WykonajC2(int);                                                      \
     template int ProcesorZWidokiem<W>::AdresOPC() const;                                                     \
     template void ProcesorZWidokiem<W>::AdresEfektywny();                                                    \
+    template void ProcesorZWidokiem<W>::AdresEfektywnySumator();                                             \
     template void ProcesorZWidokiem<W>::LimitRAPS();                                                         \
-    template void ProcesorZWidokiem<W>::WykonajTest(const ProcesorZWidokiem<W>::Przebieg&);
+    template void ProcesorZWidokiem<W>::WykonajTest(const ProcesorZWidokiem<W>::Przebieg&);                 \
+    template void ProcesorZWidokiem<W>::WybierzNastepny(const ProcesorZWidokiem<W>::Przebieg&);
 KANTRIX_WYKONAWCY(WidokProcesora)
 KANTRIX_WYKONAWCY(WidokBezEkranu)
 #undef KANTRIX_WYKONAWCY

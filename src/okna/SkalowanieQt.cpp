@@ -20,7 +20,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 #include <algorithm>
 
@@ -191,16 +191,24 @@ void Dopusc(QHeaderView* naglowek, int rozmiar) {
     if (rozmiar > 0 && rozmiar < naglowek->minimumSectionSize()) naglowek->setMinimumSectionSize(rozmiar);
 }
 
-void UstawSzerokosc(QTableWidget* tabela, int kolumna, int szerokosc) {
+int Wiersze(const QTableView* t) {
+    return t->model() ? t->model()->rowCount() : 0;
+}
+
+int Kolumny(const QTableView* t) {
+    return t->model() ? t->model()->columnCount() : 0;
+}
+
+void UstawSzerokosc(QTableView* tabela, int kolumna, int szerokosc) {
     Dopusc(tabela->horizontalHeader(), szerokosc);
     tabela->setColumnWidth(kolumna, szerokosc);
 }
 
 } // namespace
 
-void DopasujTabele(QTableWidget* tabela, int wierszeWidoczne, bool miejsceNaSuwak, const ParametryEkranu& e) {
+void DopasujTabele(QTableView* tabela, int wierszeWidoczne, bool miejsceNaSuwak, const ParametryEkranu& e) {
     if (!tabela || e.projektowy()) return;
-    const int kolumny = tabela->columnCount();
+    const int kolumny = Kolumny(tabela);
     const int szerokosc = tabela->width();
 
     // One pixel of grid line per column besides the widths themselves.
@@ -230,7 +238,7 @@ void DopasujTabele(QTableWidget* tabela, int wierszeWidoczne, bool miejsceNaSuwa
 
     if (wierszeWidoczne <= 0) return;
     const int wysokosc = tabela->height() / wierszeWidoczne;
-    const int wiersze = tabela->rowCount();
+    const int wiersze = Wiersze(tabela);
     const bool ostatniUkryty = wiersze > 0 && tabela->rowHeight(wiersze - 1) == 0;
     const int doUstawienia = ostatniUkryty ? wiersze - 1 : wiersze;
     Dopusc(tabela->verticalHeader(), wysokosc);
@@ -243,7 +251,7 @@ void DopasujTabele(QTableWidget* tabela, int wierszeWidoczne, bool miejsceNaSuwa
 namespace {
 
 // Common part of placing a memory table into the window about to open.
-void Przenies(QTableWidget* tabela, QWidget* okno, const QRect& miejsce) {
+void Przenies(QTableView* tabela, QWidget* okno, const QRect& miejsce) {
     tabela->setParent(okno);
     tabela->setGeometry(miejsce);
     tabela->setFrameShape(QFrame::StyledPanel);
@@ -253,8 +261,7 @@ void Przenies(QTableWidget* tabela, QWidget* okno, const QRect& miejsce) {
 
 // The table's font in its window: "System" in the size the window's scaling
 // gives its controls (the run window shows the tables in a smaller size).
-void CzcionkaSystem(QTableWidget* tabela, const QWidget* okno, const ParametryEkranu& e,
-                    bool bezPogrubienia) {
+void CzcionkaSystem(QTableView* tabela, const QWidget* okno, const ParametryEkranu& e, bool bezPogrubienia) {
     QFont f = tabela->font();
     if (okno->font().pointSize() > 0) f.setPointSize(e.pt(okno->font().pointSize()));
     f.setFamilies({QStringLiteral("System")});
@@ -276,7 +283,7 @@ bool CzescKontrolki(const QWidget* w, const QWidget* okno) {
 // The table becomes the first control reached by Tab in its window: every
 // other control that takes the focus by Tab is chained after it, in the
 // order they had.
-void PierwszyWKolejnosci(QTableWidget* tabela, QWidget* okno) {
+void PierwszyWKolejnosci(QTableView* tabela, QWidget* okno) {
     QList<QWidget*> kolejne;
     for (QWidget* w = okno->nextInFocusChain(); w && w != okno; w = w->nextInFocusChain()) {
         if (w == tabela || tabela->isAncestorOf(w) || w->window() != okno) continue;
@@ -297,11 +304,11 @@ void PierwszyWKolejnosci(QTableWidget* tabela, QWidget* okno) {
 // scroll bar, no horizontal scroll bar), and the rows share the view's height
 // so that exactly n rows, the header row among them, are in view and none is
 // cut: the header takes the pixels that do not divide evenly.
-void WypelnijWidok(QTableWidget* tabela, int n) {
+void WypelnijWidok(QTableView* tabela, int n) {
     if (n <= 0) return;
     const int ramka = 2 * tabela->frameWidth();
     int wiersze = 0;
-    for (int w = 0; w < tabela->rowCount(); ++w)
+    for (int w = 0; w < Wiersze(tabela); ++w)
         if (!tabela->isRowHidden(w)) ++wiersze;
     const Qt::ScrollBarPolicy pionowy = tabela->verticalScrollBarPolicy();
     const bool zSuwakiem =
@@ -313,7 +320,7 @@ void WypelnijWidok(QTableWidget* tabela, int n) {
             std::min(std::max(boczny->minimumWidth(), boczny->sizeHint().width()), boczny->maximumWidth());
     if (zSuwakiem) szerokosc -= tabela->verticalScrollBar()->sizeHint().width();
     int suma = 0, ostatnia = -1;
-    for (int k = 0; k < tabela->columnCount(); ++k) {
+    for (int k = 0; k < Kolumny(tabela); ++k) {
         if (tabela->isColumnHidden(k) || tabela->columnWidth(k) == 0) continue;
         suma += tabela->columnWidth(k);
         ostatnia = k;
@@ -325,20 +332,20 @@ void WypelnijWidok(QTableWidget* tabela, int n) {
     const bool naglowek = !tabela->horizontalHeader()->isHidden();
     const int wiersz = std::max(1, wysokosc / n);
     Dopusc(tabela->verticalHeader(), wiersz);
-    for (int w = 0; w < tabela->rowCount(); ++w)
+    for (int w = 0; w < Wiersze(tabela); ++w)
         if (!tabela->isRowHidden(w) && tabela->rowHeight(w) != 0) tabela->setRowHeight(w, wiersz);
     if (naglowek) tabela->horizontalHeader()->setFixedHeight(std::max(wiersz, wysokosc - (n - 1) * wiersz));
 }
 
 } // namespace
 
-void UmiescTabelePM(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e) {
+void UmiescTabelePM(QTableView* tabela, QWidget* okno, const ParametryEkranu& e) {
     if (!tabela || !okno) return;
     Przenies(tabela, okno, e.px(155, 92, 629, 427));
     const int domyslna = e.px(50);
     Dopusc(tabela->horizontalHeader(), domyslna);
     tabela->horizontalHeader()->setDefaultSectionSize(domyslna);
-    for (int k = 0; k < tabela->columnCount(); ++k)
+    for (int k = 0; k < Kolumny(tabela); ++k)
         if (!tabela->isColumnHidden(k)) tabela->setColumnWidth(k, domyslna);
     tabela->setFocusPolicy(Qt::StrongFocus);
     PierwszyWKolejnosci(tabela, okno);
@@ -347,13 +354,13 @@ void UmiescTabelePM(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& 
     WypelnijWidok(tabela, 17);
 }
 
-void UmiescTabelePAO(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e) {
+void UmiescTabelePAO(QTableView* tabela, QWidget* okno, const ParametryEkranu& e) {
     if (!tabela || !okno) return;
     Przenies(tabela, okno, e.px(20, 80, 304, 452));
     const int domyslna = e.px(24);
     Dopusc(tabela->verticalHeader(), domyslna);
     tabela->verticalHeader()->setDefaultSectionSize(domyslna);
-    for (int w = 0; w < tabela->rowCount(); ++w)
+    for (int w = 0; w < Wiersze(tabela); ++w)
         if (!tabela->isRowHidden(w)) tabela->setRowHeight(w, domyslna);
     // The header row is one of the rows of the default height.
     if (!tabela->horizontalHeader()->isHidden()) tabela->horizontalHeader()->setFixedHeight(domyslna);
@@ -362,7 +369,7 @@ void UmiescTabelePAO(QTableWidget* tabela, QWidget* okno, const ParametryEkranu&
     PierwszyWKolejnosci(tabela, okno);
     CzcionkaSystem(tabela, okno, e, false);
     static constexpr int szerokosci[] = {46, 170, 67, 0};
-    for (int k = 0; k < tabela->columnCount() && k < 4; ++k) {
+    for (int k = 0; k < Kolumny(tabela) && k < 4; ++k) {
         if (szerokosci[k] == 0)
             tabela->setColumnHidden(k, true);
         else

@@ -6,7 +6,7 @@
 class QAbstractButton;
 class QFont;
 class QWidget;
-class QTableWidget;
+class QTableView;
 
 namespace kantrix {
 
@@ -50,7 +50,7 @@ void PrzesunPotomkow(QWidget* okno, int dx);
 // Works on the table's own columns and rows (a fixed address column is a real
 // column; a zero-width column is hidden and stays so). A shown horizontal
 // header stands for the fixed header row and gets the fitted row height too.
-void DopasujTabele(QTableWidget* tabela, int wierszeWidoczne, bool miejsceNaSuwak, const ParametryEkranu& e);
+void DopasujTabele(QTableView* tabela, int wierszeWidoczne, bool miejsceNaSuwak, const ParametryEkranu& e);
 
 // Moves the microprogram table into the microprogram memory window at its
 // design place and fits it (17 rows): child of `okno`, shown, first in its tab
@@ -61,11 +61,11 @@ void DopasujTabele(QTableWidget* tabela, int wierszeWidoczne, bool miejsceNaSuwa
 // each window connects its own slots (double click, keys) when it takes the
 // table, and drops them when the table leaves (e.g. by an event filter or
 // connections checked against tabela->window()).
-void UmiescTabelePM(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e);
+void UmiescTabelePM(QTableView* tabela, QWidget* okno, const ParametryEkranu& e);
 // Moves the main memory table into the main memory window and fits it (18 rows):
 // no tab stop, design column widths 46, 170, 67 and a hidden fourth column;
 // font "System" in the scaled size of `okno`'s font, as for UmiescTabelePM.
 // Handlers as for UmiescTabelePM: the window's own to connect.
-void UmiescTabelePAO(QTableWidget* tabela, QWidget* okno, const ParametryEkranu& e);
+void UmiescTabelePAO(QTableView* tabela, QWidget* okno, const ParametryEkranu& e);
 
 } // namespace kantrix

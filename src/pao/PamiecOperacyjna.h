@@ -72,14 +72,15 @@ public:
     std::optional<OpisKomorki> Opisz(int adres) const;
 
     // After any change the handler receives the address, or -1 for the
-    // whole table, until the returned handle is destroyed.
-    [[nodiscard]] Subskrypcja SubskrybujZmiany(ListaSubskrypcji::Obsluga obsluga) {
+    // whole table, until the returned handle is destroyed. Listening
+    // changes nothing in the memory, so a reader may listen too.
+    [[nodiscard]] Subskrypcja SubskrybujZmiany(ListaSubskrypcji::Obsluga obsluga) const {
         return zmiany_.Subskrybuj(std::move(obsluga));
     }
 
 private:
     std::array<KomorkaPAO, LiczbaKomorek> komorki_{};
-    ListaSubskrypcji zmiany_;
+    mutable ListaSubskrypcji zmiany_;
     void zmiana(int adres) { zmiany_.Powiadom(adres); }
 };
 

@@ -3,13 +3,16 @@
 #include "okna/PomocQt.h"
 #include "okna/PowiadomieniaQt.h"
 #include "pao/ListingPAO.h"
+#include "pao/ModelTabeliPAOQt.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pao/TRozkaz_rozszerzony.h"
 #include "pao/TRozkaz_zwykly.h"
 #include "pao/TTYP_PAO.h"
+#include "pao/TTabelaPAO.h"
 #include "pao/TWartoscPAO.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -28,17 +31,17 @@ struct Kontrolka {
     int kontekst; // 0: none of its own
 };
 const Kontrolka kPrzyciski[] = {
-    {&TPamiecPAO::Button1, "Button1", 20, 40, 70, 28, "Kopiuj", 0},
-    {&TPamiecPAO::Button2, "Button2", 98, 40, 70, 28, "Wytnij", 0},
-    {&TPamiecPAO::Button3, "Button3", 176, 40, 70, 28, "Wklej", 0},
-    {&TPamiecPAO::Button4, "Button4", 254, 40, 70, 28, "Usuń", 0},
-    {&TPamiecPAO::BitBtn2, "BitBtn2", 350, 350, 140, 34, "&Edytuj", 211},
-    {&TPamiecPAO::BitBtn3, "BitBtn3", 350, 394, 140, 34, "Kasuj WIERSZ", 212},
-    {&TPamiecPAO::BitBtn4, "BitBtn4", 350, 438, 140, 34, "Kasuj TABELĘ", 213},
-    {&TPamiecPAO::BitBtn5, "BitBtn5", 510, 350, 140, 34, "&Zapisz", 214},
-    {&TPamiecPAO::BitBtn6, "BitBtn6", 510, 394, 140, 34, "&Odczytaj", 215},
-    {&TPamiecPAO::BitBtn7, "BitBtn7", 510, 438, 140, 34, "&Drukuj", 216},
-    {&TPamiecPAO::BitBtn1, "BitBtn1", 640, 498, 140, 34, "&Wyjście", 216},
+    {&TPamiecPAO::przyciskKopiuj, "Button1", 20, 40, 70, 28, "Kopiuj", 0},
+    {&TPamiecPAO::przyciskWytnij, "Button2", 98, 40, 70, 28, "Wytnij", 0},
+    {&TPamiecPAO::przyciskWklej, "Button3", 176, 40, 70, 28, "Wklej", 0},
+    {&TPamiecPAO::przyciskUsun, "Button4", 254, 40, 70, 28, "Usuń", 0},
+    {&TPamiecPAO::przyciskEdytuj, "BitBtn2", 350, 350, 140, 34, "&Edytuj", 211},
+    {&TPamiecPAO::przyciskKasujWiersz, "BitBtn3", 350, 394, 140, 34, "Kasuj WIERSZ", 212},
+    {&TPamiecPAO::przyciskKasujTabele, "BitBtn4", 350, 438, 140, 34, "Kasuj TABELĘ", 213},
+    {&TPamiecPAO::przyciskZapisz, "BitBtn5", 510, 350, 140, 34, "&Zapisz", 214},
+    {&TPamiecPAO::przyciskOdczytaj, "BitBtn6", 510, 394, 140, 34, "&Odczytaj", 215},
+    {&TPamiecPAO::przyciskDrukuj, "BitBtn7", 510, 438, 140, 34, "&Drukuj", 216},
+    {&TPamiecPAO::przyciskWyjscie, "BitBtn1", 640, 498, 140, 34, "&Wyjście", 216},
 };
 
 // The details grids: place, row and column sizes, fixed texts.
@@ -52,14 +55,24 @@ struct Siatka {
 };
 constexpr int kWysokoscWiersza = 25;
 const Siatka kSiatki[] = {
-    {&TPamiecPAO::StringGrid1, "StringGrid1", 350, 80, {100, 326}, 3, "Opis komórki"},
-    {&TPamiecPAO::StringGrid4, "StringGrid4", 350, 175, {50, 70, 70, 110}, 6, "Pola rozkazu zwykłego"},
-    {&TPamiecPAO::StringGrid2, "StringGrid2", 350, 175, {50, 70, 70, 110}, 4, "Pola rozkazu rozszerzonego"},
+    {&TPamiecPAO::siatkaOpisu, "StringGrid1", 350, 80, {100, 326}, 3, "Opis komórki"},
+    {&TPamiecPAO::siatkaRozkazuZwyklego,
+     "StringGrid4",
+     350,
+     175,
+     {50, 70, 70, 110},
+     6,
+     "Pola rozkazu zwykłego"},
+    {&TPamiecPAO::siatkaRozkazuRozszerzonego,
+     "StringGrid2",
+     350,
+     175,
+     {50, 70, 70, 110},
+     4,
+     "Pola rozkazu rozszerzonego"},
 };
 
 constexpr int kSzerokoscOkna = 800, kWysokoscOkna = 560;
-const char* const kNaglowki[4] = {"Adres", "Zawartość (bin)", "hex", "Format"};
-constexpr int kSzerokosciKolumn[4] = {46, 170, 67, 0};
 
 QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -98,25 +111,16 @@ TPamiecPAO::TPamiecPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia, W
     Rozkaz_rozszerzony = new TRozkaz_rozszerzony(pamiec_, this);
     TYP_PAO = new TTYP_PAO(pamiec_, *WartoscPAO, *Rozkaz_zwykly, *Rozkaz_rozszerzony, this);
 
-    zmianyPAO_ = pamiec_.SubskrybujZmiany([this](int adres) {
-        if (adres < 0)
-            odswiezTabele();
-        else
-            odswiezWiersz(adres);
-    });
-
     resize(kSzerokoscOkna, kWysokoscOkna);
     SkalujOkno(this, ekran_);
-    DopasujTabele(StringGrid1, 3, false, ekran_);
-    DopasujTabele(StringGrid4, 6, false, ekran_);
-    DopasujTabele(StringGrid2, 4, false, ekran_);
+    DopasujTabele(siatkaOpisu, 3, false, ekran_);
+    DopasujTabele(siatkaRozkazuZwyklego, 6, false, ekran_);
+    DopasujTabele(siatkaRozkazuRozszerzonego, 4, false, ekran_);
     UkryjSzczegoly();
     setWindowState(Qt::WindowMaximized);
 }
 
-TPamiecPAO::~TPamiecPAO() {
-    zmianyPAO_.Zakoncz(); // no notice reaches a window being destroyed
-}
+TPamiecPAO::~TPamiecPAO() = default;
 
 void TPamiecPAO::zbuduj() {
     zbudujTabele();
@@ -146,8 +150,8 @@ void TPamiecPAO::zbuduj() {
     }
     const char* const etykiety1[3] = {"Typ komórki", "Wart. dzies.", "Mnemonik"};
     for (int w = 0; w < 3; ++w)
-        Staly(StringGrid1, w, 0, QString::fromUtf8(etykiety1[w]));
-    for (QTableWidget* t : {StringGrid4, StringGrid2}) {
+        Staly(siatkaOpisu, w, 0, QString::fromUtf8(etykiety1[w]));
+    for (QTableWidget* t : {siatkaRozkazuZwyklego, siatkaRozkazuRozszerzonego}) {
         Staly(t, 0, 0, QString());
         Staly(t, 0, 1, QStringLiteral("hex"));
         Staly(t, 0, 2, QStringLiteral("dec"));
@@ -155,10 +159,10 @@ void TPamiecPAO::zbuduj() {
     }
     const char* const pola4[5] = {"OP", "X", "S", "I", "DA"};
     for (int w = 0; w < 5; ++w)
-        Staly(StringGrid4, w + 1, 0, QLatin1String(pola4[w]));
+        Staly(siatkaRozkazuZwyklego, w + 1, 0, QLatin1String(pola4[w]));
     const char* const pola2[3] = {"OP", "AOP", "N"};
     for (int w = 0; w < 3; ++w)
-        Staly(StringGrid2, w + 1, 0, QLatin1String(pola2[w]));
+        Staly(siatkaRozkazuRozszerzonego, w + 1, 0, QLatin1String(pola2[w]));
 
     for (const auto& k : kPrzyciski) {
         auto* b = new QPushButton(QString::fromUtf8(k.napis), this);
@@ -168,78 +172,32 @@ void TPamiecPAO::zbuduj() {
         this->*k.pole = b;
     }
     // Enter away from the table means the edit action, never a clipboard operation.
-    for (QPushButton* b : {Button1, Button2, Button3, Button4})
+    for (QPushButton* b : {przyciskKopiuj, przyciskWytnij, przyciskWklej, przyciskUsun})
         b->setAutoDefault(false);
-    connect(BitBtn1, &QPushButton::clicked, this, &TPamiecPAO::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TPamiecPAO::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TPamiecPAO::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TPamiecPAO::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TPamiecPAO::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TPamiecPAO::BitBtn6Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TPamiecPAO::BitBtn7Click);
-    connect(Button1, &QPushButton::clicked, this, &TPamiecPAO::Kopiuj);
-    connect(Button2, &QPushButton::clicked, this, &TPamiecPAO::Wytnij);
-    connect(Button3, &QPushButton::clicked, this, &TPamiecPAO::Wklej);
-    connect(Button4, &QPushButton::clicked, this, &TPamiecPAO::Usun);
+    connect(przyciskWyjscie, &QPushButton::clicked, this, &TPamiecPAO::Wyjscie);
+    connect(przyciskEdytuj, &QPushButton::clicked, this, &TPamiecPAO::Edytuj);
+    connect(przyciskKasujWiersz, &QPushButton::clicked, this, &TPamiecPAO::KasujWiersz);
+    connect(przyciskKasujTabele, &QPushButton::clicked, this, &TPamiecPAO::KasujTabele);
+    connect(przyciskZapisz, &QPushButton::clicked, this, &TPamiecPAO::Zapisz);
+    connect(przyciskOdczytaj, &QPushButton::clicked, this, &TPamiecPAO::Odczytaj);
+    connect(przyciskDrukuj, &QPushButton::clicked, this, &TPamiecPAO::Drukuj);
+    connect(przyciskKopiuj, &QPushButton::clicked, this, &TPamiecPAO::Kopiuj);
+    connect(przyciskWytnij, &QPushButton::clicked, this, &TPamiecPAO::Wytnij);
+    connect(przyciskWklej, &QPushButton::clicked, this, &TPamiecPAO::Wklej);
+    connect(przyciskUsun, &QPushButton::clicked, this, &TPamiecPAO::Usun);
 
     auto* cofnij = new QShortcut(QKeySequence::Undo, this);
-    connect(cofnij, &QShortcut::activated, this, &TPamiecPAO::Cofnij);
+    connect(cofnij, &QShortcut::activated, this, [this] { Cofnij(); });
 }
 
 void TPamiecPAO::zbudujTabele() {
-    tabela_ = new QTableWidget(PamiecOperacyjna::LiczbaKomorek, 4, this);
-    tabela_->setObjectName(QStringLiteral("Tabela_true_PAO"));
-    tabela_->setAccessibleName(QStringLiteral("Pamięć Operacyjna"));
-    UstawKontekstPomocy(tabela_, 200);
+    model_ = new ModelTabeliPAO(pamiec_, this);
+    tabela_ = new TTabelaPAO(model_, this);
     tabela_->setGeometry(20, 80, 304, 452);
-    QStringList naglowki;
-    for (const char* n : kNaglowki)
-        naglowki << QString::fromUtf8(n);
-    tabela_->setHorizontalHeaderLabels(naglowki);
-    tabela_->verticalHeader()->hide();
-    tabela_->verticalHeader()->setDefaultSectionSize(24);
-    tabela_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tabela_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabela_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    tabela_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    tabela_->setTabKeyNavigation(false);
-    tabela_->setWordWrap(false);
-    for (int k = 0; k < 4; ++k)
-        tabela_->setColumnWidth(k, kSzerokosciKolumn[k]);
-    tabela_->setColumnHidden(3, true);
 
-    const QBrush tlo = tabela_->palette().button();
-    const QBrush pismo = tabela_->palette().buttonText();
-    for (int w = 0; w < PamiecOperacyjna::LiczbaKomorek; ++w) {
-        // The address column is fixed: the cursor never goes there.
-        auto* adres = new QTableWidgetItem(QString::number(w));
-        adres->setFlags(Qt::NoItemFlags);
-        adres->setBackground(tlo);
-        adres->setForeground(pismo);
-        tabela_->setItem(w, 0, adres);
-        for (int k = 1; k < 4; ++k) {
-            auto* i = new QTableWidgetItem;
-            // The hidden format column can be neither reached nor selected.
-            i->setFlags(k == 3 ? Qt::NoItemFlags : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-            tabela_->setItem(w, k, i);
-        }
-    }
-    odswiezTabele();
-    podlaczTabele();
-}
-
-void TPamiecPAO::podlaczTabele() {
-    if (!tabela_) return;
-    for (const auto& c : polaczenia_)
-        disconnect(c);
-    polaczenia_.clear();
-    polaczenia_.push_back(
-        connect(tabela_, &QTableWidget::currentCellChanged, this, [this] { PokazSzczegoly(); }));
-    polaczenia_.push_back(connect(tabela_, &QTableWidget::cellDoubleClicked, this, [this] {
-        if (tabelaTutaj()) BitBtn2Click();
-    }));
-    tabela_->removeEventFilter(this);
+    connect(tabela_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { PokazSzczegoly(); });
+    connect(tabela_, &QTableView::doubleClicked, this, [this] { Edytuj(); });
     tabela_->installEventFilter(this);
 }
 
@@ -249,65 +207,43 @@ void TPamiecPAO::UstawZapisIOdczyt(std::function<void()> zapisz, std::function<v
 }
 
 void TPamiecPAO::PrzedOtwarciem() {
-    if (!tabela_) return;
     UmiescTabelePAO(tabela_, this, ekran_);
-    tabela_->setTabKeyNavigation(false);
-    podlaczTabele();
-    odswiezTabele();
     historia_.Wyczysc();
     tabela_->clearSelection();
-    tabela_->setCurrentCell(0, 1);
+    tabela_->setCurrentIndex(model_->index(0, ModelTabeliPAO::Binarnie));
     tabela_->scrollToTop();
     PokazSzczegoly();
     setWindowState(windowState() | Qt::WindowMaximized);
     tabela_->setFocus(Qt::OtherFocusReason);
 }
 
-bool TPamiecPAO::tabelaTutaj() const {
-    return tabela_ && tabela_->parentWidget() == this;
-}
-
 void TPamiecPAO::wrocDoTabeli() {
-    if (tabelaTutaj()) tabela_->setFocus(Qt::OtherFocusReason);
-}
-
-void TPamiecPAO::odswiezWiersz(int adres) {
-    if (!tabela_ || adres < 0 || adres >= PamiecOperacyjna::LiczbaKomorek) return;
-    const KomorkaPAO& k = pamiec_.Czytaj(adres);
-    UstawTekst(tabela_, adres, 1, QString::fromStdString(TekstBinarnyKomorki(k)));
-    UstawTekst(tabela_, adres, 2, QString::fromStdString(TekstHexKomorki(k)));
-    UstawTekst(tabela_, adres, 3, Q(TekstFormatu(k.format)));
-}
-
-void TPamiecPAO::odswiezTabele() {
-    for (int a = 0; a < PamiecOperacyjna::LiczbaKomorek; ++a)
-        odswiezWiersz(a);
+    tabela_->setFocus(Qt::OtherFocusReason);
 }
 
 int TPamiecPAO::biezacyAdres() const {
-    const int w = tabela_ ? tabela_->currentRow() : -1;
-    return std::clamp(w, 0, PamiecOperacyjna::LiczbaKomorek - 1);
+    return std::clamp(tabela_->currentIndex().row(), 0, PamiecOperacyjna::LiczbaKomorek - 1);
 }
 
 std::pair<int, int> TPamiecPAO::zaznaczenie() const {
-    const auto zakresy = tabela_ ? tabela_->selectedRanges() : QList<QTableWidgetSelectionRange>{};
+    const QItemSelection zakresy = tabela_->selectionModel()->selection();
     if (zakresy.isEmpty()) return {biezacyAdres(), biezacyAdres()};
-    int gora = zakresy.front().topRow(), dol = zakresy.front().bottomRow();
+    int gora = zakresy.front().top(), dol = zakresy.front().bottom();
     for (const auto& z : zakresy) {
-        gora = std::min(gora, z.topRow());
-        dol = std::max(dol, z.bottomRow());
+        gora = std::min(gora, z.top());
+        dol = std::max(dol, z.bottom());
     }
     return {gora, dol};
 }
 
 void TPamiecPAO::UkryjSzczegoly() {
-    StringGrid1->hide();
-    StringGrid4->hide();
-    StringGrid2->hide();
+    siatkaOpisu->hide();
+    siatkaRozkazuZwyklego->hide();
+    siatkaRozkazuRozszerzonego->hide();
 }
 
 void TPamiecPAO::PokazSzczegoly() {
-    if (!tabela_ || tabela_->currentRow() < 0) {
+    if (tabela_->currentIndex().row() < 0) {
         UkryjSzczegoly();
         return;
     }
@@ -317,15 +253,15 @@ void TPamiecPAO::PokazSzczegoly() {
         UkryjSzczegoly();
         return;
     }
-    UstawTekst(StringGrid1, 0, 1, Q(opis->rodzaj));
-    UstawTekst(StringGrid1, 1, 1, Q(opis->wartosc));
-    UstawTekst(StringGrid1, 2, 1, Q(opis->mnemonik));
-    StringGrid1->show();
+    UstawTekst(siatkaOpisu, 0, 1, Q(opis->rodzaj));
+    UstawTekst(siatkaOpisu, 1, 1, Q(opis->wartosc));
+    UstawTekst(siatkaOpisu, 2, 1, Q(opis->mnemonik));
+    siatkaOpisu->show();
     const FormatKomorki f = pamiec_.Czytaj(adres).format;
-    QTableWidget* pola = f == FormatKomorki::RZ   ? StringGrid4
-                         : f == FormatKomorki::RR ? StringGrid2
+    QTableWidget* pola = f == FormatKomorki::RZ   ? siatkaRozkazuZwyklego
+                         : f == FormatKomorki::RR ? siatkaRozkazuRozszerzonego
                                                   : nullptr;
-    for (QTableWidget* t : {StringGrid4, StringGrid2})
+    for (QTableWidget* t : {siatkaRozkazuZwyklego, siatkaRozkazuRozszerzonego})
         if (t != pola) t->hide();
     if (!pola) return;
     const int wierszy = std::min<int>(static_cast<int>(opis->pola.size()), pola->rowCount() - 1);
@@ -338,11 +274,11 @@ void TPamiecPAO::PokazSzczegoly() {
     pola->show();
 }
 
-void TPamiecPAO::BitBtn1Click() {
+void TPamiecPAO::Wyjscie() {
     accept();
 }
 
-void TPamiecPAO::BitBtn2Click() {
+void TPamiecPAO::Edytuj() {
     const int adres = biezacyAdres();
     const KomorkaPAO komorka = pamiec_.Czytaj(adres);
     historia_.Zapamietaj(pamiec_, adres, adres);
@@ -365,7 +301,7 @@ void TPamiecPAO::BitBtn2Click() {
     wrocDoTabeli();
 }
 
-void TPamiecPAO::BitBtn3Click() {
+void TPamiecPAO::KasujWiersz() {
     const int adres = biezacyAdres();
     historia_.Zapamietaj(pamiec_, adres, adres);
     pamiec_.Kasuj(adres);
@@ -374,7 +310,7 @@ void TPamiecPAO::BitBtn3Click() {
     wrocDoTabeli();
 }
 
-void TPamiecPAO::BitBtn4Click() {
+void TPamiecPAO::KasujTabele() {
     if (powiadomienia_.Pytanie(this,
                                QStringLiteral("Czy na pewno chcesz usunąć zawartość Pamięci Operacyjnej?"),
                                QStringLiteral("Uwaga !"))) {
@@ -386,22 +322,20 @@ void TPamiecPAO::BitBtn4Click() {
     wrocDoTabeli();
 }
 
-void TPamiecPAO::BitBtn5Click() {
+void TPamiecPAO::Zapisz() {
     if (zapisz_) zapisz_();
     wrocDoTabeli();
 }
 
-void TPamiecPAO::BitBtn6Click() {
+void TPamiecPAO::Odczytaj() {
     historia_.ZapamietajWszystko(pamiec_);
     if (odczytaj_) odczytaj_();
     historia_.PorzucJesliBezZmian(pamiec_);
-    // The reading may have changed cells without telling the table.
-    odswiezTabele();
     PokazSzczegoly();
     wrocDoTabeli();
 }
 
-void TPamiecPAO::BitBtn7Click() {
+void TPamiecPAO::Drukuj() {
     DrukujPAO(pamiec_, listing_);
     wrocDoTabeli();
 }
@@ -446,9 +380,11 @@ void TPamiecPAO::Usun() {
     wrocDoTabeli();
 }
 
-void TPamiecPAO::Cofnij() {
-    if (historia_.Cofnij(pamiec_)) PokazSzczegoly();
+bool TPamiecPAO::Cofnij() {
+    const bool cofnieto = historia_.Cofnij(pamiec_);
+    if (cofnieto) PokazSzczegoly();
     wrocDoTabeli();
+    return cofnieto;
 }
 
 bool TPamiecPAO::TabelaKeyDown(QKeyEvent* e) {
@@ -458,11 +394,11 @@ bool TPamiecPAO::TabelaKeyDown(QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (mod != Qt::NoModifier) return false;
-        BitBtn2Click();
+        Edytuj();
         return true;
     case Qt::Key_End: return true; // never into the hidden format column
-    case Qt::Key_Right: return tabela_->currentColumn() == 2;
-    case Qt::Key_Escape: BitBtn7Click(); return true;
+    case Qt::Key_Right: return tabela_->currentIndex().column() == ModelTabeliPAO::Hex;
+    case Qt::Key_Escape: Drukuj(); return true;
     case Qt::Key_Delete:
         if (mod != Qt::NoModifier) return false;
         Usun();
@@ -489,9 +425,7 @@ bool TPamiecPAO::TabelaKeyDown(QKeyEvent* e) {
 }
 
 bool TPamiecPAO::eventFilter(QObject* o, QEvent* e) {
-    // While the run window shows the table, its own handling applies.
-    if (o == tabela_ && tabelaTutaj() && e->type() == QEvent::KeyPress)
-        return TabelaKeyDown(static_cast<QKeyEvent*>(e));
+    if (o == tabela_ && e->type() == QEvent::KeyPress) return TabelaKeyDown(static_cast<QKeyEvent*>(e));
     return QDialog::eventFilter(o, e);
 }
 
@@ -504,7 +438,7 @@ void TPamiecPAO::showEvent(QShowEvent* e) {
 void TPamiecPAO::keyPressEvent(QKeyEvent* e) {
     // "&Drukuj" is the window's cancel button: Esc prints instead of closing.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        BitBtn7Click();
+        Drukuj();
         return;
     }
     QDialog::keyPressEvent(e);

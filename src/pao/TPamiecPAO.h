@@ -2,13 +2,12 @@
 // The main memory window "Pamięć Operacyjna": the 256 cells as a table, the
 // description of the cell under the cursor, the edit dialogs, clearing, the
 // row clipboard, saving, reading and printing.
-#include "core/Subskrypcje.h"
 #include "okna/SkalowanieQt.h"
 #include "pao/HistoriaPAO.h"
 #include "pao/SchowekPAO.h"
 
 #include <QDialog>
-#include <QPointer>
+#include <QTableView>
 #include <QTableWidget>
 #include <functional>
 #include <optional>
@@ -26,59 +25,63 @@ class TTYP_PAO;
 class TWartoscPAO;
 class TRozkaz_zwykly;
 class TRozkaz_rozszerzony;
+class ModelTabeliPAO;
 
 class TPamiecPAO : public QDialog {
     Q_OBJECT
 public:
-    // The window keeps the model's change callback for its table (and calls
-    // whatever callback was there before); it gives it back when destroyed.
+    // The table is this window's own view on the memory's table model.
     TPamiecPAO(PamiecOperacyjna& pamiec, Powiadomienia& powiadomienia, WidokListingu& listing,
                QWidget* rodzic = nullptr, std::optional<ParametryEkranu> ekran = std::nullopt);
     ~TPamiecPAO() override;
 
-    // The memory table; the run window borrows it while it is open.
-    QTableWidget* Tabela_true_PAO() const { return tabela_; }
+    // The memory table: row = address, columns address, binary, hex and
+    // the hidden format tag.
+    QTableView* TabelaPAO() const { return tabela_; }
+    ModelTabeliPAO& ModelPAO() const { return *model_; }
 
     // What "&Zapisz" and "&Odczytaj" open (the save and read dialogs on their PAO page).
     void UstawZapisIOdczyt(std::function<void()> zapisz, std::function<void()> odczytaj);
 
-    // Called by the main window just before the window is shown: brings the
-    // table back with this window's handlers, puts the cursor on address 0,
-    // column 1, and describes that cell.
+    // Called by the main window just before the window is shown: lays the
+    // table out anew, puts the cursor on address 0, column 1, and describes
+    // that cell.
     void PrzedOtwarciem();
 
     // The cell under the cursor described in the details panel, or the panel hidden.
     void PokazSzczegoly();
     void UkryjSzczegoly();
 
-    // Handlers of the buttons.
-    void BitBtn1Click(); // "&Wyjście"
-    void BitBtn2Click(); // "&Edytuj": the edit action
-    void BitBtn3Click(); // "Kasuj WIERSZ"
-    void BitBtn4Click(); // "Kasuj TABELĘ"
-    void BitBtn5Click(); // "&Zapisz"
-    void BitBtn6Click(); // "&Odczytaj"
-    void BitBtn7Click(); // "&Drukuj" (also Esc)
-    void Kopiuj();       // "Kopiuj"
-    void Wytnij();       // "Wytnij"
-    void Wklej();        // "Wklej"
-    void Usun();         // "Usuń"
-    void Cofnij();       // Ctrl+Z: undoes the last edit made in this window
+    // Actions of the buttons, also reachable from the keyboard.
+    void Edytuj();      // "&Edytuj": the dialog of the current cell
+    void KasujWiersz(); // "Kasuj WIERSZ"
+    void KasujTabele(); // "Kasuj TABELĘ", after asking
+    void Zapisz();      // "&Zapisz"
+    void Odczytaj();    // "&Odczytaj"; a read can be undone like an edit
+    void Drukuj();      // "&Drukuj" (also Esc)
+    void Wyjscie();     // "&Wyjście"
+    void Kopiuj();
+    void Wytnij();
+    void Wklej();
+    void Usun();
+    bool Cofnij(); // Ctrl+Z: undoes the last edit; false when there was none
 
-    QTableWidget* StringGrid1 = nullptr; // kind, value, mnemonic
-    QTableWidget* StringGrid4 = nullptr; // fields of an ordinary instruction
-    QTableWidget* StringGrid2 = nullptr; // fields of an extended instruction
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn3 = nullptr;
-    QPushButton* BitBtn4 = nullptr;
-    QPushButton* BitBtn5 = nullptr;
-    QPushButton* BitBtn6 = nullptr;
-    QPushButton* BitBtn7 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
+    // The controls by role; their object names are those of the window's
+    // layout table (in brackets).
+    QTableWidget* siatkaOpisu = nullptr;                // [StringGrid1] kind, value, mnemonic
+    QTableWidget* siatkaRozkazuZwyklego = nullptr;      // [StringGrid4] fields of an ordinary instruction
+    QTableWidget* siatkaRozkazuRozszerzonego = nullptr; // [StringGrid2] fields of an extended instruction
+    QPushButton* przyciskWyjscie = nullptr;             // [BitBtn1] "&Wyjście"
+    QPushButton* przyciskEdytuj = nullptr;              // [BitBtn2] "&Edytuj"
+    QPushButton* przyciskKasujWiersz = nullptr;         // [BitBtn3] "Kasuj WIERSZ"
+    QPushButton* przyciskKasujTabele = nullptr;         // [BitBtn4] "Kasuj TABELĘ"
+    QPushButton* przyciskZapisz = nullptr;              // [BitBtn5] "&Zapisz"
+    QPushButton* przyciskOdczytaj = nullptr;            // [BitBtn6] "&Odczytaj"
+    QPushButton* przyciskDrukuj = nullptr;              // [BitBtn7] "&Drukuj", the cancel button
+    QPushButton* przyciskKopiuj = nullptr;              // [Button1] "Kopiuj"
+    QPushButton* przyciskWytnij = nullptr;              // [Button2] "Wytnij"
+    QPushButton* przyciskWklej = nullptr;               // [Button3] "Wklej"
+    QPushButton* przyciskUsun = nullptr;                // [Button4] "Usuń"
 
     // The dialogs that write a cell, created once with the window.
     TWartoscPAO* WartoscPAO = nullptr;
@@ -96,12 +99,8 @@ protected:
 private:
     void zbuduj();
     void zbudujTabele();
-    void podlaczTabele();
-    void odswiezWiersz(int adres);
-    void odswiezTabele();
     int biezacyAdres() const;
     std::pair<int, int> zaznaczenie() const; // Top and Bottom addresses
-    bool tabelaTutaj() const;
     void wrocDoTabeli();
     bool TabelaKeyDown(QKeyEvent* e);
 
@@ -109,12 +108,11 @@ private:
     Powiadomienia& powiadomienia_;
     WidokListingu& listing_;
     ParametryEkranu ekran_;
-    QPointer<QTableWidget> tabela_;
+    ModelTabeliPAO* model_ = nullptr;
+    QTableView* tabela_ = nullptr;
     SchowekPAO schowek_;
     HistoriaPAO historia_;
     std::function<void()> zapisz_, odczytaj_;
-    Subskrypcja zmianyPAO_;
-    std::vector<QMetaObject::Connection> polaczenia_;
 };
 
 } // namespace kantrix

@@ -33,8 +33,9 @@ public:
     }
 
     // After any change the handler receives the address, or -1 for the
-    // whole table, until the returned handle is destroyed.
-    [[nodiscard]] Subskrypcja SubskrybujZmiany(ListaSubskrypcji::Obsluga obsluga) {
+    // whole table, until the returned handle is destroyed. Listening
+    // changes nothing in the memory, so a reader may listen too.
+    [[nodiscard]] Subskrypcja SubskrybujZmiany(ListaSubskrypcji::Obsluga obsluga) const {
         return zmiany_.Subskrybuj(std::move(obsluga));
     }
 
@@ -44,7 +45,7 @@ private:
     Wiersze komorki_{};
     mutable std::array<Mikrorozkaz, LiczbaWierszy> zdekodowane_{};
     mutable std::array<bool, LiczbaWierszy> aktualne_{};
-    ListaSubskrypcji zmiany_;
+    mutable ListaSubskrypcji zmiany_;
 };
 
 } // namespace kantrix

@@ -4,6 +4,11 @@
 #include "core/StanProcesora.h"
 #include "okna/PomocQt.h"
 #include "okna/PowiadomieniaQt.h"
+#include "pao/ModelTabeliPAOQt.h"
+#include "pao/PamiecOperacyjna.h"
+#include "pao/TTabelaPAO.h"
+#include "pm/ModelTabeliPMQt.h"
+#include "pm/TTabelaPM.h"
 #include "run/EdycjaRejestrow.h"
 #include "run/OpisEtykiet.h"
 #include "run/TSciezkaDanych.h"
@@ -15,13 +20,15 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 #include <utility>
@@ -73,11 +80,12 @@ QByteArray NazwaPodpisu(const UkladPola& u) {
 // The texts each column of a memory table must show whole: its header
 // and, in the microprogram table, every mnemonic of its field; addresses and
 // NA have at most three digits, a main-memory word 16 binary or 4 hex digits.
-std::vector<QStringList> TekstyKolumn(const QTableWidget* t, bool pm) {
-    std::vector<QStringList> teksty(std::size_t(t->columnCount()));
-    for (int k = 0; k < t->columnCount(); ++k) {
+std::vector<QStringList> TekstyKolumn(const QTableView* t, bool pm) {
+    const int kolumny = t->model()->columnCount();
+    std::vector<QStringList> teksty(static_cast<std::size_t>(kolumny));
+    for (int k = 0; k < kolumny; ++k) {
         QStringList& s = teksty[std::size_t(k)];
-        if (const QTableWidgetItem* n = t->horizontalHeaderItem(k)) s << n->text();
+        s << t->model()->headerData(k, Qt::Horizontal).toString();
         if (k == 0) s << QStringLiteral("255");
         if (!pm) {
             if (k == 1) s << QStringLiteral("0000000000000000");
@@ -98,13 +106,13 @@ std::vector<QStringList> TekstyKolumn(const QTableWidget* t, bool pm) {
 // True when every text of `teksty` fits its column of `t` in font `f`, with
 // the margins the style leaves around a cell's and a header's text and the
 // cell's grid line.
-bool Miesci(const QTableWidget* t, const QFont& f, const std::vector<QStringList>& teksty) {
+bool Miesci(const QTableView* t, const QFont& f, const std::vector<QStringList>& teksty) {
     const QFontMetrics m(f);
     const QStyle* styl = t->style();
     const int komorka = 2 * (styl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 1;
     const int naglowek = 2 * styl->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t);
     const int margines = std::max(komorka, naglowek);
-    for (int k = 0; k < t->columnCount() && k < int(teksty.size()); ++k) {
+    for (int k = 0; k < t->model()->columnCount() && k < int(teksty.size()); ++k) {
         if (t->isColumnHidden(k)) continue;
         for (const QString& s : teksty[std::size_t(k)])
             if (m.horizontalAdvance(s) + margines > t->columnWidth(k)) return false;
@@ -188,25 +196,15 @@ void ZbudujPrzyciski(TTRYB_RUN& okno, Rodzic r, QWidget* rodzic) {
         if (u.rodzic == r) okno.*u.przycisk = Przycisk(rodzic, u.nazwa, u.tekst, u.miejsce);
 }
 
-// Keeps the "cycle running" mark exactly as long as the handler runs.
-struct ZnacznikCyklu {
-    bool& znacznik;
-    explicit ZnacznikCyklu(bool& z) : znacznik(z) { znacznik = true; }
-    ~ZnacznikCyklu() { znacznik = false; }
-    ZnacznikCyklu(const ZnacznikCyklu&) = delete;
-    ZnacznikCyklu& operator=(const ZnacznikCyklu&) = delete;
-};
-
 } // namespace
 
 TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log,
                      Powiadomienia& powiadomienia, const ParametryEkranu& ekran, QWidget* rodzic)
-    : QDialog(rodzic), stan_(stan), log_(log), powiadomienia_(powiadomienia), ekran_(ekran) {
+    : QDialog(rodzic), stan_(stan), log_(log), powiadomienia_(powiadomienia), ekran_(ekran), pao_(pao) {
     setObjectName(QStringLiteral("TTRYB_RUN"));
     setWindowTitle(QString::fromUtf8(TytulOkna));
     setModal(true);
     UstawKontekstPomocy(this, 300);
-    procesor_ = std::make_unique<Procesor>(stan, pm, pao, log, *this);
     resize(SzerokoscOkna, WysokoscOkna);
     zbuduj();
 
@@ -215,6 +213,7 @@ TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecO
     SkalujOkno(this, ekran_);
     szerokoscProjektu_ = width();
     SkalujZnacznik(CheckBox1, czcionkaPola);
+    zbudujTabele(pm);
     TabSet1->setCurrentIndex(0);
     for (QLabel* l : Opis)
         l->clear();
@@ -227,9 +226,6 @@ TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecO
 
 TTRYB_RUN::~TTRYB_RUN() {
     qApp->removeEventFilter(this);
-    // The tables belong to the editors (or whoever made them); they go back.
-    if (tabelaPM_ && tabelaPM_->parentWidget() == this) tabelaPM_->setParent(domPM_.data());
-    if (tabelaPAO_ && tabelaPAO_->parentWidget() == this) tabelaPAO_->setParent(domPAO_.data());
 }
 
 void TTRYB_RUN::zbuduj() {
@@ -323,7 +319,7 @@ void TTRYB_RUN::zbuduj() {
     connect(BitBtn4, &QPushButton::clicked, this, &TTRYB_RUN::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TTRYB_RUN::BitBtn5Click);
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        if (!cykl_) accept();
+        if (!CyklTrwa()) accept();
     });
     connect(Button1, &QPushButton::clicked, this, &TTRYB_RUN::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &TTRYB_RUN::Button3Click);
@@ -422,55 +418,41 @@ void TTRYB_RUN::zbudujPanelPracy() {
 
 // --- tables -------------------------------------------------------------------
 
-void TTRYB_RUN::UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO) {
-    auto przenies = [this](QTableWidget* t, QRect miejsce) {
-        t->setParent(this);
+void TTRYB_RUN::zbudujTabele(const PamiecMikroprogramu& pm) {
+    auto umiesc = [this](QTableView* t, QRect miejsce) {
         t->setGeometry(miejsce.translated(przesuniecie_, 0));
         t->setFocusPolicy(Qt::ClickFocus); // not in the tab order
-        t->show();
     };
-    auto szerokosc = [this](QTableWidget* t, int k, int w) {
+    auto szerokosc = [this](QTableView* t, int k, int w) {
         const int px = ekran_.px(w);
         if (px > 0 && px < t->horizontalHeader()->minimumSectionSize())
             t->horizontalHeader()->setMinimumSectionSize(px);
         t->setColumnWidth(k, px);
     };
 
-    if (tabelaPM) {
-        if (tabelaPM->parentWidget() != this) domPM_ = tabelaPM->parentWidget();
-        tabelaPM_ = tabelaPM;
-        przenies(tabelaPM, ekran_.px(18, 16, 498, 99));
-        for (int k = 0; k < tabelaPM->columnCount(); ++k)
-            szerokosc(tabelaPM, k, k < 10 ? 39 : 40);
-        DopasujTabele(tabelaPM, 4, true, ekran_);
-    }
-    if (tabelaPAO) {
-        if (tabelaPAO_ != tabelaPAO) {
-            connect(tabelaPAO, &QTableWidget::currentCellChanged, this, [this, tabelaPAO] {
-                if (tabelaPAO->parentWidget() == this) StringGrid2Click();
-            });
-            connect(tabelaPAO, &QTableWidget::cellClicked, this, [this, tabelaPAO] {
-                if (tabelaPAO->parentWidget() == this) StringGrid2Click();
-            });
-        }
-        if (tabelaPAO->parentWidget() != this) domPAO_ = tabelaPAO->parentWidget();
-        tabelaPAO_ = tabelaPAO;
-        przenies(tabelaPAO, ekran_.px(536, 16, 243, 99));
-        const int wiersz = ekran_.px(24);
-        if (wiersz < tabelaPAO->verticalHeader()->minimumSectionSize())
-            tabelaPAO->verticalHeader()->setMinimumSectionSize(wiersz);
-        tabelaPAO->verticalHeader()->setDefaultSectionSize(wiersz);
-        for (int w = 0; w < tabelaPAO->rowCount(); ++w)
-            tabelaPAO->setRowHeight(w, wiersz);
-        static constexpr int szerokosci[] = {40, 132, 52, 0};
-        for (int k = 0; k < tabelaPAO->columnCount() && k < 4; ++k) {
-            if (szerokosci[k] == 0)
-                tabelaPAO->setColumnHidden(k, true);
-            else
-                szerokosc(tabelaPAO, k, szerokosci[k]);
-        }
-        DopasujTabele(tabelaPAO, 4, true, ekran_);
-    }
+    modelPM_ = new ModelTabeliPM(pm, this);
+    tabelaPM_ = new TTabelaPM(modelPM_, this);
+    umiesc(tabelaPM_, ekran_.px(18, 16, 498, 99));
+    for (int k = 0; k < modelPM_->columnCount(); ++k)
+        szerokosc(tabelaPM_, k, k < 10 ? 39 : 40);
+    DopasujTabele(tabelaPM_, 4, true, ekran_);
+
+    modelPAO_ = new ModelTabeliPAO(pao_, this);
+    tabelaPAO_ = new TTabelaPAO(modelPAO_, this);
+    connect(tabelaPAO_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { StringGrid2Click(); });
+    connect(tabelaPAO_, &QTableView::clicked, this, [this] { StringGrid2Click(); });
+    umiesc(tabelaPAO_, ekran_.px(536, 16, 243, 99));
+    const int wiersz = ekran_.px(24);
+    if (wiersz < tabelaPAO_->verticalHeader()->minimumSectionSize())
+        tabelaPAO_->verticalHeader()->setMinimumSectionSize(wiersz);
+    tabelaPAO_->verticalHeader()->setDefaultSectionSize(wiersz);
+    for (int w = 0; w < modelPAO_->rowCount(); ++w)
+        tabelaPAO_->setRowHeight(w, wiersz);
+    static constexpr int szerokosci[] = {40, 132, 52};
+    for (int k = 0; k < 3; ++k)
+        szerokosc(tabelaPAO_, k, szerokosci[k]);
+    DopasujTabele(tabelaPAO_, 4, true, ekran_);
     ustawCzcionkeTabel();
 }
 
@@ -484,9 +466,9 @@ void TTRYB_RUN::ustawCzcionkeTabel() {
     f.setFamilies({QStringLiteral("System")});
     f.setStyleHint(QFont::SansSerif);
     f.setBold(true);
-    std::vector<std::pair<QTableWidget*, std::vector<QStringList>>> tabele;
-    for (QTableWidget* t : {tabelaPM_.data(), tabelaPAO_.data()})
-        if (t && t->parentWidget() == this) tabele.emplace_back(t, TekstyKolumn(t, t == tabelaPM_));
+    std::vector<std::pair<QTableView*, std::vector<QStringList>>> tabele;
+    for (QTableView* t : {tabelaPM_, tabelaPAO_})
+        tabele.emplace_back(t, TekstyKolumn(t, t == tabelaPM_));
     constexpr double Krok = 0.25, Najmniejszy = 5;
     double rozmiar = ekran_.pt(f.pointSize() > 0 ? f.pointSize() : 9);
     for (; rozmiar > Najmniejszy; rozmiar -= Krok) {
@@ -501,42 +483,44 @@ void TTRYB_RUN::ustawCzcionkeTabel() {
         para.first->setFont(f);
 }
 
-void TTRYB_RUN::PokazWiersz(QTableWidget* tabela, int v) {
+void TTRYB_RUN::PokazWiersz(QTableView* tabela, int v) {
     if (!tabela || v < 0 || v >= 256) return;
     tabela->setFocus(Qt::OtherFocusReason);
-    const int kolumna = tabela->currentColumn() >= 1 ? tabela->currentColumn() : 1;
+    const int biezaca = tabela->currentIndex().column();
+    const int kolumna = biezaca >= 1 ? biezaca : 1;
     // Row r of both tables is address r. Stepping to the rows around the
     // address first leaves its neighbours in view.
-    if (v > 0) tabela->setCurrentCell(v - 1, kolumna);
-    if (v < 255) tabela->setCurrentCell(v + 1, kolumna);
-    tabela->setCurrentCell(v, kolumna);
+    const QAbstractItemModel* m = tabela->model();
+    if (v > 0) tabela->setCurrentIndex(m->index(v - 1, kolumna));
+    if (v < 255) tabela->setCurrentIndex(m->index(v + 1, kolumna));
+    tabela->setCurrentIndex(m->index(v, kolumna));
 }
 
 bool TTRYB_RUN::TabelaPAOKeyDown(QKeyEvent* e) {
     // The hidden format-tag column is never entered.
     if (e->key() == Qt::Key_End) return true;
-    if (e->key() == Qt::Key_Right && tabelaPAO_->currentColumn() == 2) return true;
+    if (e->key() == Qt::Key_Right && tabelaPAO_->currentIndex().column() == ModelTabeliPAO::Hex) return true;
     return false;
 }
 
 void TTRYB_RUN::StringGrid2Click() {
     // The six lines describe the current row of the main memory table.
-    if (!tabelaPAO_) return;
-    const int w = tabelaPAO_->currentRow();
-    auto tekst = [&](int k) {
-        const QTableWidgetItem* i = w >= 0 ? tabelaPAO_->item(w, k) : nullptr;
-        return i ? i->text().toStdString() : std::string();
-    };
-    const LinieOpisu linie = kantrix::Opisanie_etykiet(tekst(3), tekst(1));
+    const int w = tabelaPAO_->currentIndex().row();
+    std::string binarnie, format;
+    if (w >= 0 && w < PamiecOperacyjna::LiczbaKomorek) {
+        const KomorkaPAO& k = pao_.Czytaj(w);
+        binarnie = TekstBinarnyKomorki(k);
+        format = TekstFormatu(k.format);
+    }
+    const LinieOpisu linie = kantrix::Opisanie_etykiet(format, binarnie);
     for (std::size_t i = 0; i < Opis.size(); ++i)
         Opis[i]->setText(QString::fromStdString(linie[i]));
 }
 
 void TTRYB_RUN::FormActivate() {
-    for (QTableWidget* t : {tabelaPM_, tabelaPAO_}) {
-        if (!t || t->parentWidget() != this || t->rowCount() < 1) continue;
-        const int kolumna = t->currentColumn() >= 1 ? t->currentColumn() : 1;
-        t->setCurrentCell(0, kolumna);
+    for (QTableView* t : {tabelaPM_, tabelaPAO_}) {
+        const int biezaca = t->currentIndex().column();
+        t->setCurrentIndex(t->model()->index(0, biezaca >= 1 ? biezaca : 1));
     }
     StringGrid2Click();
 }
@@ -568,7 +552,7 @@ void TTRYB_RUN::Edycja_rejestru(PoleRejestru* pole) {
     const std::int16_t v = pole->Odczytaj();
     // An answer read back during a cycle is never an edit, whatever page
     // the covered notebook shows.
-    if (!NaStronieEdycji() || cykl_) return;
+    if (!NaStronieEdycji() || CyklTrwa()) return;
     ZapiszZmiane(stan_, log_, pole->Rejestr(), v);
 }
 
@@ -613,8 +597,7 @@ void TTRYB_RUN::BitBtn3Click() {
 
 void TTRYB_RUN::startCyklu(bool mikro) {
     // The run panel covers the start buttons; a key on a covered button must not start a second cycle.
-    if (cykl_) return;
-    ZnacznikCyklu znacznik(cykl_);
+    if (!procesor_ || CyklTrwa()) return;
     stan_[mikro ? rej::TrybMikro : rej::TrybMakro] = 1;
     Button1->setVisible(mikro);
     const bool zapytaj = mikro ? !log_.PlikLoguWybrany : (!log_.PlikLoguWybrany && log_.LogWlaczony);
@@ -624,7 +607,18 @@ void TTRYB_RUN::startCyklu(bool mikro) {
         Button1->setFocusPolicy(Qt::StrongFocus);
         Button1->setFocus(Qt::OtherFocusReason);
     }
-    procesor_->WykonajMikrorozkaz();
+    poKroku(procesor_->Rozpocznij());
+}
+
+void TTRYB_RUN::poKroku(Postoj postoj) {
+    // Every questioned register has a box; were one without it asked, there
+    // is nothing to compare: taken as right.
+    while (postoj == Postoj::Pytanie) {
+        const PoleRejestru* pole = Pole(procesor_->PytanyRejestr());
+        if (pole && !pole->Stale()) break;
+        postoj = procesor_->Odpowiedz(procesor_->PytanaWartosc());
+    }
+    if (PoKroku) PoKroku();
 }
 
 void TTRYB_RUN::PoczatekCyklu() {
@@ -653,7 +647,7 @@ void TTRYB_RUN::zakryjSterowanie(bool zakryte) {
 QWidget* TTRYB_RUN::miejsceFokusu() const {
     // During a cycle the buttons of the mode are covered and disabled; the
     // focus goes to the run panel's own button.
-    if (cykl_ || !Panel4->isHidden()) {
+    if (CyklTrwa() || !Panel4->isHidden()) {
         if (!Button3->isHidden()) return Button3;
         if (!Button1->isHidden()) return Button1;
         return Panel4;
@@ -667,22 +661,10 @@ void TTRYB_RUN::zdejmijBledy() {
 }
 
 void TTRYB_RUN::CzekajNaTakt() {
-    if (stan_[rej::TrybMikro] == 1) {
-        nastepnyTakt_ = false;
-        Button1->show();
-        Button1->setFocusPolicy(Qt::StrongFocus);
-    } else {
-        nastepnyTakt_ = true;
-    }
-    czekaNaTakt_ = !nastepnyTakt_;
-    const bool czekano = czekaNaTakt_;
-    do {
-        QCoreApplication::processEvents(nastepnyTakt_ ? QEventLoop::AllEvents
-                                                      : QEventLoop::WaitForMoreEvents);
-    } while (!nastepnyTakt_ && !QCoreApplication::closingDown());
-    czekaNaTakt_ = false;
-    // The student stepped on: a wrong answer's red frame has been seen.
-    if (czekano) zdejmijBledy();
+    // In MIKRO the cycle stops here: "Następny Takt" steps on.
+    if (stan_[rej::TrybMikro] != 1) return;
+    Button1->show();
+    Button1->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TTRYB_RUN::KoniecMikrorozkazu() {
@@ -702,12 +684,26 @@ void TTRYB_RUN::KoniecMikrorozkazu() {
 }
 
 void TTRYB_RUN::Button1Click() {
-    nastepnyTakt_ = true;
+    if (!CzekaNaTakt()) return;
+    // The student steps on: a wrong answer's red frame has been seen.
+    zdejmijBledy();
+    poKroku(procesor_->NastepnyTakt());
 }
 
 void TTRYB_RUN::Button3Click() {
+    if (!CzekaNaOdpowiedz()) return;
+    PoleRejestru* pole = Pole(procesor_->PytanyRejestr());
     Wybielanie_Edit();
-    zatwierdzono_ = true;
+    // Confirming moves the focus out of the box, which reads it back; when
+    // the focus never reached it (another window was active) it is read here.
+    if (QWidget* f = miejsceFokusu(); pole && pole->hasFocus()) f->setFocus(Qt::OtherFocusReason);
+    if (pole->DoOdczytu()) pole->Odczytaj();
+    const std::int16_t odpowiedz = OdpowiedzWPolu(pole->text().toStdString());
+    Button1->show();
+    Button1->setFocusPolicy(Qt::StrongFocus);
+    Button3->hide();
+    Button3->setFocusPolicy(Qt::NoFocus);
+    poKroku(procesor_->Odpowiedz(odpowiedz));
 }
 
 void TTRYB_RUN::CheckBox1Click() {
@@ -716,7 +712,7 @@ void TTRYB_RUN::CheckBox1Click() {
 }
 
 void TTRYB_RUN::BitBtn4Click() {
-    if (cykl_) return;
+    if (CyklTrwa()) return;
     // Register items go into the summary; afterwards logging is as it was,
     // so that the next simulation's first cycle is logged in full.
     const bool logowano = stan_.LogujWartosci;
@@ -738,49 +734,36 @@ void TTRYB_RUN::BitBtn5Click() {
 }
 
 void TTRYB_RUN::FormKeyDown() {
-    if (NaStronieEdycji() && Panel4->isHidden()) {
-        Wybielanie_Edit();
-    } else if (!nastepnyTakt_ && !Button1->isHidden()) {
-        Button1Click();
+    if (CzekaNaOdpowiedz()) {
+        if (!Button3->isHidden()) Button3Click();
+        return;
     }
-    if (!zatwierdzono_ && !Button3->isHidden()) Button3Click();
+    if (NaStronieEdycji() && Panel4->isHidden()) Wybielanie_Edit();
     // Moving the focus away from an open box reads it back. Between cycles
     // it goes to the tab strip; in a cycle, where MAKRO and MIKRO lie
     // covered, to the run panel's button.
     miejsceFokusu()->setFocus(Qt::OtherFocusReason);
+    if (CzekaNaTakt() && !Button1->isHidden()) Button1Click();
 }
 
 // --- the knowledge check ----------------------------------------------------------
 
-std::int16_t TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
+void TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t) {
     PoleRejestru* pole = Pole(n);
-    // A register without a box to ask in: nothing to compare, taken as right.
-    if (!pole || pole->Stale()) return wartosc;
-    // Keys pressed before the question opens (during the phase that led to
-    // it) are handled while no box is open, so that they cannot confirm it.
-    QCoreApplication::processEvents();
+    if (!pole || pole->Stale()) return; // answered at once (poKroku)
     Wybielanie_Edit();
     OtworzPole(pole, true);
     Button1->hide();
     Button1->setFocusPolicy(Qt::NoFocus);
     Button3->show();
     Button3->setFocusPolicy(Qt::StrongFocus);
-
-    zatwierdzono_ = false;
-    czekaNaOdpowiedz_ = true;
-    while (!zatwierdzono_ && !QCoreApplication::closingDown())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    czekaNaOdpowiedz_ = false;
-    // Confirming moves the focus out of the box, which reads it; when the
-    // focus never reached it (another window was active) it is read here.
-    if (pole->DoOdczytu()) pole->Odczytaj();
-    const std::int16_t odpowiedz = OdpowiedzWPolu(pole->text().toStdString());
-
-    Button1->show();
-    Button1->setFocusPolicy(Qt::StrongFocus);
-    Button3->hide();
-    Button3->setFocusPolicy(Qt::NoFocus);
-    return odpowiedz;
+    ++numerPytania_;
+    // Input from before this moment was not meant for this box: the moment
+    // in the clock of the input events is that of the event being handled
+    // and the time spent since it came.
+    czasOtwarciaPytania_ = czasZdarzenia_;
+    if (czasZdarzenia_ != 0 && odZdarzenia_.isValid())
+        czasOtwarciaPytania_ += static_cast<std::uint64_t>(odZdarzenia_.elapsed());
 }
 
 void TTRYB_RUN::PokazBlad(int n, std::string_view bledy) {
@@ -836,7 +819,7 @@ void TTRYB_RUN::Sygnal(int wzor) {
 // --- window events -------------------------------------------------------------------
 
 void TTRYB_RUN::closeEvent(QCloseEvent* e) {
-    if (cykl_) {
+    if (CyklTrwa()) {
         e->ignore();
         return;
     }
@@ -844,7 +827,7 @@ void TTRYB_RUN::closeEvent(QCloseEvent* e) {
 }
 
 void TTRYB_RUN::reject() {
-    if (cykl_) return;
+    if (CyklTrwa()) return;
     QDialog::reject();
 }
 
@@ -872,16 +855,68 @@ void TTRYB_RUN::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+namespace {
+bool JestEnter(const QKeyEvent* k) {
+    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+} // namespace
+
+void TTRYB_RUN::sledzEnter(const QKeyEvent* k) {
+    // A key held down repeats. Qt marks a repeat only when it sees the
+    // window system's release and press as one pair; unmarked, a repeat is
+    // a release and a press of the same moment, or a press with no release
+    // before it.
+    if (k->type() == QEvent::KeyRelease) {
+        enterTrzymany_ = false;
+        enterZwolniony_ = true;
+        czasZwolnienia_ = k->timestamp();
+        return;
+    }
+    const bool powtorzenie = k->isAutoRepeat() || enterTrzymany_ ||
+                             (enterZwolniony_ && k->timestamp() != 0 && k->timestamp() == czasZwolnienia_);
+    enterTrzymany_ = true;
+    enterZwolniony_ = false;
+    nowyEnter_ = !powtorzenie;
+}
+
+bool TTRYB_RUN::enterDlaPytania(const QKeyEvent* k) {
+    // One press answers one question: a press that began before the box
+    // opened, or a repeat of a key held since then, never confirms it.
+    if (!nowyEnter_) return false;
+    return k->timestamp() == 0 || k->timestamp() > czasOtwarciaPytania_;
+}
+
 bool TTRYB_RUN::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
+    const QEvent::Type typ = e->type();
+    if (typ == QEvent::KeyPress || typ == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (o == tabelaPAO_ && tabelaPAO_->parentWidget() == this && TabelaPAOKeyDown(k)) return true;
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && o->isWidgetType() &&
-            static_cast<QWidget*>(o)->window() == this) {
-            // One press answers one question: the repeats of a key held down
-            // since before the question opened never confirm the new box.
-            if (!(k->isAutoRepeat() && czekaNaOdpowiedz_)) FormKeyDown();
+        const bool tutaj = o->isWidgetType() && static_cast<QWidget*>(o)->window() == this;
+        // An event reaches the filter once for each object it passes on
+        // its way; it counts once, at the object that has the focus.
+        const QWidget* fokus = QApplication::focusWidget();
+        const bool pierwszy =
+            o->isWidgetType() && (fokus ? o == fokus : static_cast<QWidget*>(o)->isWindow());
+        if (typ == QEvent::KeyRelease) {
+            // Seen again on each object it passes; the same each time.
+            if (JestEnter(k)) sledzEnter(k);
+            return QDialog::eventFilter(o, e);
+        }
+        if (pierwszy && k->timestamp() != 0) {
+            czasZdarzenia_ = k->timestamp();
+            odZdarzenia_.start();
+        }
+        if (o == tabelaPAO_ && TabelaPAOKeyDown(k)) return true;
+        if (JestEnter(k) && tutaj) {
+            // A press is handled (and seen) once, here; it goes no further.
+            sledzEnter(k);
+            if (!CzekaNaOdpowiedz() || enterDlaPytania(k)) FormKeyDown();
             return true;
+        }
+    } else if (typ == QEvent::MouseButtonPress) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->timestamp() != 0 && m->timestamp() >= czasZdarzenia_) {
+            czasZdarzenia_ = m->timestamp();
+            odZdarzenia_.start();
         }
     }
     return QDialog::eventFilter(o, e);

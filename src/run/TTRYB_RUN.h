@@ -10,10 +10,10 @@
 
 #include <QColor>
 #include <QDialog>
-#include <QPointer>
+#include <QElapsedTimer>
 #include <array>
+#include <cstdint>
 #include <functional>
-#include <memory>
 
 class QCheckBox;
 class QFrame;
@@ -21,7 +21,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
-class QTableWidget;
+class QTableView;
 
 namespace kantrix {
 
@@ -32,6 +32,8 @@ class LogPracy;
 class Powiadomienia;
 class TSciezkaDanych;
 class TStronaEdycji;
+class ModelTabeliPM;
+class ModelTabeliPAO;
 
 class TTRYB_RUN : public QDialog, public WidokProcesora {
     Q_OBJECT
@@ -43,21 +45,20 @@ public:
     static inline const QColor KolorStop{80, 140, 255};
 
     // Builds the window from its layout, scales it for the screen `ekran`
-    // and zeroes the registers. The window owns the processor that runs
-    // against it.
+    // and zeroes the registers.
     TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, LogPracy& log,
               Powiadomienia& powiadomienia, const ParametryEkranu& ekran, QWidget* rodzic = nullptr);
     ~TTRYB_RUN() override;
 
-    Procesor& procesor() { return *procesor_; }
+    // The processor whose cycle this window shows and steps (its owner
+    // builds it on this view); set before the first cycle.
+    void UstawProcesor(Procesor& procesor) { procesor_ = &procesor; }
 
-    // Moves both memory tables into this window (the main window calls it
-    // before showing the window): the microprogram table (12 columns) and
-    // the main memory table (4 columns, the last hidden), in bold "System"
-    // small enough for every mnemonic to fit its column.
-    void UmiescTabele(QTableWidget* tabelaPM, QTableWidget* tabelaPAO);
-    QTableWidget* TabelaPM() const { return tabelaPM_; }
-    QTableWidget* TabelaPAO() const { return tabelaPAO_; }
+    // The window's own views of both memories: the microprogram table (12
+    // columns) and the main memory table (4 columns, the last hidden), in
+    // bold "System" small enough for every mnemonic to fit its column.
+    QTableView* TabelaPM() const { return tabelaPM_; }
+    QTableView* TabelaPAO() const { return tabelaPAO_; }
 
     // --- what the window asks of others ------------------------------------
     // The first cycle of a simulation asks for the work log's slot file (the
@@ -65,6 +66,9 @@ public:
     std::function<void()> WybierzPlikLogu;
     // "Pokaż Log" after the log is flushed: the read dialog's "Logi" page.
     std::function<void()> PokazLogi;
+    // The cycle stopped where the student must act, or ended (CyklTrwa()
+    // false): the moment for what had to wait for it.
+    std::function<void()> PoKroku;
 
     // --- boxes -------------------------------------------------------------
     // The box of register n (or pole_statusu::Cykl / Bledy); nullptr if none.
@@ -83,7 +87,7 @@ public:
     // Registers, boxes, grade and error count to their start values.
     void Zerowanie_rejestrow();
     // Selects the row of address v with one row above and below in view.
-    void PokazWiersz(QTableWidget* tabela, int v);
+    void PokazWiersz(QTableView* tabela, int v);
 
     // --- stepping ----------------------------------------------------------
     void BitBtn1Click(); // "&MAKRO"
@@ -97,13 +101,14 @@ public:
     void StringGrid2Click();
     void PoczatekCyklu();
 
-    bool CyklTrwa() const { return cykl_; }
-    // The cycle waits for "Następny Takt" / for a confirmed answer.
-    bool CzekaNaTakt() const { return czekaNaTakt_; }
-    bool CzekaNaOdpowiedz() const { return czekaNaOdpowiedz_; }
-    bool NastepnyTakt() const { return nastepnyTakt_; }
-    bool Zatwierdzono() const { return zatwierdzono_; }
+    // The cycle's state, as the processor keeps it: running (stopped for
+    // the student), stopped for "Następny Takt", stopped at a question.
+    bool CyklTrwa() const { return procesor_ && procesor_->Trwa(); }
+    bool CzekaNaTakt() const { return procesor_ && procesor_->Stan() == Postoj::Takt; }
+    bool CzekaNaOdpowiedz() const { return procesor_ && procesor_->Stan() == Postoj::Pytanie; }
     bool OdpowiedzDobra() const { return stan_.OdpowiedzDobra; }
+    // Counts the questions opened so far.
+    int NumerPytania() const { return numerPytania_; }
     bool TloNiedostateczne() const { return niedostateczna_; }
     int LicznikCykli() const { return licznikCykli_; }
 
@@ -119,7 +124,7 @@ public:
     void PokazSumator(bool pokazany) override;
     void PokazPole(int pole, int indeks) override;
     void PokazRejestr(int n, const TekstRejestru& tekst) override;
-    std::int16_t Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) override;
+    void Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) override;
     void PokazBlad(int n, std::string_view bledy) override;
     void PokazNiedostateczna() override;
     bool PrzerwaniaDozwolone() override;
@@ -168,10 +173,18 @@ protected:
 private:
     void zbuduj();
     void zbudujPola();
+    void zbudujTabele(const PamiecMikroprogramu& pm);
     void ustawCzcionkeTabel();
     void zbudujPanelPracy();
     void startCyklu(bool mikro);
     void FormKeyDown();
+    // After a step of the cycle: a question without a box to ask in is
+    // answered rightly at once; then PoKroku.
+    void poKroku(Postoj postoj);
+    // Enter at a question: true when this press is one the student meant
+    // for the open box (not a repeat of a key held since before it opened).
+    bool enterDlaPytania(const QKeyEvent* k);
+    void sledzEnter(const QKeyEvent* k);
     bool TabelaPAOKeyDown(QKeyEvent* e);
     void zakryjSterowanie(bool zakryte);
     QWidget* miejsceFokusu() const;
@@ -182,22 +195,28 @@ private:
     LogPracy& log_;
     Powiadomienia& powiadomienia_;
     ParametryEkranu ekran_;
-    std::unique_ptr<Procesor> procesor_;
+    Procesor* procesor_ = nullptr;
 
     std::array<PoleRejestru*, 30> edit_{};
     std::array<QLabel*, 30> podpisy_{};
-    QPointer<QTableWidget> tabelaPM_;
-    QPointer<QTableWidget> tabelaPAO_;
-    // Where each table lived before it came here: it goes back there when
-    // this window is destroyed, so that its owner still deletes it.
-    QPointer<QWidget> domPM_, domPAO_;
+    const PamiecOperacyjna& pao_;
+    ModelTabeliPM* modelPM_ = nullptr;
+    ModelTabeliPAO* modelPAO_ = nullptr;
+    QTableView* tabelaPM_ = nullptr;
+    QTableView* tabelaPAO_ = nullptr;
 
-    bool cykl_ = false;
-    bool czekaNaTakt_ = false;
-    bool czekaNaOdpowiedz_ = false;
-    bool nastepnyTakt_ = false;
-    bool zatwierdzono_ = true;
     bool niedostateczna_ = false;
+    // Enter as the window saw it: held (a press not yet released for
+    // real), the time of its last release, and the time of the last input
+    // event when the open question's box opened.
+    bool enterTrzymany_ = false;
+    bool enterZwolniony_ = false; // the last Enter event was a release
+    bool nowyEnter_ = false;      // the last Enter press was not a repeat
+    std::uint64_t czasZwolnienia_ = 0;
+    std::uint64_t czasZdarzenia_ = 0;
+    std::uint64_t czasOtwarciaPytania_ = 0;
+    QElapsedTimer odZdarzenia_; // since the event of czasZdarzenia_ arrived
+    int numerPytania_ = 0;
     int licznikCykli_ = 0;
     int szerokoscProjektu_ = 0; // the scaled design area's width
     int przesuniecie_ = 0;      // how far the design area stands right of the window's edge

@@ -28,7 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
@@ -76,7 +76,7 @@ void Otworz(Program& p, QPushButton* przycisk, QWidget* okno, const std::functio
 TEST(Program, KazdeOknoIstniejeRaz) {
     Stanowisko s;
     EXPECT_EQ(Ile<TMain_Orx>(), 1);
-    EXPECT_EQ(Ile<TOknoPAO>(), 1);
+    EXPECT_EQ(Ile<TOknoPM>(), 1);
     EXPECT_EQ(Ile<TPamiecPAO>(), 1);
     EXPECT_EQ(Ile<TTRYB_RUN>(), 1);
     EXPECT_EQ(Ile<TZapis>(), 1);
@@ -136,41 +136,37 @@ TEST(Program, OknaRoboczeWracajaDoGlownegoIZachowujaStan) {
     p.glowne.show();
 
     Otworz(
-        p, p.glowne.BitBtn1, &p.oknoPM, [&] { p.pm.UstawPole(3, pole::S1, "OLR"); }, p.oknoPM.BitBtn5);
+        p, p.glowne.BitBtn1, &p.oknoPM, [&] { p.pm.UstawPole(3, pole::S1, "OLR"); },
+        p.oknoPM.przyciskWyjscie);
     Otworz(
         p, p.glowne.BitBtn2, &p.oknoPAO, [&] { p.pao.Ustaw(7, 0x1234, FormatKomorki::DA); },
-        p.oknoPAO.BitBtn1);
+        p.oknoPAO.przyciskWyjscie);
 
-    // The run window shows the editors' own tables.
+    // The run window shows both memories in views of its own; the editors keep theirs.
     Otworz(
         p, p.glowne.BitBtn3, &p.praca,
         [&] {
-            EXPECT_EQ(p.oknoPM.TabelaPAO()->window(), &p.praca);
-            EXPECT_EQ(p.oknoPAO.Tabela_true_PAO()->window(), &p.praca);
+            EXPECT_EQ(p.praca.TabelaPM()->window(), &p.praca);
+            EXPECT_EQ(p.praca.TabelaPAO()->window(), &p.praca);
+            EXPECT_EQ(p.oknoPM.TabelaPM()->window(), &p.oknoPM);
+            EXPECT_EQ(p.oknoPAO.TabelaPAO()->window(), &p.oknoPAO);
+            EXPECT_EQ(TekstKomorki(p.praca.TabelaPM(), 3, pole::S1), "OLR");
+            EXPECT_EQ(TekstKomorki(p.praca.TabelaPAO(), 7, 2), "1234");
             EXPECT_TRUE(p.stan.LogujWartosci);
-            // The processor's current rows are the rows of those addresses in the editors' tables.
+            // The processor's current rows are the rows of those addresses.
             p.praca.PokazBiezaceWiersze(5, 7);
-            EXPECT_EQ(p.oknoPAO.Tabela_true_PAO()->item(p.oknoPAO.Tabela_true_PAO()->currentRow(), 0)->text(),
-                      "5");
-            EXPECT_EQ(p.oknoPM.TabelaPAO()->item(p.oknoPM.TabelaPAO()->currentRow(), 0)->text(), "7");
+            EXPECT_EQ(BiezacyWiersz(p.praca.TabelaPAO()), 5);
+            EXPECT_EQ(BiezacyWiersz(p.praca.TabelaPM()), 7);
         },
         p.praca.BitBtn2);
 
     // Back in the editors, with their contents kept.
     Otworz(
-        p, p.glowne.BitBtn1, &p.oknoPM,
-        [&] {
-            EXPECT_EQ(p.oknoPM.TabelaPAO()->window(), &p.oknoPM);
-            EXPECT_EQ(p.oknoPM.TabelaPAO()->item(3, 1)->text(), "OLR");
-        },
-        p.oknoPM.BitBtn5);
+        p, p.glowne.BitBtn1, &p.oknoPM, [&] { EXPECT_EQ(TekstKomorki(p.oknoPM.TabelaPM(), 3, 1), "OLR"); },
+        p.oknoPM.przyciskWyjscie);
     Otworz(
         p, p.glowne.BitBtn2, &p.oknoPAO,
-        [&] {
-            EXPECT_EQ(p.oknoPAO.Tabela_true_PAO()->window(), &p.oknoPAO);
-            EXPECT_EQ(p.oknoPAO.Tabela_true_PAO()->item(7, 2)->text(), "1234");
-        },
-        p.oknoPAO.BitBtn1);
+        [&] { EXPECT_EQ(TekstKomorki(p.oknoPAO.TabelaPAO(), 7, 2), "1234"); }, p.oknoPAO.przyciskWyjscie);
     EXPECT_EQ(p.pm.CzytajPole(3, pole::S1), "OLR");
 }
 
@@ -248,9 +244,9 @@ TEST(Program, ZamkniecieZNiezapisanaPamieciaPyta) {
                 Kliknij(p.zapis.PrzyciskAkcji(pm ? Strona::PM : Strona::PAO));
             });
             if (pm)
-                p.oknoPM.PrzyZapisie();
+                p.oknoPM.Zapisz();
             else
-                p.oknoPAO.BitBtn5->click();
+                p.oknoPAO.przyciskZapisz->click();
         }
         if (c.co == EdycjaIOdczytPAO) {
             s.pow.pliki = {plik};
@@ -259,7 +255,7 @@ TEST(Program, ZamkniecieZNiezapisanaPamieciaPyta) {
                 Kliknij(p.odczyt.Slot(1));
                 Kliknij(p.odczyt.PrzyciskAkcji(Strona::PAO));
             });
-            p.oknoPAO.BitBtn6->click();
+            p.oknoPAO.przyciskOdczytaj->click();
             ASSERT_EQ(p.pao.Czytaj(7).zajeta, false) << "the read replaced the edit";
         }
         s.pow.zdarzenia.clear();
@@ -333,7 +329,7 @@ TEST(KoniecSesji, PytanieStoiNadWidocznymOknem) {
             s.pow.odpowiedzi = {false};
             mozna = koniec.ZakonczSesje(true);
         },
-        p.oknoPM.BitBtn5);
+        p.oknoPM.przyciskWyjscie);
     EXPECT_FALSE(mozna);
     ASSERT_EQ(s.pow.teksty().size(), 1u);
     EXPECT_EQ(s.pow.zdarzenia.back().rodzic, &p.oknoPM);
@@ -391,17 +387,15 @@ TEST(KoniecSesji, BezUzytkownikaBladZapisuLoguNieOtwieraKomunikatu) {
 // every question confirmed as it stands, and at every pause `wPauzie`,
 // which must take the step on.
 void CyklMIKRO(Program& p, const std::function<void()>& wPauzie) {
-    QTimer student;
-    student.setInterval(2);
-    QObject::connect(&student, &QTimer::timeout, [&] {
-        if (p.praca.CzekaNaOdpowiedz() && !p.praca.Zatwierdzono())
-            Kliknij(p.praca.Button3);
-        else if (p.praca.CzekaNaTakt() && !p.praca.NastepnyTakt())
-            wPauzie();
-    });
-    student.start();
     Kliknij(p.praca.BitBtn3); // "M&IKRO": one microinstruction, phase by phase
-    student.stop();
+    for (int i = 0; i < 200 && p.praca.CyklTrwa(); ++i) {
+        QCoreApplication::processEvents();
+        if (p.praca.CzekaNaOdpowiedz())
+            Kliknij(p.praca.Button3);
+        else if (p.praca.CzekaNaTakt())
+            wPauzie();
+    }
+    EXPECT_FALSE(p.praca.CyklTrwa()) << "the cycle did not end";
 }
 
 // With the program's keyboard habits: Enter on the main window's focused
@@ -443,7 +437,7 @@ QStringList BezNazwy(QWidget* okno) {
         if (w->window() != okno) continue; // a dialog of its own, checked as such
         const bool kontrolka = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                                qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
-                               qobject_cast<QTableWidget*>(w) || qobject_cast<QPlainTextEdit*>(w);
+                               qobject_cast<QAbstractItemView*>(w) || qobject_cast<QPlainTextEdit*>(w);
         // The parts of a compound control (a spin box's text, a table's corner) are not asked.
         const QWidget* r = w->parentWidget();
         if (!kontrolka || qobject_cast<const QAbstractSpinBox*>(r) ||
@@ -469,8 +463,10 @@ TEST(Program, KontrolkiMajaNazwyDostepnosci) {
         }
     EXPECT_EQ(pol, 29);
     EXPECT_EQ(p.praca.Pole(rej::LK)->accessibleName(), "LK");
-    EXPECT_EQ(p.oknoPM.TabelaPAO()->accessibleName(), "Pamięć Mikroprogramu");
-    EXPECT_EQ(p.oknoPAO.Tabela_true_PAO()->accessibleName(), "Pamięć Operacyjna");
+    for (const QTableView* t : {p.oknoPM.TabelaPM(), p.praca.TabelaPM()})
+        EXPECT_EQ(t->accessibleName(), "Pamięć Mikroprogramu");
+    for (const QTableView* t : {p.oknoPAO.TabelaPAO(), p.praca.TabelaPAO()})
+        EXPECT_EQ(t->accessibleName(), "Pamięć Operacyjna");
 
     // Windows and dialogs as they stand after creation. The slot captions
     // of the read dialog and the data dialog's heading are only written
@@ -558,8 +554,8 @@ TEST_F(PlikZZewnatrz, OtwieraOknoOdczytuNaStronieOknaZPrzodu) {
         QWidget* okno;
         QPushButton* zamknij;
         Strona strona;
-    } okna[] = {{p.glowne.BitBtn1, &p.oknoPM, p.oknoPM.BitBtn5, Strona::PM},
-                {p.glowne.BitBtn2, &p.oknoPAO, p.oknoPAO.BitBtn1, Strona::PAO},
+    } okna[] = {{p.glowne.BitBtn1, &p.oknoPM, p.oknoPM.przyciskWyjscie, Strona::PM},
+                {p.glowne.BitBtn2, &p.oknoPAO, p.oknoPAO.przyciskWyjscie, Strona::PAO},
                 {p.glowne.BitBtn3, &p.praca, p.praca.BitBtn2, Strona::Logi}};
     for (const auto& w : okna) {
         OdpowiedzOPliku wOknie;
@@ -667,7 +663,7 @@ TEST(Program, PamiecOdczytanaZPlikuZZewnatrzZamykaSieBezPytania) {
         if (strona == Strona::PM)
             czytaj();
         else
-            Otworz(p, p.glowne.BitBtn2, &p.oknoPAO, czytaj, p.oknoPAO.BitBtn1);
+            Otworz(p, p.glowne.BitBtn2, &p.oknoPAO, czytaj, p.oknoPAO.przyciskWyjscie);
         ASSERT_TRUE(otwarto) << int(strona);
         if (strona == Strona::PM)
             ASSERT_EQ(p.pm.CzytajPole(3, pole::S1), "OLR");

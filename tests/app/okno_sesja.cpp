@@ -20,7 +20,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -39,29 +39,25 @@ constexpr int Suma = 12 - 3 + 7 + 40 + 19;
 constexpr int LimitMikrorozkazow = 3000;
 constexpr int LimitCykluMs = 30000;
 
-QString Tekst(const QTableWidget* t, int wiersz, int kolumna) {
-    const QTableWidgetItem* i = t->item(wiersz, kolumna);
-    return i ? i->text() : QString();
+QString Tekst(const QTableView* t, int wiersz, int kolumna) {
+    return TekstKomorki(t, wiersz, kolumna);
 }
 
-// Answers the run window's knowledge check from a timer, as the student
-// does: the true value typed into the open yellow box, then Enter. Every
+// Answers the run window's knowledge check at each stop of the cycle, as
+// the student does: the true value typed into the open yellow box, then Enter. Every
 // answer alternates between hexadecimal with "h" and signed decimal. A cycle
 // that stops for anything else, or lasts too long, ends the test program
 // with a message instead of waiting for ever.
 class Student {
 public:
-    explicit Student(Program& p) : p_(p) {
-        zegar_.setInterval(1);
-        QObject::connect(&zegar_, &QTimer::timeout, [this] { krok(); });
-    }
+    explicit Student(Program& p) : p_(p) {}
 
     // "&MAKRO" pressed once; returns when the microinstruction has run.
     void Makro() {
         czas_.start();
-        zegar_.start();
         Kliknij(p_.praca.BitBtn1);
-        zegar_.stop();
+        while (p_.praca.CyklTrwa())
+            krok();
     }
 
     int pytania = 0;
@@ -80,7 +76,7 @@ private:
                          p_.stan[rej::RAPS], LimitCykluMs, okno.CzekaNaOdpowiedz(), okno.CzekaNaTakt());
             std::abort();
         }
-        if (okno.CzekaNaOdpowiedz() && !okno.Zatwierdzono()) {
+        if (okno.CzekaNaOdpowiedz()) {
             PoleRejestru* pole = nullptr;
             for (int k = 1; k <= 29; ++k)
                 if (okno.Edit(k)->Otwarte()) pole = okno.Edit(k);
@@ -99,14 +95,13 @@ private:
             Nacisnij(pole, Qt::Key_Return);
             return;
         }
-        if (okno.CzekaNaTakt() && !okno.NastepnyTakt()) {
+        if (okno.CzekaNaTakt()) {
             ++pauzy;
             Kliknij(okno.Button1);
         }
     }
 
     Program& p_;
-    QTimer zegar_;
     QElapsedTimer czas_;
 };
 
@@ -154,11 +149,11 @@ protected:
     }
 
     void WczytajPrzyklady() {
-        WOknie(program.glowne.BitBtn1, &program.oknoPM, program.oknoPM.BitBtn5, [&] {
-            OdczytajZPrzykladow(program.oknoPM.BitBtn4, Strona::PM, 5 + SlotMikroprogramuPrzykladow);
+        WOknie(program.glowne.BitBtn1, &program.oknoPM, program.oknoPM.przyciskWyjscie, [&] {
+            OdczytajZPrzykladow(program.oknoPM.przyciskOdczytaj, Strona::PM, 5 + SlotMikroprogramuPrzykladow);
             auto wzor = std::make_unique<PamiecMikroprogramu>();
             WczytajPrzykladowyMikroprogram(*wzor);
-            const QTableWidget* t = program.oknoPM.TabelaPAO();
+            const QTableView* t = program.oknoPM.TabelaPM();
             int rozne = 0;
             for (int a = 0; a < PamiecMikroprogramu::LiczbaWierszy; ++a)
                 for (int f = 1; f <= pole::Liczba; ++f)
@@ -170,11 +165,11 @@ protected:
             EXPECT_EQ(Tekst(t, 0, pole::NA), "48");
         });
 
-        WOknie(program.glowne.BitBtn2, &program.oknoPAO, program.oknoPAO.BitBtn1, [&] {
-            OdczytajZPrzykladow(program.oknoPAO.BitBtn6, Strona::PAO, SlotSumy);
+        WOknie(program.glowne.BitBtn2, &program.oknoPAO, program.oknoPAO.przyciskWyjscie, [&] {
+            OdczytajZPrzykladow(program.oknoPAO.przyciskOdczytaj, Strona::PAO, SlotSumy);
             PamiecOperacyjna wzor;
             WczytajProgram(PrzykladoweProgramy()[SlotSumy - 1], wzor);
-            const QTableWidget* t = program.oknoPAO.Tabela_true_PAO();
+            const QTableView* t = program.oknoPAO.TabelaPAO();
             for (int a = 0; a < PamiecOperacyjna::LiczbaKomorek; ++a) {
                 EXPECT_EQ(Tekst(t, a, 1).toStdString(), TekstBinarnyKomorki(wzor.Czytaj(a)))
                     << "address " << a;

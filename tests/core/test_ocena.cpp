@@ -83,7 +83,7 @@ TEST_F(Ocenianie, PorownanieOdpowiedziINazwaRejestru) {
 TEST_F(Ocenianie, ZlaOdpowiedzOcenaPoleOcenyISygnal) {
     widok.Odpowiedzi = {Odpowiedz::Wpisana(6)};
     stan[rej::A] = 5;
-    procesor.AktualizujRejestr(rej::A);
+    Aktualizuj(rej::A);
     EXPECT_EQ(widok.Zapis, (Linie_t{"? A 5", "Blad A 1", "OCENA=5", "Sygnal 1", H("A", 5)}));
     EXPECT_EQ(Log(), "\rA:=0006h\\  6   \t***** BŁĄD *****\tOCENA=5\tA:=0005h\\    5\t");
     EXPECT_EQ(stan.LiczbaBledow, 1);
@@ -93,7 +93,7 @@ TEST_F(Ocenianie, ZlaOdpowiedzOcenaPoleOcenyISygnal) {
     // A right answer after it: nothing but the question and the value.
     widok.Wyczysc();
     stan[rej::MQ] = 2;
-    procesor.AktualizujRejestr(rej::MQ);
+    Aktualizuj(rej::MQ);
     EXPECT_EQ(widok.Zapis, (Linie_t{"? MQ 2", H("MQ", 2)}));
     EXPECT_EQ(stan.LiczbaBledow, 1);
 }
@@ -107,7 +107,7 @@ TEST_F(Ocenianie, DziesiatyBladNiedostatecznaRaz) {
         widok.Odpowiedzi = {Odpowiedz::Zla()};
         stan[rej::A] = static_cast<std::int16_t>(i);
         const std::size_t przed = log.Wypelnienie();
-        procesor.AktualizujRejestr(rej::A);
+        Aktualizuj(rej::A);
         const std::string ocena = D("OCENA", oceny[i]);
         const std::string blad = "Blad A " + std::string(teksty[i]);
         const std::string bladLog = "\rA:=" + TekstHex(static_cast<std::int16_t>(i + 1)) + "h\\  " +
@@ -151,7 +151,7 @@ TEST_F(Ocenianie, DziesiatyBladNiedostatecznaRaz) {
     stan.LiczbaBledow = 0;
     widok.Wyczysc();
     widok.Odpowiedzi = {Odpowiedz::Zla()};
-    procesor.AktualizujRejestr(rej::A);
+    Aktualizuj(rej::A);
     EXPECT_EQ(widok.Zapis, (Linie_t{"? A 0", "Blad A 1", "OCENA=5", "Sygnal 1", H("A", 0)}));
 }
 
@@ -159,7 +159,7 @@ TEST_F(Ocenianie, BezLogowaniaWartosciTylkoWidok) {
     stan.LogujWartosci = false;
     widok.Odpowiedzi = {Odpowiedz::Zla()};
     stan[rej::BUS] = 3;
-    procesor.AktualizujRejestr(rej::BUS);
+    Aktualizuj(rej::BUS);
     EXPECT_EQ(widok.Zapis, (Linie_t{"? BUS 3", "Blad BUS 1", "OCENA=5", "Sygnal 1", H("BUS", 3)}));
     EXPECT_EQ(Log(), "");
 }

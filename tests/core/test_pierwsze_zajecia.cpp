@@ -32,7 +32,7 @@ protected:
     std::vector<std::string> Mikrorozkaz() {
         widok.Zapis.clear();
         stan[rej::TrybMakro] = 1;
-        procesor.WykonajMikrorozkaz();
+        Wykonaj();
         std::vector<std::string> wiersze;
         std::string takt = "0";
         for (const std::string& linia : widok.Zapis) {
@@ -151,7 +151,7 @@ TEST_F(PierwszeZajecia, DalszeRozkazyDodawaniaIdaDrogamiZeStrony) {
         do {
             d.push_back(stan[rej::RAPS]);
             stan[rej::TrybMakro] = 1;
-            procesor.WykonajMikrorozkaz();
+            Wykonaj();
         } while (stan[rej::RAPS] != 0 && stan[rej::RAPS] != d.back());
         return d;
     };

@@ -39,7 +39,7 @@ class AktualizacjaRejestru : public Aktualizacja, public ::testing::WithParamInt
 TEST_P(AktualizacjaRejestru, ZakresPytanieTekstILog) {
     const auto& p = GetParam();
     stan[p.n] = static_cast<std::int16_t>(p.przed);
-    procesor.AktualizujRejestr(p.n);
+    Aktualizuj(p.n);
     EXPECT_EQ(stan[p.n], static_cast<std::int16_t>(p.po));
     EXPECT_EQ(widok.Zapis, p.widok);
     EXPECT_EQ(Log(), p.log);
@@ -70,34 +70,34 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Aktualizacja, RbpsPokazujeKodWierszaPodRaps) {
     Wiersz(7, {{pole::S1, "OLR"}, {pole::D1, "IRAP"}, {pole::C1, "RRC"}});
     stan[rej::RAPS] = 7;
-    procesor.AktualizujRejestr(rej::RBPS);
+    Aktualizuj(rej::RBPS);
     EXPECT_EQ(stan.KodRBPS, "500004000000");
     EXPECT_EQ(widok.Zapis, Linie_t{"RBPS=500004000000h\\"});
     EXPECT_EQ(Log(), "RBPS:=500004000000\t");
 
     // The row changes: the code must follow it.
     pm.UstawPole(7, pole::NA, "255");
-    procesor.AktualizujRejestr(rej::RBPS);
+    Aktualizuj(rej::RBPS);
     EXPECT_EQ(stan.KodRBPS, "5000040000FF");
     // Another address, and a code replaced from outside.
     stan[rej::RAPS] = 8;
-    procesor.AktualizujRejestr(rej::RBPS);
+    Aktualizuj(rej::RBPS);
     EXPECT_EQ(stan.KodRBPS, "000000000000");
     stan.KodRBPS = "FFFFFFFFFFFF";
-    procesor.AktualizujRejestr(rej::RBPS);
+    Aktualizuj(rej::RBPS);
     EXPECT_EQ(stan.KodRBPS, "000000000000");
     // RAPS outside 0 to 255 shows the row of its low byte.
     stan[rej::RAPS] = 256 + 7;
-    procesor.AktualizujRejestr(rej::RBPS);
+    Aktualizuj(rej::RBPS);
     EXPECT_EQ(stan.KodRBPS, "5000040000FF");
 }
 
 TEST_F(Aktualizacja, BezLogowaniaITylkoPokazanie) {
     stan.LogujWartosci = false;
     stan[rej::A] = 3;
-    procesor.AktualizujRejestr(rej::A);
+    Aktualizuj(rej::A);
     stan[rej::TAKT] = 2;
-    procesor.AktualizujRejestr(rej::TAKT);
+    Aktualizuj(rej::TAKT);
     EXPECT_EQ(widok.Zapis, (Linie_t{"? A 3", H("A", 3), "TAKT=2"}));
     EXPECT_EQ(Log(), "");
 
@@ -115,7 +115,7 @@ TEST_F(Aktualizacja, OcenaWewnatrzPytaniaNieZmieniaBiezacegoRejestru) {
     stan.PrzerwaniaUzbrojone = true;
     stan.ProgPrzerwania = 100;
     stan[rej::A] = 5;
-    procesor.AktualizujRejestr(rej::A);
+    Aktualizuj(rej::A);
     EXPECT_EQ(widok.Zapis, (Linie_t{"? A 5", "Blad A 1", "OCENA=5", "Sygnal 1", H("A", 5)}));
     EXPECT_EQ(stan.BiezacyRejestr, 2); // "A"
     // The error names A, the grade OCENA, and the value A again.
@@ -128,7 +128,7 @@ TEST_F(Aktualizacja, PytaniaPoKolejiZeSkryptu) {
     widok.Odpowiedzi = {Odpowiedz::Dobra(), Odpowiedz::Zla(), Odpowiedz::Wpisana(7)};
     Ustaw({{rej::A, 1}, {rej::MQ, 2}, {rej::X, 7}, {rej::RI, 4}});
     for (int n : {rej::A, rej::MQ, rej::X, rej::RI, rej::OFF})
-        procesor.AktualizujRejestr(n);
+        Aktualizuj(n);
     // MQ answered wrong (3 typed); X typed exactly right; RI after the script: right.
     EXPECT_EQ(Linie({"Blad"}), Linie_t{"Blad MQ 1"});
     EXPECT_NE(Log().find("\rMQ:=0003h\\  3   \t"), std::string::npos) << Log();
@@ -141,10 +141,10 @@ TEST_F(Aktualizacja, LicznikPrzerwanZglaszaINTPrzyProgu) {
     stan.LicznikPrzerwan = 0;
     stan.ProgPrzerwania = 5;
     for (int i = 0; i < 4; ++i)
-        procesor.AktualizujRejestr(rej::RR_S);
+        Aktualizuj(rej::RR_S);
     EXPECT_EQ(stan[rej::INT], 0);
     EXPECT_TRUE(widok.Zapis.empty());
-    procesor.AktualizujRejestr(rej::RR_S); // the fifth
+    Aktualizuj(rej::RR_S); // the fifth
     EXPECT_EQ(stan[rej::INT], 1);
     EXPECT_EQ(widok.Zapis, Linie_t{"INT=1"});
     EXPECT_EQ(stan.LicznikPrzerwan, 6); // the INT update counts as well
@@ -156,18 +156,18 @@ TEST_F(Aktualizacja, LicznikPrzerwanZawijaSiePo255) {
     stan.PrzerwaniaUzbrojone = true;
     stan.LicznikPrzerwan = 254;
     stan.ProgPrzerwania = 1;
-    procesor.AktualizujRejestr(rej::TAKT);
-    procesor.AktualizujRejestr(rej::TAKT);
+    Aktualizuj(rej::TAKT);
+    Aktualizuj(rej::TAKT);
     EXPECT_EQ(stan.LicznikPrzerwan, 0);
     EXPECT_EQ(stan[rej::INT], 0);
-    procesor.AktualizujRejestr(rej::TAKT);
+    Aktualizuj(rej::TAKT);
     EXPECT_EQ(stan[rej::INT], 1);
 }
 
 TEST_F(Aktualizacja, NieuzbrojonyGeneratorNieLiczy) {
     stan.LicznikPrzerwan = 2;
     stan.ProgPrzerwania = 3;
-    procesor.AktualizujRejestr(rej::A);
+    Aktualizuj(rej::A);
     EXPECT_EQ(stan.LicznikPrzerwan, 2);
     EXPECT_EQ(stan[rej::INT], 0);
 }
@@ -176,7 +176,7 @@ TEST_F(Aktualizacja, NumerSpozaTablicyTylkoLiczy) {
     stan.PrzerwaniaUzbrojone = true;
     stan.ProgPrzerwania = 200;
     for (int n : {-1, 32, 1000})
-        procesor.AktualizujRejestr(n);
+        Aktualizuj(n);
     EXPECT_TRUE(widok.Zapis.empty());
     EXPECT_EQ(Log(), "");
     EXPECT_EQ(stan.LicznikPrzerwan, 3);

@@ -47,11 +47,11 @@ protected:
     }
     void Mikro() {
         stan[rej::TrybMikro] = 1;
-        procesor.WykonajMikrorozkaz();
+        Wykonaj();
     }
     void Makro() {
         stan[rej::TrybMakro] = 1;
-        procesor.WykonajMikrorozkaz();
+        Wykonaj();
     }
     // The recorded lines of the view that start with any of the prefixes.
     std::vector<std::string> Linie(std::initializer_list<std::string_view> poczatki) const {

@@ -163,7 +163,7 @@ TEST_F(LogPrzykladu, DwaPierwszeRozkazySumyZgodneZeWzorcem) {
     while (stan[rej::LR] < 2 || stan[rej::RAPS] != adresy_mikroprogramu::Pobranie) {
         ASSERT_LT(++mikrorozkazy, 30);
         stan[rej::TrybMakro] = 1;
-        procesor.WykonajMikrorozkaz();
+        Wykonaj();
     }
     EXPECT_EQ(mikrorozkazy, 18);
     EXPECT_EQ(stan[rej::RI], 4);

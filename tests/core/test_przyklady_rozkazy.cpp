@@ -296,7 +296,7 @@ TEST_F(DrogaRozkazu, OdPobraniaDoProceduryBezOdczytuDlaRozszerzonych) {
             if (raps >= 1 && raps <= 47) break;
             droga.push_back(raps);
             stan[rej::TrybMakro] = 1;
-            procesor.WykonajMikrorozkaz();
+            Wykonaj();
         }
         // Every read or write shows IA = 1 once; the fetch's own read is not counted.
         const int odczyty = static_cast<int>(widok.Wybrane("IA=1").size()) - 1;
@@ -351,7 +351,7 @@ TEST_F(Przerwanie, BezZgloszeniaStopCzekaWMiejscu) {
     ASSERT_GT(DoStopu(1), 0);
     for (int i = 0; i < 20; ++i) {
         stan[rej::TrybMakro] = 1;
-        procesor.WykonajMikrorozkaz();
+        Wykonaj();
         ASSERT_EQ(stan[rej::RAPS], adresy_mikroprogramu::Stop);
     }
     EXPECT_EQ(stan[rej::LR], 1);

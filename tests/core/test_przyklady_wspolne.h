@@ -42,7 +42,7 @@ protected:
             if (NaStopie(lr)) return n;
             SprawdzPamiec();
             stan[rej::TrybMakro] = 1;
-            procesor.WykonajMikrorozkaz();
+            Wykonaj();
         }
         return NaStopie(lr) ? limit : -1;
     }

@@ -390,7 +390,7 @@ TEST(UmiescTabele, TabelaPAONaEkranieProjektowym) {
 // own; placed into its editor, the table has its window's font again, scaled
 // as the window's controls are.
 TEST(UmiescTabele, RozmiarCzcionkiWracaZOknem) {
-    using Umiesc = void (*)(QTableWidget*, QWidget*, const ParametryEkranu&);
+    using Umiesc = void (*)(QTableView*, QWidget*, const ParametryEkranu&);
     for (Umiesc umiesc : {Umiesc(UmiescTabelePM), Umiesc(UmiescTabelePAO)}) {
         for (const auto& [w, dpi] :
              {std::pair{800, 96}, std::pair{1024, 96}, std::pair{1440, 96}, std::pair{1024, 120}}) {

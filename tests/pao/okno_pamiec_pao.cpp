@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
     PowiadomieniaSkryptowe powiadomienia;
     ListingNagrywany listing;
     TPamiecPAO okno{pamiec, powiadomienia, listing, nullptr, ParametryEkranu{}};
-    QTableWidget* tabela = okno.Tabela_true_PAO();
+    QTableView* tabela = okno.TabelaPAO();
 
     void SetUp() override {
         okno.PrzedOtwarciem();
@@ -50,10 +51,8 @@ protected:
     }
     void TearDown() override { okno.hide(); }
 
-    QString Tekst(int adres, int kolumna) const { return tabela->item(adres, kolumna)->text(); }
-    static QString Komorka(QTableWidget* t, int w, int k) {
-        return t->item(w, k) ? t->item(w, k)->text() : QString();
-    }
+    QString Tekst(int adres, int kolumna) const { return TekstKomorki(tabela, adres, kolumna); }
+    static QString Komorka(QTableView* t, int w, int k) { return TekstKomorki(t, w, k); }
     // Selects addresses od..do_ as a drag would.
     void Zaznacz(int od, int do_) {
         KliknijKomorke(tabela, od, 1);
@@ -64,11 +63,11 @@ protected:
 
 TEST_F(OknoPAO, TabelaIOtwarcie) {
     EXPECT_EQ(okno.windowTitle(), "Pamięć Operacyjna");
-    ASSERT_EQ(tabela->rowCount(), 256);
-    ASSERT_EQ(tabela->columnCount(), 4);
+    ASSERT_EQ(tabela->model()->rowCount(), 256);
+    ASSERT_EQ(tabela->model()->columnCount(), 4);
     const char* naglowki[] = {"Adres", "Zawartość (bin)", "hex", "Format"};
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(tabela->horizontalHeaderItem(k)->text(), QString::fromUtf8(naglowki[k]));
+        EXPECT_EQ(tabela->model()->headerData(k, Qt::Horizontal).toString(), QString::fromUtf8(naglowki[k]));
     EXPECT_TRUE(tabela->isColumnHidden(3));
     EXPECT_EQ(Tekst(0, 0), "0");
     EXPECT_EQ(Tekst(255, 0), "255");
@@ -77,8 +76,8 @@ TEST_F(OknoPAO, TabelaIOtwarcie) {
 
     KliknijKomorke(tabela, 40, 2);
     okno.PrzedOtwarciem();
-    EXPECT_EQ(tabela->currentRow(), 0);
-    EXPECT_EQ(tabela->currentColumn(), 1);
+    EXPECT_EQ(BiezacyWiersz(tabela), 0);
+    EXPECT_EQ(BiezacaKolumna(tabela), 1);
 }
 
 TEST_F(OknoPAO, NapisyIKontekstyPomocyPrzyciskow) {
@@ -87,12 +86,17 @@ TEST_F(OknoPAO, NapisyIKontekstyPomocyPrzyciskow) {
         const char* napis;
         int kontekst; // 0: none of its own
     } przyciski[] = {
-        {okno.BitBtn2, "&Edytuj", 211},      {okno.BitBtn3, "Kasuj WIERSZ", 212},
-        {okno.BitBtn4, "Kasuj TABELĘ", 213}, {okno.BitBtn5, "&Zapisz", 214},
-        {okno.BitBtn6, "&Odczytaj", 215},    {okno.BitBtn7, "&Drukuj", 216},
-        {okno.BitBtn1, "&Wyjście", 216},     {okno.Button1, "Kopiuj", 0},
-        {okno.Button2, "Wytnij", 0},         {okno.Button3, "Wklej", 0},
-        {okno.Button4, "Usuń", 0},
+        {okno.przyciskEdytuj, "&Edytuj", 211},
+        {okno.przyciskKasujWiersz, "Kasuj WIERSZ", 212},
+        {okno.przyciskKasujTabele, "Kasuj TABELĘ", 213},
+        {okno.przyciskZapisz, "&Zapisz", 214},
+        {okno.przyciskOdczytaj, "&Odczytaj", 215},
+        {okno.przyciskDrukuj, "&Drukuj", 216},
+        {okno.przyciskWyjscie, "&Wyjście", 216},
+        {okno.przyciskKopiuj, "Kopiuj", 0},
+        {okno.przyciskWytnij, "Wytnij", 0},
+        {okno.przyciskWklej, "Wklej", 0},
+        {okno.przyciskUsun, "Usuń", 0},
     };
     for (const auto& p : przyciski) {
         EXPECT_EQ(p.b->text(), QString::fromUtf8(p.napis));
@@ -137,13 +141,13 @@ TEST_F(OknoPAO, SzczegolyWedlugRodzaju) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.adres);
         KliknijKomorke(tabela, p.adres, 1);
-        EXPECT_EQ(!okno.StringGrid1->isHidden(), p.g1);
-        EXPECT_EQ(!okno.StringGrid4->isHidden(), p.g4);
-        EXPECT_EQ(!okno.StringGrid2->isHidden(), p.g2);
+        EXPECT_EQ(!okno.siatkaOpisu->isHidden(), p.g1);
+        EXPECT_EQ(!okno.siatkaRozkazuZwyklego->isHidden(), p.g4);
+        EXPECT_EQ(!okno.siatkaRozkazuRozszerzonego->isHidden(), p.g2);
         if (!p.g1) continue;
-        EXPECT_EQ(Komorka(okno.StringGrid1, 0, 1), QString::fromUtf8(p.rodzaj));
-        EXPECT_EQ(Komorka(okno.StringGrid1, 1, 1), p.wartosc);
-        EXPECT_EQ(Komorka(okno.StringGrid1, 2, 1), QString::fromUtf8(p.mnemonik));
+        EXPECT_EQ(Komorka(okno.siatkaOpisu, 0, 1), QString::fromUtf8(p.rodzaj));
+        EXPECT_EQ(Komorka(okno.siatkaOpisu, 1, 1), p.wartosc);
+        EXPECT_EQ(Komorka(okno.siatkaOpisu, 2, 1), QString::fromUtf8(p.mnemonik));
     }
     KliknijKomorke(tabela, 2, 1);
     const char* rz[5][4] = {{"OP", "001F", "31", "11111"},
@@ -153,14 +157,14 @@ TEST_F(OknoPAO, SzczegolyWedlugRodzaju) {
                             {"DA", "00FF", "255", "11111111"}};
     for (int w = 0; w < 5; ++w)
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(Komorka(okno.StringGrid4, w + 1, k), rz[w][k]) << w << "," << k;
+            EXPECT_EQ(Komorka(okno.siatkaRozkazuZwyklego, w + 1, k), rz[w][k]) << w << "," << k;
     KliknijKomorke(tabela, 3, 2);
     const char* rr[3][4] = {
         {"OP", "0", "0", "00000"}, {"AOP", "000F", "15", "1111"}, {"N", "007F", "127", "1111111"}};
     for (int w = 0; w < 3; ++w)
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(Komorka(okno.StringGrid2, w + 1, k), rr[w][k]) << w << "," << k;
-    EXPECT_EQ(Komorka(okno.StringGrid2, 0, 3), "bin");
+            EXPECT_EQ(Komorka(okno.siatkaRozkazuRozszerzonego, w + 1, k), rr[w][k]) << w << "," << k;
+    EXPECT_EQ(Komorka(okno.siatkaRozkazuRozszerzonego, 0, 3), "bin");
 }
 
 // The whole edit path: Insert on an empty cell, the kind, the instruction.
@@ -178,8 +182,8 @@ TEST_F(OknoPAO, EdycjaPustejKomorkiInsertem) {
     EXPECT_EQ(Tekst(12, 1), "1111100000000000");
     EXPECT_EQ(Tekst(12, 2), "F800");
     EXPECT_EQ(Tekst(12, 3), "RZ");
-    EXPECT_FALSE(okno.StringGrid4->isHidden());
-    EXPECT_EQ(Komorka(okno.StringGrid1, 2, 1), "NOP   - Nic nie rób");
+    EXPECT_FALSE(okno.siatkaRozkazuZwyklego->isHidden());
+    EXPECT_EQ(Komorka(okno.siatkaOpisu, 2, 1), "NOP   - Nic nie rób");
 }
 
 // A tagged cell opens its own dialog at once, filled from the cell.
@@ -193,44 +197,44 @@ TEST_F(OknoPAO, EdycjaDanejOtwieraDialogDanej) {
         Wpisz(okno.WartoscPAO->Edit1, QStringLiteral("7fff"));
         Nacisnij(okno.WartoscPAO->Edit1, Qt::Key_Return);
     });
-    Kliknij(okno.BitBtn2);
+    Kliknij(okno.przyciskEdytuj);
     EXPECT_EQ(Tekst(3, 2), "7FFF");
-    EXPECT_EQ(Komorka(okno.StringGrid1, 1, 1), "32767");
+    EXPECT_EQ(Komorka(okno.siatkaOpisu, 1, 1), "32767");
 }
 
 TEST_F(OknoPAO, KlawiszeNieWchodzaWUkrytaKolumne) {
     KliknijKomorke(tabela, 7, 2);
     Nacisnij(tabela, Qt::Key_Right);
-    EXPECT_EQ(tabela->currentColumn(), 2);
+    EXPECT_EQ(BiezacaKolumna(tabela), 2);
     Nacisnij(tabela, Qt::Key_End);
     Nacisnij(tabela, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(tabela->currentRow(), 7);
-    EXPECT_EQ(tabela->currentColumn(), 2);
+    EXPECT_EQ(BiezacyWiersz(tabela), 7);
+    EXPECT_EQ(BiezacaKolumna(tabela), 2);
     Nacisnij(tabela, Qt::Key_Left);
-    EXPECT_EQ(tabela->currentColumn(), 1);
+    EXPECT_EQ(BiezacaKolumna(tabela), 1);
     Nacisnij(tabela, Qt::Key_Left); // the address column is fixed
-    EXPECT_EQ(tabela->currentColumn(), 1);
+    EXPECT_EQ(BiezacaKolumna(tabela), 1);
 }
 
 TEST_F(OknoPAO, KasowanieWierszaITabeli) {
     pamiec.Ustaw(8, 1, FormatKomorki::DA);
     pamiec.Ustaw(9, 2, FormatKomorki::RR);
     KliknijKomorke(tabela, 8, 1);
-    ASSERT_FALSE(okno.StringGrid1->isHidden());
-    Kliknij(okno.BitBtn3);
+    ASSERT_FALSE(okno.siatkaOpisu->isHidden());
+    Kliknij(okno.przyciskKasujWiersz);
     EXPECT_TRUE(Pusty(8));
     EXPECT_TRUE(Tekst(8, 3).isEmpty());
-    EXPECT_TRUE(okno.StringGrid1->isHidden());
+    EXPECT_TRUE(okno.siatkaOpisu->isHidden());
 
     KliknijKomorke(tabela, 9, 1);
     powiadomienia.odpowiedzi = {false, true};
-    Kliknij(okno.BitBtn4);
+    Kliknij(okno.przyciskKasujTabele);
     EXPECT_TRUE(pamiec.Czytaj(9).zajeta);
-    EXPECT_FALSE(okno.StringGrid1->isHidden());
-    Kliknij(okno.BitBtn4);
+    EXPECT_FALSE(okno.siatkaOpisu->isHidden());
+    Kliknij(okno.przyciskKasujTabele);
     EXPECT_TRUE(Pusty(9));
-    EXPECT_TRUE(okno.StringGrid1->isHidden());
-    EXPECT_EQ(tabela->currentRow(), 9);
+    EXPECT_TRUE(okno.siatkaOpisu->isHidden());
+    EXPECT_EQ(BiezacyWiersz(tabela), 9);
     ASSERT_EQ(powiadomienia.zdarzenia.size(), 2u);
     EXPECT_EQ(powiadomienia.zdarzenia[0].rodzaj, Zdarzenie::Pytanie);
     EXPECT_EQ(powiadomienia.zdarzenia[0].tekst, "Czy na pewno chcesz usunąć zawartość Pamięci Operacyjnej?");
@@ -238,7 +242,7 @@ TEST_F(OknoPAO, KasowanieWierszaITabeli) {
 }
 
 TEST_F(OknoPAO, SchowekWierszy) {
-    Kliknij(okno.Button3);
+    Kliknij(okno.przyciskWklej);
     ASSERT_EQ(powiadomienia.zdarzenia.size(), 1u);
     EXPECT_EQ(powiadomienia.zdarzenia[0].tekst, QStringLiteral("Schowek jest pusty!") + QString(34, u' '));
     EXPECT_TRUE(powiadomienia.zdarzenia[0].tytul.isEmpty()); // the toolkit's "Information"
@@ -246,12 +250,12 @@ TEST_F(OknoPAO, SchowekWierszy) {
     for (int a = 9; a <= 11; ++a)
         pamiec.Ustaw(a, static_cast<std::uint16_t>(a), FormatKomorki::DA);
     Zaznacz(9, 11);
-    Kliknij(okno.Button1);
+    Kliknij(okno.przyciskKopiuj);
     EXPECT_EQ(okno.Schowek().Komorki().size(), 3u);
     EXPECT_EQ(okno.focusWidget(), tabela);
 
     KliknijKomorke(tabela, 254, 1);
-    Kliknij(okno.Button3);
+    Kliknij(okno.przyciskWklej);
     ASSERT_EQ(powiadomienia.zdarzenia.size(), 2u);
     EXPECT_TRUE(powiadomienia.zdarzenia[1].tekst.startsWith("Kopiowanie nie jest możliwe"));
     EXPECT_TRUE(Pusty(254) && Pusty(255));
@@ -260,26 +264,26 @@ TEST_F(OknoPAO, SchowekWierszy) {
     pamiec.Ustaw(100, 5, FormatKomorki::RZ);
     pamiec.UsunZawartosc(100);
     KliknijKomorke(tabela, 100, 2);
-    Kliknij(okno.Button3);
+    Kliknij(okno.przyciskWklej);
     EXPECT_EQ(powiadomienia.zdarzenia.size(), 2u);
     EXPECT_EQ(Tekst(100, 3), "DA");
     EXPECT_EQ(Tekst(102, 2), "000B");
 
     // Cut the three and paste them back; the details stay until the cursor moves.
     Zaznacz(100, 102);
-    ASSERT_FALSE(okno.StringGrid1->isHidden());
-    Kliknij(okno.Button2);
+    ASSERT_FALSE(okno.siatkaOpisu->isHidden());
+    Kliknij(okno.przyciskWytnij);
     EXPECT_TRUE(Pusty(100) && Pusty(101) && Pusty(102));
-    EXPECT_FALSE(okno.StringGrid1->isHidden());
+    EXPECT_FALSE(okno.siatkaOpisu->isHidden());
     Zaznacz(250, 252);
-    Kliknij(okno.Button4); // "Usuń" on empty rows changes nothing and refreshes the details
-    EXPECT_TRUE(okno.StringGrid1->isHidden());
+    Kliknij(okno.przyciskUsun); // "Usuń" on empty rows changes nothing and refreshes the details
+    EXPECT_TRUE(okno.siatkaOpisu->isHidden());
     KliknijKomorke(tabela, 253, 1);
-    Kliknij(okno.Button3);
+    Kliknij(okno.przyciskWklej);
     EXPECT_EQ(Tekst(253, 2), "0009");
     EXPECT_EQ(Tekst(255, 2), "000B");
     Zaznacz(249, 255);
-    Kliknij(okno.Button4);
+    Kliknij(okno.przyciskUsun);
     for (int a = 249; a <= 255; ++a)
         EXPECT_TRUE(Pusty(a)) << a;
 }
@@ -310,22 +314,24 @@ TEST_F(OknoPAO, SzczegolyPoOperacjachSchowka) {
         pamiec.KasujTabele();
         pamiec.Ustaw(10, 0x1234, FormatKomorki::RZ); // what a paste brings
         KliknijKomorke(tabela, 10, 1);
-        Kliknij(okno.Button1);
+        Kliknij(okno.przyciskKopiuj);
         if (p.format != FormatKomorki::Brak) pamiec.Ustaw(40, 18, p.format);
         if (p.pustaTresc) pamiec.UsunZawartosc(40);
         KliknijKomorke(tabela, 40, 1);
-        Kliknij(p.operacja == Usun ? okno.Button4 : p.operacja == Wytnij ? okno.Button2 : okno.Button3);
-        EXPECT_EQ(!okno.StringGrid1->isHidden(), p.widoczne);
+        Kliknij(p.operacja == Usun     ? okno.przyciskUsun
+                : p.operacja == Wytnij ? okno.przyciskWytnij
+                                       : okno.przyciskWklej);
+        EXPECT_EQ(!okno.siatkaOpisu->isHidden(), p.widoczne);
         if (p.widoczne) {
-            EXPECT_EQ(Komorka(okno.StringGrid1, 0, 1), QString::fromUtf8(p.rodzaj));
-            EXPECT_EQ(Komorka(okno.StringGrid1, 1, 1), p.wartosc);
+            EXPECT_EQ(Komorka(okno.siatkaOpisu, 0, 1), QString::fromUtf8(p.rodzaj));
+            EXPECT_EQ(Komorka(okno.siatkaOpisu, 1, 1), p.wartosc);
         }
-        EXPECT_EQ(!okno.StringGrid4->isHidden(), p.widoczne && p.format == FormatKomorki::RZ);
+        EXPECT_EQ(!okno.siatkaRozkazuZwyklego->isHidden(), p.widoczne && p.format == FormatKomorki::RZ);
         KliknijKomorke(tabela, 41, 1);
         KliknijKomorke(tabela, 40, 1);
-        EXPECT_EQ(!okno.StringGrid1->isHidden(), p.widocznePotem);
+        EXPECT_EQ(!okno.siatkaOpisu->isHidden(), p.widocznePotem);
         if (p.widocznePotem) {
-            EXPECT_EQ(Komorka(okno.StringGrid1, 0, 1), QStringLiteral("ROZKAZ ZWYKŁY"));
+            EXPECT_EQ(Komorka(okno.siatkaOpisu, 0, 1), QStringLiteral("ROZKAZ ZWYKŁY"));
         }
     }
 }
@@ -336,9 +342,9 @@ TEST_F(OknoPAO, WklejenieNaZajetySrodek) {
     pamiec.Ustaw(2, 3, FormatKomorki::DA);
     pamiec.Ustaw(21, 7, FormatKomorki::DA);
     Zaznacz(0, 2);
-    Kliknij(okno.Button1);
+    Kliknij(okno.przyciskKopiuj);
     Zaznacz(20, 22);
-    Kliknij(okno.Button3);
+    Kliknij(okno.przyciskWklej);
     EXPECT_EQ(powiadomienia.teksty().size(), 1u);
     EXPECT_TRUE(Pusty(20));
     EXPECT_TRUE(Pusty(22));
@@ -349,7 +355,7 @@ TEST_F(OknoPAO, WklejenieNaZajetySrodek) {
 TEST_F(OknoPAO, DrukowanieKlawiszemEsc) {
     pamiec.Ustaw(3, 0x00FF, FormatKomorki::DA);
     Nacisnij(tabela, Qt::Key_Escape);
-    Nacisnij(okno.BitBtn5, Qt::Key_Escape);
+    Nacisnij(okno.przyciskZapisz, Qt::Key_Escape);
     EXPECT_EQ(listing.pokazan, 2);
     EXPECT_TRUE(okno.isVisible());
     ASSERT_EQ(listing.linie.size(), 1u);
@@ -364,47 +370,38 @@ TEST_F(OknoPAO, ZapisIOdczytWolajaDialogi) {
                                // A reading replaces cells; the table and details follow.
                                pamiec.Ustaw(0, 0xFFFF, FormatKomorki::DA);
                            });
-    Kliknij(okno.BitBtn5);
+    Kliknij(okno.przyciskZapisz);
     EXPECT_EQ(zapisow, 1);
-    ASSERT_TRUE(okno.StringGrid1->isHidden());
-    Kliknij(okno.BitBtn6);
+    ASSERT_TRUE(okno.siatkaOpisu->isHidden());
+    Kliknij(okno.przyciskOdczytaj);
     EXPECT_EQ(Tekst(0, 2), "FFFF");
-    EXPECT_FALSE(okno.StringGrid1->isHidden());
-    EXPECT_EQ(Komorka(okno.StringGrid1, 1, 1), "-1");
+    EXPECT_FALSE(okno.siatkaOpisu->isHidden());
+    EXPECT_EQ(Komorka(okno.siatkaOpisu, 1, 1), "-1");
 }
 
 TEST_F(OknoPAO, CofnijOstatniaZmiane) {
     pamiec.Ustaw(4, 0x1F, FormatKomorki::DA, "1F");
     const KomorkaPAO byla = pamiec.Czytaj(4);
     KliknijKomorke(tabela, 4, 1);
-    Kliknij(okno.BitBtn3);
+    Kliknij(okno.przyciskKasujWiersz);
     PrzyNastepnymDialogu([&](QWidget*) { Kliknij(okno.TYP_PAO->BitBtn4); }); // a cancelled edit is no step
-    Kliknij(okno.BitBtn2);
+    Kliknij(okno.przyciskEdytuj);
     Nacisnij(tabela, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(pamiec.Czytaj(4), byla);
     EXPECT_EQ(Tekst(4, 2), "1F");
-    EXPECT_FALSE(okno.StringGrid1->isHidden());
+    EXPECT_FALSE(okno.siatkaOpisu->isHidden());
 }
 
-// While another window holds the table, this window's keys leave it alone;
-// the next opening brings it back with them.
-TEST_F(OknoPAO, TabelaWypozyczonaIOddana) {
-    QWidget inne;
-    tabela->setParent(&inne);
-    bool otwarto = false;
-    PoCzasie(0, [&] {
-        otwarto = okno.TYP_PAO->isVisible();
-        if (otwarto) okno.TYP_PAO->reject();
-    });
-    Nacisnij(tabela, Qt::Key_Insert);
-    Przetworz();
-    EXPECT_FALSE(otwarto);
-    tabela->disconnect();
-    okno.PrzedOtwarciem();
-    EXPECT_EQ(tabela->parentWidget(), &okno);
+// A cell written while the window is closed (by the run, a read) is in the
+// table at the next opening, and the keys work on it there.
+TEST_F(OknoPAO, ZmianaPodczasZamknieciaWidocznaPoOtwarciu) {
+    okno.hide();
     pamiec.Ustaw(30, 3, FormatKomorki::DA);
+    okno.PrzedOtwarciem();
+    okno.show();
+    EXPECT_EQ(Komorka(tabela, 30, 2), "0003");
     KliknijKomorke(tabela, 30, 1);
-    EXPECT_FALSE(okno.StringGrid1->isHidden());
+    EXPECT_FALSE(okno.siatkaOpisu->isHidden());
     PrzyNastepnymDialogu([&](QWidget* d) {
         EXPECT_EQ(d, okno.WartoscPAO);
         Kliknij(okno.WartoscPAO->BitBtn2);
@@ -421,13 +418,13 @@ TEST(OknoPAOSkalowanie, SiatkiIWierszeTabeli) {
     ParametryEkranu e{1024, 96, 16};
     TPamiecPAO okno{pamiec, powiadomienia, listing, nullptr, e};
     okno.PrzedOtwarciem();
-    QTableWidget* g = okno.StringGrid4;
+    QTableWidget* g = okno.siatkaRozkazuZwyklego;
     EXPECT_EQ(g->rowHeight(0), g->height() / 6);
     int suma = 0;
-    for (int k = 0; k < g->columnCount(); ++k)
+    for (int k = 0; k < g->model()->columnCount(); ++k)
         suma += g->columnWidth(k);
-    EXPECT_EQ(suma + g->columnCount(), g->width());
-    QTableWidget* t = okno.Tabela_true_PAO();
+    EXPECT_EQ(suma + g->model()->columnCount(), g->width());
+    QTableView* t = okno.TabelaPAO();
     EXPECT_EQ(t->geometry(), e.px(20, 80, 304, 452));
     EXPECT_EQ(t->rowHeight(0), t->height() / 18);
 }
@@ -443,7 +440,7 @@ TEST(OknoPAOSkalowanie, TabelaWypelniaOkno) {
         TPamiecPAO okno{pamiec, powiadomienia, listing, nullptr, ParametryEkranu{szerokosc, 96, 16}};
         okno.PrzedOtwarciem();
         okno.show();
-        QTableWidget* t = okno.Tabela_true_PAO();
+        QTableView* t = okno.TabelaPAO();
         EXPECT_TRUE(WypelniaWidok(t, 18));
         EXPECT_TRUE(t->isColumnHidden(3));
         okno.hide();

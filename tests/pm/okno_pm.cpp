@@ -3,7 +3,7 @@
 #include "okna/SkalowanieQt.h"
 #include "pm/ElementyWstawiaczy.h"
 #include "pm/PamiecMikroprogramu.h"
-#include "pm/TOknoPAO.h"
+#include "pm/TOknoPM.h"
 #include "pm/TWstawiacz.h"
 #include "pm/TWstawiaczNA.h"
 #include "wspolne/WidokListinguNagrywajacy.h"
@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -70,8 +70,8 @@ class OknoPM : public ::testing::Test {
 protected:
     PamiecMikroprogramu pm;
     PowiadomieniaSkryptowe powiadomienia;
-    TOknoPAO okno{pm, powiadomienia};
-    QTableWidget* t = okno.TabelaPAO();
+    TOknoPM okno{pm, powiadomienia};
+    QTableView* t = okno.TabelaPM();
     Straznik straznik{&okno};
 
     void SetUp() override {
@@ -84,12 +84,12 @@ protected:
             << "unexpected dialog " << straznik.zamkniete.front().toStdString();
     }
 
-    std::string komorka(int adres, int p) const { return t->item(adres, p)->text().toStdString(); }
+    std::string komorka(int adres, int p) const { return TekstKomorki(t, adres, p).toStdString(); }
 
     // Opens the current cell's dialog with "&Edytuj"; `odpowiedz` answers it.
     void edytuj(std::function<void(QWidget*)> odpowiedz) {
         PrzyNastepnymDialogu(std::move(odpowiedz));
-        Kliknij(okno.BitBtn2);
+        Kliknij(okno.przyciskEdytuj);
         Przetworz();
     }
 };
@@ -102,18 +102,18 @@ TWstawiacz* jakoWstawiacz(QWidget* d) {
 
 TEST_F(OknoPM, TabelaINaglowki) {
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Pamięć Mikroprogramu"));
-    EXPECT_EQ(okno.Label1->text(), QStringLiteral("Pamięć Mikroprogramu"));
-    ASSERT_EQ(t->rowCount(), 256);
-    ASSERT_EQ(t->columnCount(), 12);
+    EXPECT_EQ(okno.naglowek->text(), QStringLiteral("Pamięć Mikroprogramu"));
+    ASSERT_EQ(t->model()->rowCount(), 256);
+    ASSERT_EQ(t->model()->columnCount(), 12);
     const char* naglowki[] = {"Adres", "S1", "D1", "S2", "D2", "S3", "D3", "C1", "C2", "Test", "ALU", "NA"};
     for (int k = 0; k < 12; ++k)
-        EXPECT_EQ(t->horizontalHeaderItem(k)->text(), QString::fromUtf8(naglowki[k]));
-    EXPECT_EQ(t->item(0, 0)->text(), "0");
-    EXPECT_EQ(t->item(255, 0)->text(), "255");
-    EXPECT_FALSE(t->item(3, 0)->flags() & Qt::ItemIsSelectable);
+        EXPECT_EQ(t->model()->headerData(k, Qt::Horizontal).toString(), QString::fromUtf8(naglowki[k]));
+    EXPECT_EQ(TekstKomorki(t, 0, 0), "0");
+    EXPECT_EQ(TekstKomorki(t, 255, 0), "255");
+    EXPECT_FALSE(t->model()->index(3, 0).flags() & Qt::ItemIsSelectable);
     EXPECT_EQ(t->editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_EQ(t->currentRow(), 0);
-    EXPECT_EQ(t->currentColumn(), 1);
+    EXPECT_EQ(BiezacyWiersz(t), 0);
+    EXPECT_EQ(BiezacaKolumna(t), 1);
 }
 
 TEST_F(OknoPM, TabelaNadazaZaPamiecia) {
@@ -125,14 +125,21 @@ TEST_F(OknoPM, TabelaNadazaZaPamiecia) {
 
 TEST_F(OknoPM, NapisyPrzyciskowINA) {
     const std::pair<QPushButton*, const char*> przyciski[] = {
-        {okno.BitBtn2, "&Edytuj"},  {okno.BitBtn1, "&Kasuj wiersz"}, {okno.BitBtn6, "&Kasuj &TABELĘ"},
-        {okno.BitBtn3, "&Zapisz"},  {okno.BitBtn4, "&Odczytaj"},     {okno.BitBtn7, "&Drukuj"},
-        {okno.BitBtn5, "&Wyjście"}, {okno.Button1, "Kopiuj"},        {okno.Button2, "Wytnij"},
-        {okno.Button3, "Wklej"},    {okno.Button4, "Usuń"},
+        {okno.przyciskEdytuj, "&Edytuj"},
+        {okno.przyciskKasujWiersz, "&Kasuj wiersz"},
+        {okno.przyciskKasujTabele, "&Kasuj &TABELĘ"},
+        {okno.przyciskZapisz, "&Zapisz"},
+        {okno.przyciskOdczytaj, "&Odczytaj"},
+        {okno.przyciskDrukuj, "&Drukuj"},
+        {okno.przyciskWyjscie, "&Wyjście"},
+        {okno.przyciskKopiuj, "Kopiuj"},
+        {okno.przyciskWytnij, "Wytnij"},
+        {okno.przyciskWklej, "Wklej"},
+        {okno.przyciskUsun, "Usuń"},
     };
     for (auto [b, napis] : przyciski)
         EXPECT_EQ(b->text(), QString::fromUtf8(napis));
-    EXPECT_EQ(okno.BitBtn2->toolTip(), QStringLiteral("Wywołuje menu z komendami"));
+    EXPECT_EQ(okno.przyciskEdytuj->toolTip(), QStringLiteral("Wywołuje menu z komendami"));
 
     TWstawiaczNA* na = okno.WstawiaczNA();
     EXPECT_EQ(na->Label1->text(), QStringLiteral("Kolumna   NA"));
@@ -156,8 +163,9 @@ TEST_F(OknoPM, NapisyPrzyciskowINA) {
 TEST_F(OknoPM, KonteksyPomocy) {
     EXPECT_EQ(KontekstPomocy(t), 100);
     const std::pair<QPushButton*, int> przyciski[] = {
-        {okno.BitBtn2, 121}, {okno.BitBtn1, 122}, {okno.BitBtn6, 123}, {okno.BitBtn3, 124},
-        {okno.BitBtn4, 125}, {okno.BitBtn7, 126}, {okno.BitBtn5, 126}};
+        {okno.przyciskEdytuj, 121}, {okno.przyciskKasujWiersz, 122}, {okno.przyciskKasujTabele, 123},
+        {okno.przyciskZapisz, 124}, {okno.przyciskOdczytaj, 125},    {okno.przyciskDrukuj, 126},
+        {okno.przyciskWyjscie, 126}};
     for (auto [b, k] : przyciski)
         EXPECT_EQ(KontekstPomocy(b), k) << b->text().toStdString();
     EXPECT_EQ(KontekstPomocy(okno.Wstawiacz(pole::D2, true)->RadioGroup1), 104);
@@ -199,7 +207,7 @@ TEST_F(OknoPM, DialogKolumnyWybieraIPiszeMnemonik) {
         pm.KasujWiersz(adres);
         if (p.pole != pole::C1) pm.UstawPole(adres, pole::C1, p.c1);
         pm.UstawPole(adres, p.pole, p.przed);
-        t->setCurrentCell(adres, p.pole);
+        UstawKomorke(t, adres, p.pole);
         edytuj([&](QWidget* d) {
             TWstawiacz* w = jakoWstawiacz(d);
             ASSERT_NE(w, nullptr);
@@ -211,8 +219,8 @@ TEST_F(OknoPM, DialogKolumnyWybieraIPiszeMnemonik) {
         });
         EXPECT_EQ(pm.CzytajPole(adres, p.pole), p.po);
         EXPECT_EQ(komorka(adres, p.pole), p.po);
-        EXPECT_EQ(t->currentRow(), adres); // a dialog does not move the cursor
-        EXPECT_EQ(t->currentColumn(), p.pole);
+        EXPECT_EQ(BiezacyWiersz(t), adres); // a dialog does not move the cursor
+        EXPECT_EQ(BiezacaKolumna(t), p.pole);
     }
 }
 
@@ -239,7 +247,7 @@ TEST_F(OknoPM, DwuklikNaPozycjiWybiera) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.po);
         pm.UstawPole(12, p.pole, p.pole == pole::ALU ? "ONE" : "");
-        t->setCurrentCell(12, p.pole);
+        UstawKomorke(t, 12, p.pole);
         bool zamkniety = false;
         edytuj([&](QWidget* d) {
             TWstawiacz* w = jakoWstawiacz(d);
@@ -297,7 +305,7 @@ TEST_F(OknoPM, OpisyPozycjiWJednejKolumnie) {
 
 TEST_F(OknoPM, EnterPotwierdzaEscAnuluje) {
     pm.UstawPole(3, pole::S1, "OX");
-    t->setCurrentCell(3, pole::S1);
+    UstawKomorke(t, 3, pole::S1);
     edytuj([](QWidget* d) {
         TWstawiacz* w = jakoWstawiacz(d);
         w->Pozycje[5]->click();
@@ -320,7 +328,7 @@ TEST_F(OknoPM, EnterNaPrzyciskachWstawiaczaPotwierdza) {
     for (const bool naAnuluj : {true, false}) {
         SCOPED_TRACE(naAnuluj ? "&Anuluj" : "&Wybierz");
         pm.UstawPole(3, pole::S1, "OX");
-        t->setCurrentCell(3, pole::S1);
+        UstawKomorke(t, 3, pole::S1);
         edytuj([&](QWidget* d) {
             TWstawiacz* w = jakoWstawiacz(d);
             w->Pozycje[5]->click();
@@ -358,7 +366,7 @@ TEST_F(OknoPM, RegulaC1ZDialogiemD2) {
         pm.KasujWiersz(12);
         pm.UstawPole(12, pole::C1, p.c1);
         pm.UstawPole(12, pole::D2, p.d2);
-        t->setCurrentCell(12, pole::C1);
+        UstawKomorke(t, 12, pole::C1);
         bool otwarty = false;
         edytuj([&](QWidget* d) {
             TWstawiacz* w = jakoWstawiacz(d);
@@ -368,7 +376,7 @@ TEST_F(OknoPM, RegulaC1ZDialogiemD2) {
                 TWstawiacz* w2 = jakoWstawiacz(d2);
                 EXPECT_EQ(w2->objectName().toStdString(), p.nastepny);
                 EXPECT_EQ(w2->Zaznaczona(), 0);
-                EXPECT_EQ(t->currentColumn(), pole::D2);
+                EXPECT_EQ(BiezacaKolumna(t), pole::D2);
                 EXPECT_EQ(pm.CzytajPole(12, pole::D2), "");
                 if (p.wyborD2 < 0) {
                     Kliknij(w2->BitBtn2);
@@ -381,8 +389,8 @@ TEST_F(OknoPM, RegulaC1ZDialogiemD2) {
         });
         EXPECT_TRUE(otwarty);
         EXPECT_EQ(pm.CzytajPole(12, pole::D2), p.d2Po);
-        EXPECT_EQ(t->currentRow(), 12);
-        EXPECT_EQ(t->currentColumn(), pole::D2);
+        EXPECT_EQ(BiezacyWiersz(t), 12);
+        EXPECT_EQ(BiezacaKolumna(t), pole::D2);
     }
 }
 
@@ -406,7 +414,7 @@ TEST_F(OknoPM, RegulaC1BezDalszegoDialogu) {
         pm.KasujWiersz(30);
         pm.UstawPole(30, pole::C1, p.c1);
         pm.UstawPole(30, pole::D2, p.d2);
-        t->setCurrentCell(30, pole::C1);
+        UstawKomorke(t, 30, pole::C1);
         edytuj([&](QWidget* d) {
             TWstawiacz* w = jakoWstawiacz(d);
             w->Pozycje[static_cast<std::size_t>(p.wybor)]->click();
@@ -414,7 +422,7 @@ TEST_F(OknoPM, RegulaC1BezDalszegoDialogu) {
         });
         EXPECT_EQ(pm.CzytajPole(30, pole::C1), p.c1Po);
         EXPECT_EQ(pm.CzytajPole(30, pole::D2), p.d2Po);
-        EXPECT_EQ(t->currentColumn(), pole::C1);
+        EXPECT_EQ(BiezacaKolumna(t), pole::C1);
     }
 }
 
@@ -445,7 +453,7 @@ TEST_F(OknoPM, DialogNA) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.przed) + " <- " + p.wpisz);
         pm.UstawPole(100, pole::NA, p.przed);
-        t->setCurrentCell(100, pole::NA);
+        UstawKomorke(t, 100, pole::NA);
         bool otwartyPo = false;
         edytuj([&](QWidget* d) {
             auto* na = qobject_cast<TWstawiaczNA*>(d);
@@ -489,7 +497,7 @@ TEST_F(OknoPM, EnterNaPrzyciskachDialoguNAZatwierdza) {
     for (int przycisk = 0; przycisk < 3; ++przycisk) {
         SCOPED_TRACE(przycisk);
         pm.UstawPole(100, pole::NA, "17");
-        t->setCurrentCell(100, pole::NA);
+        UstawKomorke(t, 100, pole::NA);
         edytuj([&](QWidget* d) {
             auto* na = qobject_cast<TWstawiaczNA*>(d);
             ASSERT_NE(na, nullptr);
@@ -510,7 +518,7 @@ TEST_F(OknoPM, EnterNaPrzyciskachDialoguNAZatwierdza) {
 // next key goes on with it.
 TEST_F(OknoPM, DialogNAZachowujeWpisywanaLiczbePoZmianieOkna) {
     pm.UstawPole(100, pole::NA, "17");
-    t->setCurrentCell(100, pole::NA);
+    UstawKomorke(t, 100, pole::NA);
     edytuj([&](QWidget* d) {
         auto* na = qobject_cast<TWstawiaczNA*>(d);
         ASSERT_NE(na, nullptr);
@@ -529,15 +537,15 @@ TEST_F(OknoPM, DialogNAZachowujeWpisywanaLiczbePoZmianieOkna) {
 
 TEST_F(OknoPM, OtwieranieKlawiszamiIDwuklikiem) {
     t->setFocus();
-    t->setCurrentCell(0, pole::S1);
+    UstawKomorke(t, 0, pole::S1);
     Nacisnij(t, Qt::Key_Down);
     Nacisnij(t, Qt::Key_Down);
     Nacisnij(t, Qt::Key_Right);
-    EXPECT_EQ(t->currentRow(), 2);
-    EXPECT_EQ(t->currentColumn(), pole::D1);
+    EXPECT_EQ(BiezacyWiersz(t), 2);
+    EXPECT_EQ(BiezacaKolumna(t), pole::D1);
     Nacisnij(t, Qt::Key_Left);
     Nacisnij(t, Qt::Key_Left); // the address column is never current
-    EXPECT_EQ(t->currentColumn(), pole::S1);
+    EXPECT_EQ(BiezacaKolumna(t), pole::S1);
 
     int otwarte = 0;
     auto wybierzOX = [&](QWidget* d) {
@@ -560,26 +568,26 @@ TEST_F(OknoPM, OtwieranieKlawiszamiIDwuklikiem) {
     KliknijDwukrotnieKomorke(t, 9, pole::ALU);
     Przetworz();
     EXPECT_EQ(otwarte, 3);
-    EXPECT_EQ(t->currentRow(), 9);
+    EXPECT_EQ(BiezacyWiersz(t), 9);
 }
 
 TEST_F(OknoPM, SkrotySchowkaILiteryBezZnaczenia) {
     pm.UstawPole(2, pole::C2, "RA");
     pm.UstawPole(9, pole::C2, "RMQ");
     t->setFocus();
-    t->setCurrentCell(2, pole::C2);
+    UstawKomorke(t, 2, pole::C2);
     Nacisnij(t, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(pm.CzytajPole(2, pole::C2), "");
-    t->setCurrentCell(4, pole::C2);
+    UstawKomorke(t, 4, pole::C2);
     Nacisnij(t, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(pm.CzytajPole(4, pole::C2), "RA");
     Nacisnij(t, Qt::Key_C, Qt::ControlModifier);
-    t->setCurrentCell(5, pole::C2);
+    UstawKomorke(t, 5, pole::C2);
     Nacisnij(t, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(pm.CzytajPole(5, pole::C2), "RA");
     // Typing a letter does not look for a cell starting with it.
     Wpisz(t, QStringLiteral("R"));
-    EXPECT_EQ(t->currentRow(), 5);
+    EXPECT_EQ(BiezacyWiersz(t), 5);
     EXPECT_EQ(pm.CzytajPole(5, pole::C2), "RA");
 }
 
@@ -587,8 +595,8 @@ TEST_F(OknoPM, KasujWierszBezPytania) {
     for (int p = 1; p <= pole::Liczba; ++p)
         pm.UstawPole(6, p, "X");
     pm.UstawPole(7, pole::S1, "OX");
-    t->setCurrentCell(6, pole::TEST);
-    Kliknij(okno.BitBtn1);
+    UstawKomorke(t, 6, pole::TEST);
+    Kliknij(okno.przyciskKasujWiersz);
     for (int p = 1; p <= pole::Liczba; ++p)
         EXPECT_EQ(pm.CzytajPole(6, p), "");
     EXPECT_EQ(pm.CzytajPole(7, pole::S1), "OX");
@@ -598,33 +606,33 @@ TEST_F(OknoPM, KasujWierszBezPytania) {
 TEST_F(OknoPM, KasujTabelePyta) {
     pm.UstawPole(0, pole::S1, "OLR");
     pm.UstawPole(255, pole::NA, "3");
-    t->setCurrentCell(200, pole::C2);
+    UstawKomorke(t, 200, pole::C2);
 
     powiadomienia.odpowiedzi = {false};
-    Kliknij(okno.BitBtn6);
+    Kliknij(okno.przyciskKasujTabele);
     ASSERT_EQ(powiadomienia.zdarzenia.size(), 1u);
     EXPECT_EQ(powiadomienia.zdarzenia[0].rodzaj, Zdarzenie::Pytanie);
     EXPECT_EQ(powiadomienia.zdarzenia[0].tekst,
               QStringLiteral("Czy na pewno chcesz usunąć zawartość Pamięci Mikroprogramu?"));
     EXPECT_EQ(powiadomienia.zdarzenia[0].tytul, QStringLiteral("Uwaga !"));
     EXPECT_EQ(pm.CzytajPole(0, pole::S1), "OLR");
-    EXPECT_EQ(t->currentRow(), 200);
-    EXPECT_EQ(t->currentColumn(), pole::C2);
+    EXPECT_EQ(BiezacyWiersz(t), 200);
+    EXPECT_EQ(BiezacaKolumna(t), pole::C2);
 
     powiadomienia.odpowiedzi = {true};
-    Kliknij(okno.BitBtn6);
+    Kliknij(okno.przyciskKasujTabele);
     EXPECT_EQ(pm.CzytajPole(0, pole::S1), "");
     EXPECT_EQ(pm.CzytajPole(255, pole::NA), "");
     EXPECT_EQ(komorka(255, pole::NA), "");
-    EXPECT_EQ(t->currentRow(), 0);
-    EXPECT_EQ(t->currentColumn(), pole::S1);
+    EXPECT_EQ(BiezacyWiersz(t), 0);
+    EXPECT_EQ(BiezacaKolumna(t), pole::S1);
 }
 
 TEST_F(OknoPM, CofnijPrzywracaPoKasowaniuTabeli) {
     pm.UstawPole(0, pole::S1, "OLR");
     pm.UstawPole(255, pole::NA, "3");
     powiadomienia.odpowiedzi = {true};
-    Kliknij(okno.BitBtn6);
+    Kliknij(okno.przyciskKasujTabele);
     ASSERT_EQ(pm.CzytajPole(0, pole::S1), "");
     Nacisnij(t, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(pm.CzytajPole(0, pole::S1), "OLR");
@@ -636,7 +644,7 @@ TEST_F(OknoPM, CofnijPrzywracaPoKasowaniuTabeli) {
 TEST_F(OknoPM, CofnijKolejneEdycje) {
     pm.UstawPole(1, pole::D1, "ILK");
     // A dialog choice, a cut, a paste and a delete, undone in reverse order.
-    t->setCurrentCell(1, pole::S1);
+    UstawKomorke(t, 1, pole::S1);
     edytuj([](QWidget* d) {
         TWstawiacz* w = jakoWstawiacz(d);
         w->Pozycje[7]->click();
@@ -645,9 +653,9 @@ TEST_F(OknoPM, CofnijKolejneEdycje) {
     ASSERT_EQ(pm.CzytajPole(1, pole::S1), "OX");
     KliknijKomorke(t, 1, pole::S1);
     KliknijKomorke(t, 1, pole::D1, Qt::ShiftModifier);
-    Kliknij(okno.Button2); // cut
+    Kliknij(okno.przyciskWytnij); // cut
     KliknijKomorke(t, 50, pole::S1);
-    Kliknij(okno.Button3); // paste
+    Kliknij(okno.przyciskWklej); // paste
     Nacisnij(t, Qt::Key_Delete);
     EXPECT_EQ(pm.CzytajPole(50, pole::S1), "");
 
@@ -664,7 +672,7 @@ TEST_F(OknoPM, CofnijKolejneEdycje) {
 }
 
 TEST_F(OknoPM, SchowekZPrzyciskami) {
-    Kliknij(okno.Button3);
+    Kliknij(okno.przyciskWklej);
     ASSERT_EQ(powiadomienia.teksty().size(), 1u);
     EXPECT_EQ(powiadomienia.teksty()[0],
               QStringLiteral("Schowek jest pusty!") + QString(34, QLatin1Char(' ')));
@@ -674,21 +682,21 @@ TEST_F(OknoPM, SchowekZPrzyciskami) {
     pm.UstawPole(20, pole::S1, "OLR");
     KliknijKomorke(t, 1, pole::S1);
     KliknijKomorke(t, 1, pole::D1, Qt::ShiftModifier);
-    Kliknij(okno.Button1);
+    Kliknij(okno.przyciskKopiuj);
     EXPECT_TRUE(t->hasFocus() || !t->isActiveWindow()); // the table keeps the focus
 
     KliknijKomorke(t, 20, pole::D1);
-    Kliknij(okno.Button3);
+    Kliknij(okno.przyciskWklej);
     ASSERT_EQ(powiadomienia.teksty().size(), 2u);
     EXPECT_EQ(powiadomienia.teksty()[1], QStringLiteral("Musisz być w odpowiedniej kolumnie, tj. S1 !"));
 
     KliknijKomorke(t, 20, pole::S1);
-    Kliknij(okno.Button3);
+    Kliknij(okno.przyciskWklej);
     EXPECT_EQ(powiadomienia.teksty().size(), 2u);
     EXPECT_EQ(komorka(20, pole::S1), "OLR");
     EXPECT_EQ(komorka(20, pole::D1), "ILK");
 
-    Kliknij(okno.Button3); // now D1 of 20 is filled
+    Kliknij(okno.przyciskWklej); // now D1 of 20 is filled
     ASSERT_EQ(powiadomienia.teksty().size(), 3u);
     EXPECT_TRUE(powiadomienia.teksty()[2].startsWith(QStringLiteral("Kopiowanie nie jest możliwe")));
 }
@@ -697,8 +705,8 @@ TEST_F(OknoPM, UsunZaznaczenieKlawiszemDelete) {
     for (int a = 250; a <= 255; ++a)
         for (int p = 1; p <= pole::Liczba; ++p)
             pm.UstawPole(a, p, "X");
-    t->setCurrentCell(250, pole::S1);
-    t->setRangeSelected(QTableWidgetSelectionRange(250, 1, 255, pole::NA), true);
+    UstawKomorke(t, 250, pole::S1);
+    ZaznaczZakres(t, 250, 1, 255, pole::NA);
     Nacisnij(t, Qt::Key_Delete);
     for (int a = 250; a <= 255; ++a)
         for (int p = 1; p <= pole::Liczba; ++p)
@@ -708,20 +716,21 @@ TEST_F(OknoPM, UsunZaznaczenieKlawiszemDelete) {
 // Delete over the whole table asks as "&Kasuj &TABELĘ" does; a selection one
 // cell smaller is emptied at once.
 TEST_F(OknoPM, DeleteNaCalejTabeliPyta) {
+    struct Zakres {
+        int gora, lewa, dol, prawa;
+    };
     struct Przypadek {
-        QTableWidgetSelectionRange zakres;
+        Zakres zakres;
         std::vector<bool> odpowiedzi; // empty: no question asked
         bool zostaje;                 // the cells outside row 0's S1 keep their texts
         bool s1Zostaje;
     } przypadki[] = {
-        {QTableWidgetSelectionRange(0, 1, 255, pole::NA), {false}, true, true},
-        {QTableWidgetSelectionRange(0, 1, 255, pole::NA), {true}, false, false},
-        {QTableWidgetSelectionRange(0, 0, 255, pole::NA), {true}, false, false}, // the address column too
-        {QTableWidgetSelectionRange(0, 1, 254, pole::NA), {}, true, false},
-        {QTableWidgetSelectionRange(0, 1, 255, pole::ALU), {}, true, false},
+        {{0, 1, 255, pole::NA}, {false}, true, true},  {{0, 1, 255, pole::NA}, {true}, false, false},
+        {{0, 0, 255, pole::NA}, {true}, false, false}, // the address column too
+        {{0, 1, 254, pole::NA}, {}, true, false},      {{0, 1, 255, pole::ALU}, {}, true, false},
     };
     for (const auto& p : przypadki) {
-        SCOPED_TRACE(std::to_string(p.zakres.bottomRow()) + " " + std::to_string(p.zakres.rightColumn()) +
+        SCOPED_TRACE(std::to_string(p.zakres.dol) + " " + std::to_string(p.zakres.prawa) +
                      (p.odpowiedzi.empty() ? ""
                       : p.odpowiedzi[0]    ? " Yes"
                                            : " No"));
@@ -730,8 +739,8 @@ TEST_F(OknoPM, DeleteNaCalejTabeliPyta) {
         powiadomienia.zdarzenia.clear();
         powiadomienia.odpowiedzi.assign(p.odpowiedzi.begin(), p.odpowiedzi.end());
         t->setFocus();
-        t->setCurrentCell(0, pole::S1);
-        t->setRangeSelected(p.zakres, true);
+        UstawKomorke(t, 0, pole::S1);
+        ZaznaczZakres(t, p.zakres.gora, p.zakres.lewa, p.zakres.dol, p.zakres.prawa);
         Nacisnij(t, Qt::Key_Delete);
         if (p.odpowiedzi.empty()) {
             EXPECT_TRUE(powiadomienia.zdarzenia.empty());
@@ -749,23 +758,22 @@ TEST_F(OknoPM, DeleteNaCalejTabeliPyta) {
 }
 
 // At every test width the table fills its place: columns up to the scroll
-// bar, 17 whole rows in view; again after the run window had it.
+// bar, 17 whole rows in view; again at the next opening after its sizes
+// were changed by hand.
 TEST(OknoPMSkalowanie, TabelaWypelniaOkno) {
     for (int szerokosc : {800, 1024, 1280, 1366, 1920}) {
         SCOPED_TRACE(szerokosc);
         PamiecMikroprogramu pm;
         PowiadomieniaSkryptowe powiadomienia;
-        TOknoPAO okno{pm, powiadomienia, nullptr, ParametryEkranu{szerokosc, 96, 16}};
+        TOknoPM okno{pm, powiadomienia, nullptr, ParametryEkranu{szerokosc, 96, 16}};
         okno.show();
-        QTableWidget* t = okno.TabelaPAO();
+        QTableView* t = okno.TabelaPM();
         EXPECT_TRUE(WypelniaWidok(t, 17));
         okno.hide();
-        QWidget inne;
-        t->setParent(&inne);
         t->setGeometry(0, 0, 300, 100);
         t->setRowHeight(5, 7);
-        okno.show(); // takes it back
-        EXPECT_EQ(t->parentWidget(), &okno);
+        t->setColumnWidth(pole::C1, 90);
+        okno.show(); // lays it out anew
         EXPECT_TRUE(WypelniaWidok(t, 17));
         okno.hide();
     }
@@ -775,7 +783,7 @@ TEST_F(OknoPM, DrukujIEsc) {
     WidokListinguNagrywajacy widok;
     okno.UstawWidokListingu(&widok);
     pm.UstawPole(4, pole::C2, "RA");
-    Kliknij(okno.BitBtn7);
+    Kliknij(okno.przyciskDrukuj);
     const std::vector<std::string> oczekiwane = {"Wyczysc", "+ 4\tC2  \t___  RA  \t\t___  A = 0",
                                                  "font MS LineDraw", "Pokaz", "font SYSTEM"};
     EXPECT_EQ(widok.wywolania, oczekiwane);
@@ -783,49 +791,38 @@ TEST_F(OknoPM, DrukujIEsc) {
     Nacisnij(t, Qt::Key_Escape);
     EXPECT_EQ(widok.wywolania, oczekiwane);
     EXPECT_TRUE(okno.isVisible()); // Esc prints, it does not close
-    Kliknij(okno.BitBtn5);
+    Kliknij(okno.przyciskWyjscie);
     EXPECT_FALSE(okno.isVisible());
 }
 
 TEST_F(OknoPM, ZapiszIOdczytaj) {
     int zapisy = 0;
-    okno.PrzyZapisie = [&] { ++zapisy; };
-    okno.PrzyOdczycie = [&] { pm.UstawPole(5, pole::ALU, "ADS"); };
-    Kliknij(okno.BitBtn3);
+    okno.UstawZapisIOdczyt([&] { ++zapisy; }, [&] { pm.UstawPole(5, pole::ALU, "ADS"); });
+    Kliknij(okno.przyciskZapisz);
     EXPECT_EQ(zapisy, 1);
-    Kliknij(okno.BitBtn4);
+    Kliknij(okno.przyciskOdczytaj);
     EXPECT_EQ(komorka(5, pole::ALU), "ADS");
     EXPECT_TRUE(okno.Cofnij()); // a read can be taken back too
     EXPECT_EQ(pm.CzytajPole(5, pole::ALU), "");
 }
 
-// The run window borrows the table; there it has none of the editor's
-// handling, and opening the editor takes it back with the cursor at 0, S1.
-TEST_F(OknoPM, TabelaWracaPrzyOtwarciu) {
-    QWidget inne;
-    t->setParent(&inne);
-    inne.show();
-    t->show();
-    t->setCurrentCell(77, pole::ALU);
-    Nacisnij(t, Qt::Key_Insert);
-    KliknijDwukrotnieKomorke(t, 77, pole::ALU);
-    Nacisnij(t, Qt::Key_Delete);
-    pm.UstawPole(77, pole::ALU, "ONE");
-    EXPECT_EQ(komorka(77, pole::ALU), "ONE"); // still follows the memory
-
-    okno.PrzygotujDoOtwarcia();
-    EXPECT_EQ(t->parentWidget(), &okno);
-    EXPECT_EQ(t->currentRow(), 0);
-    EXPECT_EQ(t->currentColumn(), pole::S1);
+// Opening the editor puts the cursor at 0, S1 and the table at its place,
+// with the design column widths again.
+TEST_F(OknoPM, TabelaNaMiejscuPrzyOtwarciu) {
+    UstawKomorke(t, 77, pole::ALU);
+    t->setGeometry(0, 0, 300, 100);
+    okno.PrzedOtwarciem();
+    EXPECT_EQ(BiezacyWiersz(t), 0);
+    EXPECT_EQ(BiezacaKolumna(t), pole::S1);
     EXPECT_EQ(t->geometry(), QRect(155, 92, 629, 427));
 
-    t->setCurrentCell(33, pole::C1);
+    UstawKomorke(t, 33, pole::C1);
     t->setColumnWidth(pole::C1, 90); // dragged wider while the window was open
     okno.hide();
     okno.show();
     Przetworz();
-    EXPECT_EQ(t->currentRow(), 0);
-    EXPECT_EQ(t->currentColumn(), pole::S1);
+    EXPECT_EQ(BiezacyWiersz(t), 0);
+    EXPECT_EQ(BiezacaKolumna(t), pole::S1);
     EXPECT_EQ(t->columnWidth(pole::C1), 50);
 }
 

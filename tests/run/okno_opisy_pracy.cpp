@@ -13,8 +13,9 @@
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace kantrix::testy {
 namespace {
@@ -22,10 +23,14 @@ namespace {
 class OpisyPracy : public ::testing::Test, public StanowiskoPracy {
 protected:
     OpisyPracy() { log.LogWlaczony = false; }
-    // Row `w` of the main-memory table with its binary text and format tag.
+    // The main-memory cell at `w` with its word in binary (empty: no value
+    // yet) and its format tag.
     void Wiersz(int w, const char* binarny, const char* znacznik) {
-        tabelaPAO.setItem(w, 1, new QTableWidgetItem(QString::fromLatin1(binarny)));
-        tabelaPAO.setItem(w, 3, new QTableWidgetItem(QString::fromLatin1(znacznik)));
+        const std::string b = binarny;
+        pao.Wstaw(w, KomorkaPAO{!b.empty(),
+                                static_cast<std::uint16_t>(b.empty() ? 0 : std::stoul(b, nullptr, 2)),
+                                FormatZTekstu(znacznik),
+                                {}});
     }
     QStringList Linie() const {
         QStringList l;
@@ -51,7 +56,7 @@ TEST_F(OpisyPracy, OpisIdzieZaWybranymWierszemPamieci) {
         {7, {"DANA", "0d", "", "", "", ""}},
     };
     for (const auto& p : przypadki) {
-        tabelaPAO.setCurrentCell(p.wiersz, 1);
+        UstawKomorke(&tabelaPAO, p.wiersz, 1);
         EXPECT_EQ(Linie(), p.linie) << "row " << p.wiersz;
     }
 }

@@ -255,26 +255,49 @@ TEST_F(PracaKlawiatura, DoPolaTylkoZnakiJakZKlawiszy) {
     EXPECT_EQ(stan[rej::LK], 31);
 }
 
-TEST_F(PracaKlawiatura, PowtorzonyEnterNieOdpowiadaNaNastepnePytanie) {
+// Enter as the window system delivers it, with its timestamp (ms).
+struct ZdarzenieEnter {
+    bool wcisniecie; // press, or release
+    std::uint64_t czas;
+    bool oznaczonePowtorzenie = false;
+};
+
+void WyslijEnter(QWidget* w, const ZdarzenieEnter& z) {
+    QKeyEvent e(z.wcisniecie ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
+                QStringLiteral("\r"), z.oznaczonePowtorzenie);
+    e.setTimestamp(z.czas);
+    QApplication::sendEvent(w, &e);
+}
+
+struct PrzypadekEnter {
+    const char* nazwa;
+    // What reaches the box of the next question, after the press at 1000
+    // that confirmed the first one.
+    std::vector<ZdarzenieEnter> potem;
+};
+
+class EnterTrzymany : public PracaKlawiatura, public ::testing::WithParamInterface<PrzypadekEnter> {};
+
+TEST_P(EnterTrzymany, NieOdpowiadaNaNastepnePytanie) {
     stan[rej::RR] = 0x12;
     Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
     bool zatwierdzonePowtorzeniem = true;
     QString poPowtorzeniu = QStringLiteral("?");
     odpowiedzi = {[&](PoleRejestru* p) {
                       testy::Wpisz(p, "12h");
-                      Nacisnij(p, Qt::Key_Return);
+                      WyslijEnter(p, {true, 1000});
                   },
                   [&](PoleRejestru* p) {
-                      // The key is still held: its repeats reach the new, empty box.
-                      for (int i = 0; i < 3; ++i) {
-                          QKeyEvent powtorzenie(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
-                                                QStringLiteral("\r"), true);
-                          QApplication::sendEvent(p, &powtorzenie);
-                      }
-                      zatwierdzonePowtorzeniem = okno.Zatwierdzono();
+                      const int numerA = okno.NumerPytania();
+                      for (const ZdarzenieEnter& z : GetParam().potem)
+                          WyslijEnter(QApplication::focusWidget(), z);
+                      zatwierdzonePowtorzeniem = okno.NumerPytania() != numerA;
                       poPowtorzeniu = p->text();
-                      // A deliberate press on the empty box answers 0.
-                      Nacisnij(p, Qt::Key_Return);
+                      // Let go for real, then a deliberate press on the empty
+                      // box: it answers 0.
+                      WyslijEnter(p, {false, 5000});
+                      WyslijEnter(p, {true, 5200});
+                      WyslijEnter(p, {false, 5290});
                   }};
     Makro();
     ASSERT_EQ(Pytani(), (std::vector<std::string>{"BUS", "A", "RAPS"}));
@@ -284,30 +307,20 @@ TEST_F(PracaKlawiatura, PowtorzonyEnterNieOdpowiadaNaNastepnePytanie) {
     EXPECT_NE(Log().find("\rA:=0000h\\  0   \t"), std::string::npos) << Log();
 }
 
-TEST_F(PracaKlawiatura, EnterZPoprzedniejFazyNieOdpowiadaNaNastepnePytanie) {
-    stan[rej::RR] = 0x12;
-    Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
-    bool zatwierdzoneWczesniejszym = true;
-    QString tekstA = QStringLiteral("?");
-    odpowiedzi = {[&](PoleRejestru* p) {
-                      testy::Wpisz(p, "12h");
-                      Nacisnij(p, Qt::Key_Return);
-                      // A second press, quick, still on its way while the
-                      // cycle goes on to the next question.
-                      QCoreApplication::postEvent(&okno, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
-                                                                       Qt::NoModifier, QStringLiteral("\r")));
-                  },
-                  [&](PoleRejestru* p) {
-                      zatwierdzoneWczesniejszym = okno.Zatwierdzono();
-                      tekstA = p->text();
-                      testy::Wpisz(p, "12h");
-                  }};
-    Makro();
-    ASSERT_EQ(Pytani(), (std::vector<std::string>{"BUS", "A", "RAPS"}));
-    EXPECT_FALSE(zatwierdzoneWczesniejszym);
-    EXPECT_EQ(tekstA, "");
-    EXPECT_EQ(stan.LiczbaBledow, 0) << "A answered as typed";
-}
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, EnterTrzymany,
+    ::testing::Values(
+        // Qt saw the window system's pairs and marked the repeats.
+        PrzypadekEnter{"OznaczonePowtorzenia", {{true, 1500, true}, {true, 1530, true}, {true, 1560, true}}},
+        // X11 as Qt often gets it: a release and a press of the same moment
+        // for each repeat, unmarked.
+        PrzypadekEnter{"NieoznaczonePary",
+                       {{false, 1500}, {true, 1500}, {false, 1530}, {true, 1530}, {false, 1560}, {true, 1560}}},
+        // Presses with no release between them.
+        PrzypadekEnter{"WcisnieciaBezZwolnienia", {{true, 1500}, {true, 1530}}},
+        // A quick second press, from before the box opened, handled after it.
+        PrzypadekEnter{"WcisniecieSprzedOtwarcia", {{false, 1000}, {true, 1000}}}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
 
 TEST_F(PracaKlawiatura, ZlaOdpowiedzWCzerwonejRamceDoNastepnegoKroku) {
     stan[rej::RR] = 0x12;
@@ -414,36 +427,42 @@ TEST_F(PracaKlawiatura, StraznicyPytaniaIFokusu) {
     okno.PokazWiersz(&tabelaPAO, 5);
     EXPECT_TRUE(tabelaPAO.hasFocus());
 
-    // Step 7 of the question, here outside a cycle: afterwards "Następny
-    // Takt" is shown and in the keyboard's round, "Zatwierdź" neither.
-    okno.Button1->hide();
-    bool zatwierdzWPytaniu = false, taktWPytaniu = true;
-    PoleRejestru* a = okno.Pole(rej::A);
-    QTimer pytanie;
-    pytanie.setInterval(1);
-    QObject::connect(&pytanie, &QTimer::timeout, [&] {
-        if (!okno.CzekaNaOdpowiedz()) return;
-        pytanie.stop();
+}
+
+TEST_F(PracaKlawiatura, PrzyciskiPanelu_WPytaniuIPoNim) {
+    // While a question is open "Zatwierdź" is shown and in the keyboard's
+    // round, "Następny Takt" neither; after the answer the other way round.
+    stan[rej::LR] = 5;
+    Wiersz(0, {{pole::S1, "OLR"}});
+    PoleRejestru* bus = okno.Pole(rej::BUS);
+    bool zatwierdzWPytaniu = false, taktWPytaniu = true, taktPotem = false, zatwierdzPotem = true;
+    naTakt = {[&] {
+                  // Another window is in front when the question opens.
+                  QApplication::setActiveWindow(nullptr);
+                  Kliknij(okno.Button1);
+              },
+              [&] {
+                  taktPotem = !okno.Button1->isHidden() && okno.Button1->focusPolicy() == Qt::StrongFocus;
+                  zatwierdzPotem = !okno.Button3->isHidden() || okno.Button3->focusPolicy() != Qt::NoFocus;
+                  Kliknij(okno.Button1);
+              }};
+    odpowiedzi = {[&](PoleRejestru* p) {
+        ASSERT_EQ(p, bus);
         zatwierdzWPytaniu = !okno.Button3->isHidden() && okno.Button3->focusPolicy() == Qt::StrongFocus;
         taktWPytaniu = !okno.Button1->isHidden();
-        // The answer typed into a box that never had the focus (the window
-        // was not active when the question opened), confirmed without a move
-        // of the focus: read back all the same.
-        EXPECT_FALSE(a->hasFocus());
-        testy::Wpisz(a, "101b");
+        // Typed into a box that never had the focus, confirmed without a
+        // move of the focus: read back all the same.
+        EXPECT_FALSE(p->hasFocus());
+        testy::Wpisz(p, "101b");
         okno.Button3->click();
-    });
-    stan[rej::A] = 5;
-    QApplication::setActiveWindow(nullptr);
-    pytanie.start();
-    EXPECT_EQ(okno.Sprawdz_wiedze_uzytkownika(rej::A, 5), 5) << "101b is 5";
+    }};
+    Mikro();
     EXPECT_TRUE(zatwierdzWPytaniu);
     EXPECT_FALSE(taktWPytaniu);
-    EXPECT_FALSE(okno.Button1->isHidden());
-    EXPECT_EQ(okno.Button1->focusPolicy(), Qt::StrongFocus);
-    EXPECT_TRUE(okno.Button3->isHidden());
-    EXPECT_EQ(okno.Button3->focusPolicy(), Qt::NoFocus);
-    okno.Button1->hide();
+    EXPECT_TRUE(taktPotem);
+    EXPECT_FALSE(zatwierdzPotem);
+    EXPECT_EQ(stan.LiczbaBledow, 0) << "101b is 5";
+    EXPECT_TRUE(okno.Button1->isHidden()) << "hidden again at the end of the cycle";
 }
 
 TEST_F(PracaKlawiatura, ZerowaniePrzywracaTytulBezPlikuLogu) {
@@ -466,9 +485,6 @@ TEST_F(PracaKlawiatura, ObszarProjektuNaSrodkuSzerokiegoOkna) {
     EXPECT_EQ(okno.Panel4->x(), 16 + 100);
     EXPECT_EQ(tabelaPM.x(), 18 + 100);
     EXPECT_EQ(tabelaPAO.x(), 536 + 100);
-    // Tables placed again while the window is wide stand with the rest.
-    okno.UmiescTabele(&tabelaPM, &tabelaPAO);
-    EXPECT_EQ(tabelaPAO.x(), 536 + 100);
     okno.resize(800, 572);
     ASSERT_TRUE(CzekajAz([this] { return okno.width() == 800; }));
     EXPECT_EQ(okno.Label1->x(), 44);
@@ -478,9 +494,8 @@ TEST_F(PracaKlawiatura, ObszarProjektuNaSrodkuSzerokiegoOkna) {
     EXPECT_EQ(okno.Label1->x(), 44) << "a narrower window keeps the left edge";
 }
 
-// At every test width, the tables stand with the centred design area
-// wherever they come from: placed before the window widened, placed again
-// after an editor had them, and back at the left edge with the rest.
+// At every test width, the tables stand with the centred design area and
+// go back to the left edge with the rest.
 TEST(ObszarProjektu, TabeleIdaZPrzesunieciemPrzyKazdejSzerokosci) {
     for (int szerokosc : {800, 1024, 1280, 1366, 1920}) {
         SCOPED_TRACE(szerokosc);
@@ -499,15 +514,6 @@ TEST(ObszarProjektu, TabeleIdaZPrzesunieciemPrzyKazdejSzerokosci) {
         };
         s.okno.resize(projekt + 2 * dx, s.okno.height());
         ASSERT_TRUE(CzekajAz([&] { return s.okno.width() == projekt + 2 * dx; }));
-        stoja(dx);
-
-        // The editors take the tables and give them back.
-        QWidget edytorPM, edytorPAO;
-        edytorPM.resize(e.px(800), e.px(600));
-        edytorPAO.resize(e.px(800), e.px(600));
-        UmiescTabelePM(&s.tabelaPM, &edytorPM, e);
-        UmiescTabelePAO(&s.tabelaPAO, &edytorPAO, e);
-        s.okno.UmiescTabele(&s.tabelaPM, &s.tabelaPAO);
         stoja(dx);
 
         s.okno.resize(projekt, s.okno.height());

@@ -20,12 +20,13 @@
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST_F(OknoPracy, MikroStajePoKazdejAktywnejFazieAEnterDzialaJakPrzycisk) {
     stan[rej::LR] = 5;
     stan[rej::RR] = 7;
     // The second pause is ended by Enter, typed on the focused button; the
-    // focus stays on the run panel (MIKRO lies covered under it).
+    // focus goes on to the next stop's question box, never under the panel.
     QWidget* poEnterze = nullptr;
     naTakt = {[this] { Kliknij(okno.Button1); },
               [&] {
@@ -91,7 +92,7 @@ TEST_F(OknoPracy, MikroStajePoKazdejAktywnejFazieAEnterDzialaJakPrzycisk) {
                   poEnterze = okno.focusWidget();
               }};
     Mikro();
-    EXPECT_EQ(poEnterze, okno.Button1);
+    EXPECT_EQ(poEnterze, okno.Pole(rej::BUS));
     EXPECT_EQ(takty, (std::vector<QString>{"1", "2", "6"}));
     EXPECT_EQ(Pytani(), (std::vector<std::string>{"BUS", "BUS", "A", "RAPS"}));
     EXPECT_EQ(stan[rej::A], 7);
@@ -172,10 +173,15 @@ TEST_F(OknoPracy, EnterZatwierdzaOdpowiedzJakPrzycisk) {
     auto enter = [&](const QString& tekst) {
         return [&, tekst](PoleRejestru* p) {
             testy::Wpisz(p, tekst);
+            // The text as the box holds it when the focus has left it.
+            QMetaObject::Connection c = QObject::connect(p, &PoleRejestru::Opuszczone, [&](PoleRejestru* z) {
+                poOdczycie = z->text();
+            });
+            const int numer = okno.NumerPytania();
             Nacisnij(p, Qt::Key_Return);
-            poOdczycie = p->text();
-            EXPECT_TRUE(okno.Zatwierdzono());
-            EXPECT_EQ(okno.focusWidget(), okno.Button3) << "Enter leaves the box for the run panel's button";
+            QObject::disconnect(c);
+            EXPECT_GT(okno.NumerPytania(), numer) << "Enter confirmed the answer";
+            EXPECT_FALSE(p->hasFocus()) << "Enter leaves the box";
         };
     };
     odpowiedzi = {enter("10010b"), enter("13h")};
@@ -452,15 +458,15 @@ TEST_F(OknoPracy, PokazWierszZaznaczaAdresZSasiadami) {
     } przypadki[] = {{0, 0}, {5, 5}, {254, 254}, {255, 255}};
     for (const auto& p : przypadki) {
         okno.PokazWiersz(&tabelaPAO, p.v);
-        EXPECT_EQ(tabelaPAO.currentRow(), p.wiersz) << p.v;
+        EXPECT_EQ(BiezacyWiersz(&tabelaPAO), p.wiersz) << p.v;
     }
-    tabelaPAO.setCurrentCell(10, 1);
+    UstawKomorke(&tabelaPAO, 10, 1);
     okno.PokazWiersz(&tabelaPAO, -1);
     okno.PokazWiersz(&tabelaPAO, 256);
-    EXPECT_EQ(tabelaPAO.currentRow(), 10);
+    EXPECT_EQ(BiezacyWiersz(&tabelaPAO), 10);
 
     // Every change of row refills the description box.
-    QSignalSpy zmiany(&tabelaPAO, &QTableWidget::currentCellChanged);
+    QSignalSpy zmiany(tabelaPAO.selectionModel(), &QItemSelectionModel::currentChanged);
     okno.PokazWiersz(&tabelaPAO, 0);
     EXPECT_EQ(zmiany.count(), 2) << "address 0 has no row above: two changes of row";
 }
@@ -627,7 +633,7 @@ TEST_F(OknoPracy, TabeleWOknie) {
     EXPECT_EQ(tabelaPAO.columnWidth(0), 40);
     EXPECT_EQ(tabelaPAO.columnWidth(1), 132);
     EXPECT_EQ(tabelaPAO.columnWidth(2), 52);
-    for (const QTableWidget* t : {&tabelaPM, &tabelaPAO}) {
+    for (const QTableView* t : {&tabelaPM, &tabelaPAO}) {
         EXPECT_EQ(t->font().family(), "System");
         EXPECT_TRUE(t->font().bold());
     }
@@ -636,22 +642,37 @@ TEST_F(OknoPracy, TabeleWOknie) {
     EXPECT_FALSE(tabelaPM.focusPolicy() & Qt::TabFocus);
 
     // End never moves; Right stops at the hexadecimal column.
-    tabelaPAO.setCurrentCell(3, 2);
+    UstawKomorke(&tabelaPAO, 3, 2);
     Nacisnij(&tabelaPAO, Qt::Key_Right);
-    EXPECT_EQ(tabelaPAO.currentColumn(), 2);
+    EXPECT_EQ(BiezacaKolumna(&tabelaPAO), 2);
     Nacisnij(&tabelaPAO, Qt::Key_End);
-    EXPECT_EQ(tabelaPAO.currentRow(), 3);
-    EXPECT_EQ(tabelaPAO.currentColumn(), 2);
-    tabelaPAO.setCurrentCell(3, 1);
+    EXPECT_EQ(BiezacyWiersz(&tabelaPAO), 3);
+    EXPECT_EQ(BiezacaKolumna(&tabelaPAO), 2);
+    UstawKomorke(&tabelaPAO, 3, 1);
     Nacisnij(&tabelaPAO, Qt::Key_Right);
-    EXPECT_EQ(tabelaPAO.currentColumn(), 2);
+    EXPECT_EQ(BiezacaKolumna(&tabelaPAO), 2);
 
     // Showing the window goes to address 0 in both tables.
-    tabelaPM.setCurrentCell(40, 3);
+    UstawKomorke(&tabelaPM, 40, 3);
     okno.hide();
     okno.show();
-    EXPECT_EQ(tabelaPM.currentRow(), 0);
-    EXPECT_EQ(tabelaPAO.currentRow(), 0);
+    EXPECT_EQ(BiezacyWiersz(&tabelaPM), 0);
+    EXPECT_EQ(BiezacyWiersz(&tabelaPAO), 0);
+
+    // The tables show the memories as they change, and edit nothing here.
+    pm.UstawPole(40, pole::S2, "OA");
+    pao.Ustaw(40, 0x00FF, FormatKomorki::DA);
+    EXPECT_EQ(TekstKomorki(&tabelaPM, 40, pole::S2), "OA");
+    EXPECT_EQ(TekstKomorki(&tabelaPAO, 40, 2), "00FF");
+    UstawKomorke(&tabelaPM, 40, pole::S2);
+    for (Qt::Key k : {Qt::Key_Insert, Qt::Key_Delete})
+        Nacisnij(&tabelaPM, k);
+    KliknijDwukrotnieKomorke(&tabelaPM, 40, pole::S2);
+    KliknijDwukrotnieKomorke(&tabelaPAO, 40, 2);
+    Przetworz();
+    EXPECT_EQ(QApplication::activeModalWidget(), &okno) << "no dialog opened";
+    EXPECT_EQ(pm.CzytajPole(40, pole::S2), "OA");
+    EXPECT_EQ(pao.Czytaj(40).slowo, 0x00FF);
 }
 
 TEST_F(OknoPracy, PrzerwaniaIPokazLogu) {

@@ -24,7 +24,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,8 +33,7 @@
 namespace kantrix::testy {
 namespace {
 
-// The run window built for a screen `szerokosc` pixels wide, with the two
-// tables as the editors make them (header texts included).
+// The run window built for a screen `szerokosc` pixels wide.
 ParametryEkranu Ekran(int szerokosc) {
     ParametryEkranu e;
     e.szerokosc = szerokosc;
@@ -42,18 +41,7 @@ ParametryEkranu Ekran(int szerokosc) {
 }
 
 struct OknoNaEkranie : StanowiskoPracy {
-    explicit OknoNaEkranie(int szerokosc) : StanowiskoPracy(Ekran(szerokosc)) {
-        QStringList naglowki;
-        for (int k = 0; k <= pole::Liczba; ++k) {
-            const std::string_view n = NaglowekPola(k);
-            naglowki << QString::fromLatin1(n.data(), int(n.size()));
-        }
-        tabelaPM.setHorizontalHeaderLabels(naglowki);
-        tabelaPAO.setHorizontalHeaderLabels({QStringLiteral("Adres"), QString::fromUtf8("Zawartość (bin)"),
-                                             QStringLiteral("hex"), QStringLiteral("Format")});
-        // Placed again: the columns now fit their headers too.
-        okno.UmiescTabele(&tabelaPM, &tabelaPAO);
-    }
+    explicit OknoNaEkranie(int szerokosc) : StanowiskoPracy(Ekran(szerokosc)) {}
 };
 
 constexpr int Szerokosci[] = {800, 1280, 1440};
@@ -186,7 +174,7 @@ TEST(UkladPracy, ZnacznikPolaWyboruRosnieZPodpisem) {
 }
 
 // What the table's style needs to show `tekst` in a cell whole.
-int SzerokoscKomorki(const QTableWidget& t, const QString& tekst) {
+int SzerokoscKomorki(const QTableView& t, const QString& tekst) {
     QStyleOptionViewItem opcja;
     opcja.initFrom(&t);
     opcja.font = t.font();
@@ -202,7 +190,7 @@ TEST(UkladPracy, MnemonikiMieszczaSieWKolumnach) {
     double poprzedni = 0;
     for (int szerokosc : Szerokosci) {
         OknoNaEkranie o(szerokosc);
-        const QTableWidget& pm = o.tabelaPM;
+        const QTableView& pm = o.tabelaPM;
         EXPECT_EQ(pm.font().family(), "System");
         EXPECT_TRUE(pm.font().bold());
         EXPECT_EQ(o.tabelaPAO.font(), pm.font()) << "both tables in one size";

@@ -25,6 +25,19 @@ struct MaszynaNagrywajaca {
         stan.Zerowanie_rejestrow();
         stan.LogujWartosci = true;
     }
+
+    // The whole microinstruction, every pause stepped on and every question
+    // answered from the view's script.
+    void Wykonaj() {
+        procesor.WykonajMikrorozkaz([this](int n, std::int16_t w) { return widok.OdpowiedzZeSkryptu(n, w); });
+    }
+    // One register update outside a cycle; a question it asks is answered
+    // from the script.
+    void Aktualizuj(int n) {
+        procesor.AktualizujRejestr(n);
+        if (procesor.Stan() == Postoj::Pytanie)
+            procesor.Odpowiedz(widok.OdpowiedzZeSkryptu(procesor.PytanyRejestr(), procesor.PytanaWartosc()));
+    }
 };
 
 } // namespace kantrix

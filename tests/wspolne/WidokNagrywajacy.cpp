@@ -42,10 +42,13 @@ void WidokNagrywajacy::PokazRejestr(int n, const TekstRejestru& tekst) {
     Dodaj(Nazwa(n) + "=" + std::string(tekst.Tekst()));
 }
 
-std::int16_t WidokNagrywajacy::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
+void WidokNagrywajacy::Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) {
     ++LiczbaPytan;
     Dodaj("? " + Nazwa(n) + " " + std::to_string(wartosc));
-    Odpowiedz o;
+}
+
+std::int16_t WidokNagrywajacy::OdpowiedzZeSkryptu(int, std::int16_t wartosc) {
+    kantrix::Odpowiedz o;
     if (!Odpowiedzi.empty()) {
         o = Odpowiedzi.front();
         Odpowiedzi.pop_front();

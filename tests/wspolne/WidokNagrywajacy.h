@@ -1,6 +1,7 @@
 #pragma once
 // A processor view for tests: records every call in order as a line of text
-// and answers knowledge-check questions from a script.
+// and keeps a script of answers to the knowledge-check questions, which the
+// machine hands to the cycle (Odpowiedz).
 #include "core/WidokProcesora.h"
 
 #include <cstdint>
@@ -52,7 +53,9 @@ public:
     void PokazSumator(bool pokazany) override;
     void PokazPole(int pole, int indeks) override;
     void PokazRejestr(int n, const TekstRejestru& tekst) override;
-    std::int16_t Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) override;
+    void Sprawdz_wiedze_uzytkownika(int n, std::int16_t wartosc) override;
+    // The scripted answer to the question for n, whose value is wartosc.
+    std::int16_t OdpowiedzZeSkryptu(int n, std::int16_t wartosc);
     void PokazBlad(int n, std::string_view bledy) override;
     void PokazNiedostateczna() override;
     bool PrzerwaniaDozwolone() override;

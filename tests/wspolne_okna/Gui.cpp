@@ -5,9 +5,10 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -21,12 +22,8 @@ QPoint Punkt(QWidget* w, QPoint gdzie) {
     return gdzie.isNull() ? w->rect().center() : gdzie;
 }
 
-QPoint SrodekKomorki(QTableWidget* t, int wiersz, int kolumna) {
-    QTableWidgetItem* element = t->item(wiersz, kolumna);
-    if (element)
-        t->scrollToItem(element);
-    else
-        t->scrollTo(t->model()->index(wiersz, kolumna));
+QPoint SrodekKomorki(QTableView* t, int wiersz, int kolumna) {
+    t->scrollTo(t->model()->index(wiersz, kolumna));
     return t->visualRect(t->model()->index(wiersz, kolumna)).center();
 }
 
@@ -52,14 +49,36 @@ void KliknijDwukrotnie(QWidget* w, QPoint gdzie) {
     if (cel) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
 }
 
-void KliknijKomorke(QTableWidget* t, int wiersz, int kolumna, Qt::KeyboardModifiers modyfikatory) {
+void KliknijKomorke(QTableView* t, int wiersz, int kolumna, Qt::KeyboardModifiers modyfikatory) {
     ASSERT_NE(t, nullptr);
     QTest::mouseClick(t->viewport(), Qt::LeftButton, modyfikatory, SrodekKomorki(t, wiersz, kolumna));
 }
 
-void KliknijDwukrotnieKomorke(QTableWidget* t, int wiersz, int kolumna) {
+void KliknijDwukrotnieKomorke(QTableView* t, int wiersz, int kolumna) {
     ASSERT_NE(t, nullptr);
     KliknijDwukrotnie(t->viewport(), SrodekKomorki(t, wiersz, kolumna));
+}
+
+QString TekstKomorki(const QTableView* t, int wiersz, int kolumna) {
+    return t->model()->index(wiersz, kolumna).data().toString();
+}
+
+int BiezacyWiersz(const QTableView* t) {
+    return t->currentIndex().row();
+}
+
+int BiezacaKolumna(const QTableView* t) {
+    return t->currentIndex().column();
+}
+
+void UstawKomorke(QTableView* t, int wiersz, int kolumna) {
+    t->setCurrentIndex(t->model()->index(wiersz, kolumna));
+}
+
+void ZaznaczZakres(QTableView* t, int gora, int lewa, int dol, int prawa) {
+    const QAbstractItemModel* m = t->model();
+    t->selectionModel()->select(QItemSelection(m->index(gora, lewa), m->index(dol, prawa)),
+                                QItemSelectionModel::Select);
 }
 
 void Wpisz(QWidget* w, const QString& tekst) {
@@ -72,7 +91,7 @@ void Nacisnij(QWidget* w, Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory) {
     QTest::keyClick(w, klawisz, modyfikatory);
 }
 
-::testing::AssertionResult WypelniaWidok(QTableWidget* t, int wiersze) {
+::testing::AssertionResult WypelniaWidok(QTableView* t, int wiersze) {
     Przetworz();
     const int widok = t->viewport()->width(), kolumny = t->horizontalHeader()->length();
     if (t->horizontalScrollBar()->isVisible())

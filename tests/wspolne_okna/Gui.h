@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 class QAbstractButton;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace kantrix::testy {
@@ -28,9 +28,19 @@ void Kliknij(QWidget* w, QPoint gdzie = {}, Qt::MouseButton przycisk = Qt::LeftB
              Qt::KeyboardModifiers modyfikatory = Qt::NoModifier);
 void KliknijDwukrotnie(QWidget* w, QPoint gdzie = {});
 // A click (or double click) on the centre of a table cell; the cell is scrolled into view first.
-void KliknijKomorke(QTableWidget* t, int wiersz, int kolumna,
+void KliknijKomorke(QTableView* t, int wiersz, int kolumna,
                     Qt::KeyboardModifiers modyfikatory = Qt::NoModifier);
-void KliknijDwukrotnieKomorke(QTableWidget* t, int wiersz, int kolumna);
+void KliknijDwukrotnieKomorke(QTableView* t, int wiersz, int kolumna);
+
+// The text a table shows in a cell (empty outside the table).
+QString TekstKomorki(const QTableView* t, int wiersz, int kolumna);
+// The cell under a table's cursor: its row and column (-1 when there is none).
+int BiezacyWiersz(const QTableView* t);
+int BiezacaKolumna(const QTableView* t);
+// Puts a table's cursor on a cell, as a click without the mouse would.
+void UstawKomorke(QTableView* t, int wiersz, int kolumna);
+// Adds the rectangle of cells to a table's selection.
+void ZaznaczZakres(QTableView* t, int gora, int lewa, int dol, int prawa);
 
 // Keyboard: the events go straight to `w`, focused or not.
 void Wpisz(QWidget* w, const QString& tekst);
@@ -49,7 +59,7 @@ void PrzyNastepnymDialogu(std::function<void(QWidget*)> f, int limitMs = 5000);
 // True when the table's columns fill its view exactly (no blank strip before
 // the scroll bar, no horizontal scroll bar) and exactly `wiersze` rows, the
 // header row among them, are in view with none cut. The table must be shown.
-::testing::AssertionResult WypelniaWidok(QTableWidget* t, int wiersze);
+::testing::AssertionResult WypelniaWidok(QTableView* t, int wiersze);
 
 // Processes events until `warunek` holds or `limitMs` passes; returns whether it held.
 bool CzekajAz(const std::function<bool()>& warunek, int limitMs = 5000);

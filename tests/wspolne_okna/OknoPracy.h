@@ -1,9 +1,9 @@
 #pragma once
 // The run window on a small machine of its own, as the run window's tests
 // build it: fresh state, both memories, a work log with a fixed clock that
-// writes into memory, scripted notices, and the two tables as the editors
-// hand them over. OknoPracy adds a script that answers the cycle's questions
-// and pauses from a timer, as a student would.
+// writes into memory, scripted notices, the window's own two tables, and the
+// processor the window steps. OknoPracy adds a script that answers the
+// cycle's questions and pauses at each stop, as a student would.
 #include "core/Kodowanie.h"
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
@@ -16,10 +16,10 @@
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
-#include <QTimer>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -37,14 +37,16 @@ struct StanowiskoPracy {
     LogPracy log{stan, pm, zegar};
     MagazynWPamieci magazyn;
     PowiadomieniaSkryptowe powiadomienia;
-    QTableWidget tabelaPM{256, 12};
-    QTableWidget tabelaPAO{256, 4};
     TTRYB_RUN okno;
+    Procesor procesor{stan, pm, pao, log, okno};
+    QTableView& tabelaPM;
+    QTableView& tabelaPAO;
 
     // The window built for the screen `ekran` (by default the design screen).
     explicit StanowiskoPracy(const ParametryEkranu& ekran = {})
-        : okno(stan, pm, pao, log, powiadomienia, ekran) {
-        okno.UmiescTabele(&tabelaPM, &tabelaPAO);
+        : okno(stan, pm, pao, log, powiadomienia, ekran), tabelaPM(*okno.TabelaPM()),
+          tabelaPAO(*okno.TabelaPAO()) {
+        okno.UstawProcesor(procesor);
     }
 };
 
@@ -52,7 +54,8 @@ struct StanowiskoPracy {
 using Odpowiedz = std::function<void(PoleRejestru*)>;
 
 // The window on a small machine, with a log writing into memory and a
-// script that answers the cycle's questions and pauses from a timer.
+// script that answers the cycle's questions and pauses as a student would,
+// each time the cycle stops.
 class OknoPracy : public ::testing::Test, public StanowiskoPracy {
 protected:
     // What the script saw at each question and pause.
@@ -68,7 +71,6 @@ protected:
     std::deque<Odpowiedz> odpowiedzi;
     std::deque<std::function<void()>> naTakt; // default: "Następny Takt"
     int pytaniaOLog = 0;
-    QTimer skrypt;
 
     OknoPracy() {
         stan.LogujWartosci = true;
@@ -78,8 +80,6 @@ protected:
             log.RozpocznijLog(magazyn, 1);
         };
         okno.show();
-        skrypt.setInterval(1);
-        QObject::connect(&skrypt, &QTimer::timeout, [this] { krok(); });
     }
     ~OknoPracy() override { okno.hide(); }
 
@@ -91,8 +91,13 @@ protected:
         return [tekst](PoleRejestru* p) { testy::Wpisz(p, tekst); };
     }
 
+    // The student at the cycle's stop: a question answered from the script
+    // and confirmed with "Zatwierdź" (unless the answer confirmed itself), a
+    // pause stepped on.
     void krok() {
-        if (okno.CzekaNaOdpowiedz() && !okno.Zatwierdzono()) {
+        // What the student's keys and clicks posted reaches the window first.
+        QCoreApplication::processEvents();
+        if (okno.CzekaNaOdpowiedz()) {
             PoleRejestru* p = nullptr;
             for (int k = 1; k <= 29; ++k)
                 if (okno.Edit(k)->Otwarte()) p = okno.Edit(k);
@@ -101,16 +106,17 @@ protected:
                                p->Otwarte(), p->Przeciagalne(), okno.Pole(rej::OCENA)->text(),
                                okno.Pole(pole_statusu::Bledy)->text(), okno.Label37->text(),
                                powiadomienia.liczbaBeepow});
+            const int numer = okno.NumerPytania();
             if (odpowiedzi.empty()) {
                 testy::Wpisz(p, QString::fromStdString(TekstHex(stan[p->Rejestr()]) + "h"));
             } else {
                 odpowiedzi.front()(p);
                 odpowiedzi.pop_front();
             }
-            if (!okno.Zatwierdzono()) Kliknij(okno.Button3); // unless the answer confirmed itself
+            if (okno.CzekaNaOdpowiedz() && okno.NumerPytania() == numer) Kliknij(okno.Button3);
             return;
         }
-        if (okno.CzekaNaTakt() && !okno.NastepnyTakt()) {
+        if (okno.CzekaNaTakt()) {
             takty.push_back(okno.Pole(rej::TAKT)->text());
             EXPECT_FALSE(okno.Button1->isHidden());
             EXPECT_FALSE(okno.Panel4->isHidden());
@@ -122,17 +128,16 @@ protected:
             }
         }
     }
-
-    void Makro() {
-        skrypt.start();
-        Kliknij(okno.BitBtn1);
-        skrypt.stop();
+    // Steps the cycle started by `start` to its end.
+    void Przebieg(QPushButton* start) {
+        Kliknij(start);
+        for (int i = 0; i < 200 && okno.CyklTrwa(); ++i)
+            krok();
+        EXPECT_FALSE(okno.CyklTrwa()) << "the cycle did not end";
+        QCoreApplication::processEvents();
     }
-    void Mikro() {
-        skrypt.start();
-        Kliknij(okno.BitBtn3);
-        skrypt.stop();
-    }
+    void Makro() { Przebieg(okno.BitBtn1); }
+    void Mikro() { Przebieg(okno.BitBtn3); }
     std::vector<std::string> Pytani() const {
         std::vector<std::string> w;
         for (const auto& p : pytania)
