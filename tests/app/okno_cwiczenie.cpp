@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -87,21 +86,19 @@ Obraz Zrob(Program& p, const std::filesystem::path& plikLogu) {
 // Microinstructions by MAKRO in the run window, every question answered
 // wrongly (7777h), so the error count and the grade move.
 void MakroZBledami(Program& p, int ile) {
-    QTimer student;
-    student.setInterval(2);
-    QObject::connect(&student, &QTimer::timeout, [&] {
-        if (p.praca.CzekaNaOdpowiedz() && !p.praca.Zatwierdzono()) {
-            for (int k = 1; k <= 29; ++k)
-                if (p.praca.Edit(k)->Otwarte()) Wpisz(p.praca.Edit(k), QStringLiteral("7777h"));
-            if (!p.praca.Zatwierdzono()) Kliknij(p.praca.Button3);
-        } else if (p.praca.CzekaNaTakt() && !p.praca.NastepnyTakt()) {
-            Kliknij(p.praca.Button1);
-        }
-    });
-    student.start();
-    for (int i = 0; i < ile; ++i)
+    for (int i = 0; i < ile; ++i) {
         Kliknij(p.praca.BitBtn1);
-    student.stop();
+        for (int krok = 0; krok < 200 && p.praca.CyklTrwa(); ++krok) {
+            if (p.praca.CzekaNaOdpowiedz()) {
+                for (int k = 1; k <= 29; ++k)
+                    if (p.praca.Edit(k)->Otwarte()) Wpisz(p.praca.Edit(k), QStringLiteral("7777h"));
+                Kliknij(p.praca.Button3);
+            } else if (p.praca.CzekaNaTakt()) {
+                Kliknij(p.praca.Button1);
+            }
+        }
+        ASSERT_FALSE(p.praca.CyklTrwa()) << "the cycle did not end";
+    }
 }
 
 } // namespace
