@@ -415,20 +415,26 @@ int ZnajdzPoczatekLogu(const Sciezka& plik, int numerLogu, Sys& sys) {
 OdczytanyLog CzytajLog(const Sciezka& plik, int pierwszy, Sys& sys) {
     SprawdzZakres(pierwszy, 1, LiczbaWpisow, "numer bloku");
     DostepDoPliku d(sys, plik, Tryb::Odczyt);
-    std::vector<std::uint8_t> poczatek(OffsetOpisow);
-    d.Czytaj(0, poczatek);
-    const Katalog k = ObrazPliku(std::move(poczatek), plik).Katalog();
+    const std::vector<std::uint8_t> bajty = d.CzytajCaly();
+    if (bajty.size() < OffsetOpisow) throw BladPliku(BladPliku::Rodzaj::Odczyt, plik);
+    return CzytajLogZBajtow(bajty, pierwszy);
+}
+
+OdczytanyLog CzytajLogZBajtow(std::span<const std::uint8_t> plik, int pierwszy) {
+    SprawdzZakres(pierwszy, 1, LiczbaWpisow, "numer bloku");
+    const Katalog k = ObrazPliku(std::vector<std::uint8_t>(plik.begin(), plik.begin() + std::min<std::size_t>(
+                                                                                      plik.size(), OffsetOpisow)))
+                          .Katalog();
     OdczytanyLog wynik;
     const std::uint8_t log = k[static_cast<std::size_t>(pierwszy - 1)].numerLogu;
     if (log == 0 || log == 255) return wynik;
     for (int p = pierwszy; p < LiczbaWpisow && k[static_cast<std::size_t>(p - 1)].numerLogu == log; ++p) {
         const std::size_t ile = k[static_cast<std::size_t>(p - 1)].wypelnienie;
-        std::string tekst(ile, '\0');
-        const std::size_t jest = d.CzytajIle(
-            OffsetBloku(p), std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(tekst.data()), ile));
+        const std::uint64_t od = OffsetBloku(p);
+        const std::size_t jest = od >= plik.size() ? 0 : std::min<std::size_t>(ile, plik.size() - od);
+        std::string tekst(reinterpret_cast<const char*>(plik.data()) + (jest ? od : 0), jest);
         if (jest < ile) {
             // The file ends inside this block or before it: what is there is shown.
-            tekst.resize(jest);
             if (!tekst.empty()) wynik.bloki.push_back(std::move(tekst));
             wynik.niepelny = true;
             break;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -203,6 +204,9 @@ struct OdczytanyLog {
     bool niepelny = false;
 };
 OdczytanyLog CzytajLog(const std::filesystem::path& plik, int pierwszy, Sys& sys = System());
+// The same from the whole file's bytes already in memory (read once for
+// all its logs); a file too short for the directory throws BladPliku.
+OdczytanyLog CzytajLogZBajtow(std::span<const std::uint8_t> plik, int pierwszy);
 // The blocks of CzytajLog alone.
 std::vector<std::string> CzytajBlokiLogu(const std::filesystem::path& plik, int pierwszy,
                                          Sys& sys = System());
