@@ -34,61 +34,61 @@ TCwiczenie::TCwiczenie(const PamiecMikroprogramu& pm, const PamiecOperacyjna& pa
     UstawKontekstPomocy(this, KontekstCwiczenia);
     resize(640, 560);
 
-    Tytul = new QLabel(this);
-    Tytul->setObjectName(QStringLiteral("Tytul"));
-    QFont f = Tytul->font();
+    tytul = new QLabel(this);
+    tytul->setObjectName(QStringLiteral("Tytul"));
+    QFont f = tytul->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
-    Tytul->setFont(f);
-    Tytul->setWordWrap(true);
+    tytul->setFont(f);
+    tytul->setWordWrap(true);
 
-    Tresc = new QPlainTextEdit(this);
-    Tresc->setObjectName(QStringLiteral("Tresc"));
-    Tresc->setReadOnly(true);
-    Tresc->setAccessibleName(QStringLiteral("Treść ćwiczenia"));
+    tresc = new QPlainTextEdit(this);
+    tresc->setObjectName(QStringLiteral("Tresc"));
+    tresc->setReadOnly(true);
+    tresc->setAccessibleName(QStringLiteral("Treść ćwiczenia"));
 
-    Oddanie = new QLabel(this);
-    Oddanie->setObjectName(QStringLiteral("Oddanie"));
-    Oddanie->setWordWrap(true);
+    oddanie = new QLabel(this);
+    oddanie->setObjectName(QStringLiteral("Oddanie"));
+    oddanie->setWordWrap(true);
 
-    Wyniki = new QTreeWidget(this);
-    Wyniki->setObjectName(QStringLiteral("Wyniki"));
-    Wyniki->setHeaderHidden(true);
-    Wyniki->setColumnCount(1);
-    Wyniki->setAccessibleName(QStringLiteral("Wyniki sprawdzenia"));
-    Wyniki->header()->setStretchLastSection(true);
+    listaWynikow = new QTreeWidget(this);
+    listaWynikow->setObjectName(QStringLiteral("Wyniki"));
+    listaWynikow->setHeaderHidden(true);
+    listaWynikow->setColumnCount(1);
+    listaWynikow->setAccessibleName(QStringLiteral("Wyniki sprawdzenia"));
+    listaWynikow->header()->setStretchLastSection(true);
 
-    Wynik = new QLabel(this);
-    Wynik->setObjectName(QStringLiteral("Wynik"));
+    podsumowanie = new QLabel(this);
+    podsumowanie->setObjectName(QStringLiteral("Wynik"));
 
-    Otworz = new QPushButton(QStringLiteral("&Otwórz"), this);
-    Otworz->setObjectName(QStringLiteral("Otworz"));
-    Otworz->setToolTip(QStringLiteral("Otwiera inny plik ćwiczenia"));
-    Sprawdzenie = new QPushButton(QStringLiteral("&Sprawdź"), this);
-    Sprawdzenie->setObjectName(QStringLiteral("Sprawdz"));
-    Sprawdzenie->setToolTip(
+    przyciskOtworz = new QPushButton(QStringLiteral("&Otwórz"), this);
+    przyciskOtworz->setObjectName(QStringLiteral("Otworz"));
+    przyciskOtworz->setToolTip(QStringLiteral("Otwiera inny plik ćwiczenia"));
+    przyciskSprawdz = new QPushButton(QStringLiteral("&Sprawdź"), this);
+    przyciskSprawdz->setObjectName(QStringLiteral("Sprawdz"));
+    przyciskSprawdz->setToolTip(
         QStringLiteral("Uruchamia bieżący mikroprogram i program na każdym przypadku ćwiczenia"));
-    Zamknij = new QPushButton(QStringLiteral("&Zamknij"), this);
-    Zamknij->setObjectName(QStringLiteral("Zamknij"));
+    przyciskZamknij = new QPushButton(QStringLiteral("&Zamknij"), this);
+    przyciskZamknij->setObjectName(QStringLiteral("Zamknij"));
 
     auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(Otworz);
+    przyciski->addWidget(przyciskOtworz);
     przyciski->addStretch(1);
-    przyciski->addWidget(Sprawdzenie);
-    przyciski->addWidget(Zamknij);
+    przyciski->addWidget(przyciskSprawdz);
+    przyciski->addWidget(przyciskZamknij);
 
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(Tytul);
-    uklad->addWidget(Tresc, 2);
-    uklad->addWidget(Oddanie);
-    uklad->addWidget(Wyniki, 3);
-    uklad->addWidget(Wynik);
+    uklad->addWidget(tytul);
+    uklad->addWidget(tresc, 2);
+    uklad->addWidget(oddanie);
+    uklad->addWidget(listaWynikow, 3);
+    uklad->addWidget(podsumowanie);
     uklad->addLayout(przyciski);
 
-    connect(Otworz, &QPushButton::clicked, this, [this] { WybierzPlik(); });
-    connect(Sprawdzenie, &QPushButton::clicked, this, &TCwiczenie::Sprawdz);
-    connect(Zamknij, &QPushButton::clicked, this, &QDialog::accept);
-    Sprawdzenie->setDefault(true);
+    connect(przyciskOtworz, &QPushButton::clicked, this, [this] { WybierzPlik(); });
+    connect(przyciskSprawdz, &QPushButton::clicked, this, &TCwiczenie::Sprawdz);
+    connect(przyciskZamknij, &QPushButton::clicked, this, &QDialog::accept);
+    przyciskSprawdz->setDefault(true);
     pokazCwiczenie();
 }
 
@@ -119,33 +119,33 @@ bool TCwiczenie::Wczytaj(const QString& plik) {
 }
 
 void TCwiczenie::pokazCwiczenie() {
-    Wyniki->clear();
-    Wynik->clear();
-    Sprawdzenie->setEnabled(cwiczenie_.has_value());
+    listaWynikow->clear();
+    podsumowanie->clear();
+    przyciskSprawdz->setEnabled(cwiczenie_.has_value());
     if (!cwiczenie_) {
-        Tytul->setText(QStringLiteral("Nie otwarto ćwiczenia"));
-        Tresc->clear();
-        Oddanie->clear();
+        tytul->setText(QStringLiteral("Nie otwarto ćwiczenia"));
+        tresc->clear();
+        oddanie->clear();
         return;
     }
-    Tytul->setText(Tekst(cwiczenie_->tytul));
-    Tresc->setPlainText(Tekst(cwiczenie_->tekst));
+    tytul->setText(Tekst(cwiczenie_->tytul));
+    tresc->setPlainText(Tekst(cwiczenie_->tekst));
     if (cwiczenie_->slotPM && cwiczenie_->slotPAO)
-        Oddanie->setText(QStringLiteral("Pracę oddaj w pliku zapisów: mikroprogram w miejscu %1 strony PM, "
+        oddanie->setText(QStringLiteral("Pracę oddaj w pliku zapisów: mikroprogram w miejscu %1 strony PM, "
                                         "program w miejscu %2 strony PAO.")
                              .arg(*cwiczenie_->slotPM)
                              .arg(*cwiczenie_->slotPAO));
     else
-        Oddanie->clear();
-    Oddanie->setVisible(!Oddanie->text().isEmpty());
+        oddanie->clear();
+    oddanie->setVisible(!oddanie->text().isEmpty());
 }
 
 void TCwiczenie::Sprawdz() {
     if (!cwiczenie_) return;
     const auto wyniki = sprawdz::SprawdzCwiczenie(*cwiczenie_, pm_, pao_);
-    Wyniki->clear();
+    listaWynikow->clear();
     for (const sprawdz::OpisPrzypadku& o : sprawdz::OpiszWyniki(*cwiczenie_, wyniki)) {
-        auto* przypadek = new QTreeWidgetItem(Wyniki, {Tekst(o.naglowek)});
+        auto* przypadek = new QTreeWidgetItem(listaWynikow, {Tekst(o.naglowek)});
         QFont f = przypadek->font(0);
         f.setBold(true);
         przypadek->setFont(0, f);
@@ -154,7 +154,7 @@ void TCwiczenie::Sprawdz() {
             new QTreeWidgetItem(przypadek, {Tekst(l)});
         przypadek->setExpanded(true);
     }
-    Wynik->setText(Tekst(sprawdz::Podsumowanie(wyniki)));
+    podsumowanie->setText(Tekst(sprawdz::Podsumowanie(wyniki)));
 }
 
 } // namespace kantrix

@@ -39,14 +39,14 @@ public:
 
     bool MaCwiczenie() const { return cwiczenie_.has_value(); }
 
-    QLabel* Tytul = nullptr;
-    QPlainTextEdit* Tresc = nullptr;
-    QLabel* Oddanie = nullptr; // where the work is handed in
-    QPushButton* Otworz = nullptr;
-    QPushButton* Sprawdzenie = nullptr;
-    QPushButton* Zamknij = nullptr;
-    QTreeWidget* Wyniki = nullptr; // a case per item, its lines below it
-    QLabel* Wynik = nullptr;       // "Zaliczone przypadki: 2 z 3."
+    QLabel* tytul = nullptr;
+    QPlainTextEdit* tresc = nullptr;
+    QLabel* oddanie = nullptr; // where the work is handed in
+    QPushButton* przyciskOtworz = nullptr;
+    QPushButton* przyciskSprawdz = nullptr;
+    QPushButton* przyciskZamknij = nullptr;
+    QTreeWidget* listaWynikow = nullptr; // a case per item, its lines below it
+    QLabel* podsumowanie = nullptr;       // "Zaliczone przypadki: 2 z 3."
 
 private:
     void pokazCwiczenie();

@@ -36,8 +36,8 @@ QString Sciezka(const std::filesystem::path& p) {
 // The results as shown: per case its heading and the lines below it.
 std::vector<std::vector<QString>> Wyniki(const TCwiczenie& c) {
     std::vector<std::vector<QString>> w;
-    for (int i = 0; i < c.Wyniki->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* p = c.Wyniki->topLevelItem(i);
+    for (int i = 0; i < c.listaWynikow->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* p = c.listaWynikow->topLevelItem(i);
         std::vector<QString> linie{p->text(0)};
         for (int k = 0; k < p->childCount(); ++k)
             linie.push_back(p->child(k)->text(0));
@@ -121,7 +121,7 @@ TEST(Cwiczenie, SprawdzenieNieRuszaPracy) {
         MakroZBledami(p, 3);
         Kliknij(p.praca.BitBtn2);
     });
-    Kliknij(p.glowne.BitBtn3);
+    Kliknij(p.glowne.przyciskUruchom);
     ASSERT_GT(p.stan.LiczbaBledow, 0);
     ASSERT_LT(p.stan[rej::OCENA], 5);
     ASSERT_FALSE(p.log.Bufor().empty());
@@ -133,15 +133,15 @@ TEST(Cwiczenie, SprawdzenieNieRuszaPracy) {
     bool widoczne = false;
     PoCzasie(0, [&] {
         widoczne = p.cwiczenie.isVisible();
-        tytul = p.cwiczenie.Tytul->text();
-        tresc = p.cwiczenie.Tresc->toPlainText();
-        oddanie = p.cwiczenie.Oddanie->text();
-        Kliknij(p.cwiczenie.Sprawdzenie);
+        tytul = p.cwiczenie.tytul->text();
+        tresc = p.cwiczenie.tresc->toPlainText();
+        oddanie = p.cwiczenie.oddanie->text();
+        Kliknij(p.cwiczenie.przyciskSprawdz);
         wyniki = Wyniki(p.cwiczenie);
-        wynik = p.cwiczenie.Wynik->text();
-        Kliknij(p.cwiczenie.Zamknij);
+        wynik = p.cwiczenie.podsumowanie->text();
+        Kliknij(p.cwiczenie.przyciskZamknij);
     });
-    Kliknij(p.glowne.BitBtn7);
+    Kliknij(p.glowne.przyciskCwiczenie);
     ASSERT_EQ(s.pow.zdarzenia.size(), 1u);
     EXPECT_EQ(s.pow.zdarzenia[0].rodzaj, Zdarzenie::PlikDoOdczytu);
     EXPECT_TRUE(widoczne);
@@ -172,7 +172,7 @@ TEST(Cwiczenie, ZlyProgramIZmianaPamieci) {
     ASSERT_EQ(w.size(), 3u);
     EXPECT_EQ(w[0][0], "Przypadek 1: 5 + 37 – niezaliczony");
     EXPECT_EQ(w[0][2], "Program nie zatrzymał się w ciągu 2000 cykli (limit ćwiczenia).");
-    EXPECT_EQ(p.cwiczenie.Wynik->text(), "Zaliczone przypadki: 0 z 3.");
+    EXPECT_EQ(p.cwiczenie.podsumowanie->text(), "Zaliczone przypadki: 0 z 3.");
 
     WczytajKomorki(DodawanieOdejmuje(), p.pao);
     p.cwiczenie.Sprawdz();
@@ -186,7 +186,7 @@ TEST(Cwiczenie, ZlyProgramIZmianaPamieci) {
 TEST(Cwiczenie, AnulowanieIBlednyPlik) {
     Stanowisko s;
     Program& p = s.program;
-    Kliknij(p.glowne.BitBtn7); // the scripted chooser cancels
+    Kliknij(p.glowne.przyciskCwiczenie); // the scripted chooser cancels
     EXPECT_FALSE(p.cwiczenie.isVisible());
     EXPECT_FALSE(p.cwiczenie.MaCwiczenie());
 
@@ -201,6 +201,6 @@ TEST(Cwiczenie, AnulowanieIBlednyPlik) {
               "Nie można otworzyć ćwiczenia „zly.cwi”:\nwiersz 3: „PAO[300] = 1”: adres komórki PAO musi być od 0 "
               "do 255");
     EXPECT_EQ(s.pow.zdarzenia.back().tytul, "Uwaga");
-    EXPECT_EQ(p.cwiczenie.Tytul->text(), "Suma elementów tablicy");
-    EXPECT_TRUE(p.cwiczenie.Sprawdzenie->isEnabled());
+    EXPECT_EQ(p.cwiczenie.tytul->text(), "Suma elementów tablicy");
+    EXPECT_TRUE(p.cwiczenie.przyciskSprawdz->isEnabled());
 }

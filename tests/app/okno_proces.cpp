@@ -248,7 +248,7 @@ TEST(ProcesDziecko, PracaZLogiemCzekaNaSygnal) {
         pilnuj->start(5);
         Kliknij(program.praca.BitBtn3); // "M&IKRO"
     });
-    Kliknij(program.glowne.BitBtn3); // "Uruchom"
+    Kliknij(program.glowne.przyciskUruchom); // "Uruchom"
     ADD_FAILURE() << "the run window closed before the signal came";
 }
 
