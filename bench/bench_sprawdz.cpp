@@ -64,7 +64,7 @@ void BM_Partia1000Plikow(benchmark::State& state) {
         const auto pliki = sprawdz::ZbierzPliki({partia.Katalog().string()});
         std::vector<sprawdz::PrzebiegPliku> wyniki(pliki.size());
         sprawdz::Rownolegle(pliki.size(), 0,
-                            [&](std::size_t i) { wyniki[i] = sprawdz::UruchomPlik(pliki[i], u); });
+                            [&](std::size_t i) { wyniki[i] = sprawdz::UruchomPlik(pliki[i].plik, u); });
         for (const auto& w : wyniki)
             cykle += w.wynik.cykle;
         if (wyniki.size() != Partia::LiczbaPlikow || !wyniki.back().blad.empty())

@@ -95,8 +95,9 @@ void Program::ZakonczPrace() {
     if (!podsumowano_) log.ZakonczSymulacje();
     podsumowano_ = true;
     // Again after a session end that did not end the program: the text
-    // logged since then reaches the file too.
-    log.DomknijLog();
+    // logged since then reaches the file too. Log text that still cannot be
+    // written is told, log by log.
+    log.DomknijNaKoniec();
 }
 
 void Program::zapamietaj(ObrazPM& obraz) const {

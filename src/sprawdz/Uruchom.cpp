@@ -273,6 +273,8 @@ Oczekiwania CzytajOczekiwania(std::string_view tekst) {
         o->wiersz = numer;
         w.lista.push_back(std::move(*o));
     }
+    // Expectations asked for but none given would pass every program.
+    if (w.lista.empty()) w.blad = BladOczekiwan{1, "brak warunków"};
     return w;
 }
 
@@ -332,6 +334,48 @@ PrzebiegPliku UruchomPlik(const std::filesystem::path& plik, const UstawieniaPrz
         if (p.sprawdzenia.back().zgodne) ++p.zgodne;
     }
     return p;
+}
+
+bool OczekiwaniaOZatrzymaniu(const std::vector<Oczekiwanie>& o) {
+    return std::any_of(o.begin(), o.end(), [](const Oczekiwanie& x) { return x.co == Oczekiwanie::Co::Zatrzymany; });
+}
+
+bool PrzebiegZgodny(const PrzebiegPliku& p, const UstawieniaPrzebiegu& u) {
+    if (!p.blad.empty()) return false;
+    if (!p.wynik.zatrzymany && !OczekiwaniaOZatrzymaniu(u.oczekiwania)) return false;
+    return p.zgodne == static_cast<int>(u.oczekiwania.size());
+}
+
+std::string Niezgodne(const PrzebiegPliku& p, const UstawieniaPrzebiegu& u) {
+    std::string w;
+    for (std::size_t k = 0; k < p.sprawdzenia.size(); ++k)
+        if (!p.sprawdzenia[k].zgodne)
+            w += (w.empty() ? "" : "; ") + u.oczekiwania[k].tekst + " (jest " + p.sprawdzenia[k].znaleziono + ")";
+    return w;
+}
+
+std::string UwagiPrzebiegu(const PrzebiegPliku& p, const UstawieniaPrzebiegu& u) {
+    if (!p.blad.empty() || p.wynik.zatrzymany) return {};
+    return "nie zatrzymał się w " + std::to_string(u.limit) + " cyklach";
+}
+
+LintPliku LintujPlik(const std::filesystem::path& plik, int slot) {
+    namespace pz = PlikZapisow;
+    LintPliku w;
+    w.blad = BladOdczytu(plik);
+    if (!w.blad.empty()) return w;
+    try {
+        if (pz::CzytajZnacznikPM(plik, slot) == 0) {
+            w.blad = "slot PM " + std::to_string(slot) + " jest pusty";
+            return w;
+        }
+        auto pm = std::make_unique<PamiecMikroprogramu>();
+        pz::CzytajPM(plik, slot, *pm);
+        w.ostrzezenia = Lint(*pm);
+    } catch (const BladPliku&) {
+        w.blad = "plik uszkodzony: nie można odczytać slotu PM";
+    }
+    return w;
 }
 
 } // namespace kantrix::sprawdz

@@ -4,6 +4,7 @@
 // the knowledge check and without the log until the machine halts or a
 // limit of microinstructions has run; then the expectations are checked.
 #include "core/StanProcesora.h"
+#include "sprawdz/Lint.h"
 
 #include <array>
 #include <cstdint>
@@ -98,5 +99,24 @@ struct PrzebiegPliku {
 
 // Reads the slots and runs them; never throws for a damaged file.
 PrzebiegPliku UruchomPlik(const std::filesystem::path& plik, const UstawieniaPrzebiegu& u);
+
+// True when an expectation speaks of halting ("zatrzymany = nie", say):
+// then the expectations alone judge the run.
+bool OczekiwaniaOZatrzymaniu(const std::vector<Oczekiwanie>& o);
+// The run passed: every expectation met and, unless the expectations speak
+// of halting, the program halted. A program that never halts is never
+// reported as passing.
+bool PrzebiegZgodny(const PrzebiegPliku& p, const UstawieniaPrzebiegu& u);
+// The failed expectations with the values found, "; " between them.
+std::string Niezgodne(const PrzebiegPliku& p, const UstawieniaPrzebiegu& u);
+// "nie zatrzymał się w K cyklach" for a run that did not halt, else empty.
+std::string UwagiPrzebiegu(const PrzebiegPliku& p, const UstawieniaPrzebiegu& u);
+
+// --- lint of one file ---------------------------------------------------------------
+struct LintPliku {
+    std::string blad; // what could not be read; empty when linted
+    std::vector<Ostrzezenie> ostrzezenia;
+};
+LintPliku LintujPlik(const std::filesystem::path& plik, int slotPM);
 
 } // namespace kantrix::sprawdz

@@ -19,8 +19,50 @@ std::size_t SzerokoscUtf8(std::string_view t) {
     return n;
 }
 
+std::string TekstBezpieczny(std::string_view t) {
+    constexpr std::string_view Zastepczy = "\xEF\xBF\xBD"; // U+FFFD
+    std::string w;
+    w.reserve(t.size());
+    std::size_t i = 0;
+    auto kontynuacja = [&](std::size_t k) {
+        return i + k < t.size() && (static_cast<unsigned char>(t[i + k]) & 0xC0) == 0x80;
+    };
+    while (i < t.size()) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        if (b < 0x80) {
+            w += b < 0x20 || b == 0x7F ? '?' : static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        // The length of a valid sequence starting here, 0 when there is none
+        // (overlong forms, surrogates and code points above U+10FFFF too).
+        std::size_t dl = 0;
+        const auto b1 = i + 1 < t.size() ? static_cast<unsigned char>(t[i + 1]) : 0;
+        if (b >= 0xC2 && b <= 0xDF && kontynuacja(1))
+            dl = 2;
+        else if (b >= 0xE0 && b <= 0xEF && kontynuacja(1) && kontynuacja(2) && !(b == 0xE0 && b1 < 0xA0) &&
+                 !(b == 0xED && b1 >= 0xA0))
+            dl = 3;
+        else if (b >= 0xF0 && b <= 0xF4 && kontynuacja(1) && kontynuacja(2) && kontynuacja(3) &&
+                 !(b == 0xF0 && b1 < 0x90) && !(b == 0xF4 && b1 >= 0x90))
+            dl = 4;
+        if (dl == 0) {
+            w += Zastepczy;
+            ++i;
+        } else if (dl == 2 && b == 0xC2 && b1 <= 0x9F) {
+            w += '?'; // C1 control, U+0080 to U+009F
+            i += 2;
+        } else {
+            w += t.substr(i, dl);
+            i += dl;
+        }
+    }
+    return w;
+}
+
 std::string PoleCsv(std::string_view t) {
-    const bool cytat = t.find_first_of(",\"\r\n") != std::string_view::npos ||
+    constexpr char Specjalne[] = {SeparatorCsv, '"', '\r', '\n', '\0'};
+    const bool cytat = t.find_first_of(Specjalne) != std::string_view::npos ||
                        (!t.empty() && (t.front() == ' ' || t.back() == ' '));
     if (!cytat) return std::string(t);
     std::string w = "\"";
@@ -30,6 +72,12 @@ std::string PoleCsv(std::string_view t) {
     }
     w += '"';
     return w;
+}
+
+std::string BezFormuly(std::string_view t) {
+    if (!t.empty() && std::string_view("=+-@\t\r").find(t.front()) != std::string_view::npos)
+        return "'" + std::string(t);
+    return std::string(t);
 }
 
 std::string NapisJson(std::string_view t) {
@@ -56,24 +104,6 @@ std::string NapisJson(std::string_view t) {
     return w;
 }
 
-std::string BezZnakowSterujacych(std::string_view t) {
-    std::string w;
-    w.reserve(t.size());
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const auto u = static_cast<unsigned char>(t[i]);
-        if (u < 0x20 || u == 0x7F) {
-            w += '?';
-        } else if (u == 0xC2 && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(t[i + 1]) <= 0x9F) {
-            w += '?';
-            ++i;
-        } else {
-            w += t[i];
-        }
-    }
-    return w;
-}
-
 namespace {
 
 void WypiszTabele(const Tabela& t, std::ostream& out) {
@@ -85,7 +115,7 @@ void WypiszTabele(const Tabela& t, std::ostream& out) {
     for (const auto& w : t.wiersze) {
         auto& tw = teksty.emplace_back();
         for (std::size_t k = 0; k < t.kolumny.size(); ++k) {
-            tw.push_back(k < w.size() ? BezZnakowSterujacych(TekstKomorki(w[k])) : std::string());
+            tw.push_back(k < w.size() ? TekstBezpieczny(TekstKomorki(w[k])) : std::string());
             szer[k] = std::max(szer[k], SzerokoscUtf8(tw.back()));
         }
     }
@@ -116,20 +146,17 @@ void WypiszTabele(const Tabela& t, std::ostream& out) {
 }
 
 void WypiszCsv(const Tabela& t, std::ostream& out) {
+    out << "\xEF\xBB\xBF";
     for (std::size_t k = 0; k < t.kolumny.size(); ++k)
-        out << (k ? "," : "") << PoleCsv(t.kolumny[k].naglowek);
-    out << '\n';
+        out << (k ? ";" : "") << PoleCsv(t.kolumny[k].naglowek);
+    out << "\r\n";
     for (const auto& w : t.wiersze) {
         for (std::size_t k = 0; k < t.kolumny.size(); ++k) {
-            std::string tekst = k < w.size() ? TekstKomorki(w[k]) : std::string();
-            // A student's text that a spreadsheet would take for a formula
-            // ("=...", "+...", "-...", "@...") is kept as text.
-            if (k < w.size() && std::holds_alternative<std::string>(w[k]) && !tekst.empty() &&
-                std::string_view("=+-@\t\r").find(tekst.front()) != std::string_view::npos)
-                tekst.insert(0, 1, '\'');
-            out << (k ? "," : "") << PoleCsv(tekst);
+            std::string tekst = k < w.size() ? TekstBezpieczny(TekstKomorki(w[k])) : std::string();
+            if (k < w.size() && std::holds_alternative<std::string>(w[k])) tekst = BezFormuly(tekst);
+            out << (k ? ";" : "") << PoleCsv(tekst);
         }
-        out << '\n';
+        out << "\r\n";
     }
 }
 
@@ -143,7 +170,7 @@ void WypiszJson(const Tabela& t, std::ostream& out) {
             const Komorka pusta;
             const Komorka& c = k < w.size() ? w[k] : pusta;
             if (const auto* s = std::get_if<std::string>(&c))
-                out << NapisJson(*s);
+                out << NapisJson(TekstBezpieczny(*s));
             else if (const auto* n = std::get_if<long long>(&c))
                 out << *n;
             else if (const auto* b = std::get_if<bool>(&c))

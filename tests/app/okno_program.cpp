@@ -135,15 +135,15 @@ TEST(Program, OknaRoboczeWracajaDoGlownegoIZachowujaStan) {
     p.glowne.show();
 
     Otworz(
-        p, p.glowne.BitBtn1, &p.oknoPM, [&] { p.pm.UstawPole(3, pole::S1, "OLR"); },
+        p, p.glowne.przyciskPM, &p.oknoPM, [&] { p.pm.UstawPole(3, pole::S1, "OLR"); },
         p.oknoPM.przyciskWyjscie);
     Otworz(
-        p, p.glowne.BitBtn2, &p.oknoPAO, [&] { p.pao.Ustaw(7, 0x1234, FormatKomorki::DA); },
+        p, p.glowne.przyciskPAO, &p.oknoPAO, [&] { p.pao.Ustaw(7, 0x1234, FormatKomorki::DA); },
         p.oknoPAO.przyciskWyjscie);
 
     // The run window shows both memories in views of its own; the editors keep theirs.
     Otworz(
-        p, p.glowne.BitBtn3, &p.praca,
+        p, p.glowne.przyciskUruchom, &p.praca,
         [&] {
             EXPECT_EQ(p.praca.TabelaPM()->window(), &p.praca);
             EXPECT_EQ(p.praca.TabelaPAO()->window(), &p.praca);
@@ -161,10 +161,10 @@ TEST(Program, OknaRoboczeWracajaDoGlownegoIZachowujaStan) {
 
     // Back in the editors, with their contents kept.
     Otworz(
-        p, p.glowne.BitBtn1, &p.oknoPM, [&] { EXPECT_EQ(TekstKomorki(p.oknoPM.TabelaPM(), 3, 1), "OLR"); },
+        p, p.glowne.przyciskPM, &p.oknoPM, [&] { EXPECT_EQ(TekstKomorki(p.oknoPM.TabelaPM(), 3, 1), "OLR"); },
         p.oknoPM.przyciskWyjscie);
     Otworz(
-        p, p.glowne.BitBtn2, &p.oknoPAO,
+        p, p.glowne.przyciskPAO, &p.oknoPAO,
         [&] { EXPECT_EQ(TekstKomorki(p.oknoPAO.TabelaPAO(), 7, 2), "1234"); }, p.oknoPAO.przyciskWyjscie);
     EXPECT_EQ(p.pm.CzytajPole(3, pole::S1), "OLR");
 }
@@ -181,7 +181,7 @@ TEST(Program, ZamkniecieZapisujePodsumowanieDoPisanegoLogu) {
     p.stan[rej::OCENA] = 4;
     p.stan.LiczbaBledow = 3;
     p.glowne.show();
-    Kliknij(p.glowne.BitBtn4);
+    Kliknij(p.glowne.przyciskWyjscie);
 
     const int pierwszy = PlikZapisow::ZnajdzPoczatekLogu(plik, 2);
     ASSERT_GT(pierwszy, 0);
@@ -261,7 +261,7 @@ TEST(Program, ZamkniecieZNiezapisanaPamieciaPyta) {
 
         p.glowne.show();
         s.pow.odpowiedzi = {false};
-        Kliknij(p.glowne.BitBtn4);
+        Kliknij(p.glowne.przyciskWyjscie);
         const auto pytania = s.pow.teksty();
         if (!c.pyta) {
             EXPECT_TRUE(pytania.empty()) << c.co;
@@ -323,7 +323,7 @@ TEST(KoniecSesji, PytanieStoiNadWidocznymOknem) {
     p.pm.UstawPole(0, pole::S1, "OLR");
     bool mozna = true;
     Otworz(
-        p, p.glowne.BitBtn1, &p.oknoPM,
+        p, p.glowne.przyciskPM, &p.oknoPM,
         [&] {
             s.pow.odpowiedzi = {false};
             mozna = koniec.ZakonczSesje(true);
@@ -405,7 +405,7 @@ TEST(Program, EnterNaPrzyciskuIEnterWOkniePracy) {
     Stanowisko s;
     Program& p = s.program;
     p.glowne.show();
-    p.glowne.BitBtn3->setFocus(); // "Uruchom", reached by Tab
+    p.glowne.przyciskUruchom->setFocus(); // "Uruchom", reached by Tab
 
     int pauz = 0, enterow = 0;
     QString cykle;
@@ -421,7 +421,7 @@ TEST(Program, EnterNaPrzyciskuIEnterWOkniePracy) {
         cykle = p.praca.Pole(pole_statusu::Cykl)->text();
         Kliknij(p.praca.BitBtn2);
     });
-    Nacisnij(p.glowne.BitBtn3, Qt::Key_Return);
+    Nacisnij(p.glowne.przyciskUruchom, Qt::Key_Return);
     EXPECT_GT(pauz, 0) << "the run window opened by Enter and MIKRO paused";
     EXPECT_EQ(enterow, pauz) << "Enter pressed while a button had the focus";
     EXPECT_EQ(cykle, "1") << "Enter never started another cycle";
@@ -553,9 +553,9 @@ TEST_F(PlikZZewnatrz, OtwieraOknoOdczytuNaStronieOknaZPrzodu) {
         QWidget* okno;
         QPushButton* zamknij;
         Strona strona;
-    } okna[] = {{p.glowne.BitBtn1, &p.oknoPM, p.oknoPM.przyciskWyjscie, Strona::PM},
-                {p.glowne.BitBtn2, &p.oknoPAO, p.oknoPAO.przyciskWyjscie, Strona::PAO},
-                {p.glowne.BitBtn3, &p.praca, p.praca.BitBtn2, Strona::Logi}};
+    } okna[] = {{p.glowne.przyciskPM, &p.oknoPM, p.oknoPM.przyciskWyjscie, Strona::PM},
+                {p.glowne.przyciskPAO, &p.oknoPAO, p.oknoPAO.przyciskWyjscie, Strona::PAO},
+                {p.glowne.przyciskUruchom, &p.praca, p.praca.BitBtn2, Strona::Logi}};
     for (const auto& w : okna) {
         OdpowiedzOPliku wOknie;
         Otworz(
@@ -635,7 +635,7 @@ TEST_F(PlikZZewnatrz, WCzasieCykluOtwieraSiePoJegoKoncu) {
         EXPECT_TRUE(CzekajAz([&] { return poCyklu; }));
         Kliknij(p.praca.BitBtn2);
     });
-    Kliknij(p.glowne.BitBtn3);
+    Kliknij(p.glowne.przyciskUruchom);
     EXPECT_EQ(odpowiedzi, 1);
     EXPECT_TRUE(przyjety) << "taken at once, so that the second start does not report a refusal";
     EXPECT_FALSE(widocznyWCyklu);
@@ -661,7 +661,7 @@ TEST_F(PlikZZewnatrz, UwagiLoguWCykluPoZatrzymaniu) {
         });
         Kliknij(p.praca.BitBtn2);
     });
-    Kliknij(p.glowne.BitBtn3);
+    Kliknij(p.glowne.przyciskUruchom);
     ASSERT_EQ(s.pow.zdarzenia.size(), przed + 1) << "the same failure told once";
     EXPECT_EQ(s.pow.zdarzenia.back().rodzaj, Zdarzenie::Informacja);
     EXPECT_EQ(s.pow.zdarzenia.back().tekst, TekstBleduPliku(BladPliku(BladPliku::Rodzaj::Zapis, zapisy)));
@@ -699,7 +699,7 @@ TEST(Program, PamiecOdczytanaZPlikuZZewnatrzZamykaSieBezPytania) {
         if (strona == Strona::PM)
             czytaj();
         else
-            Otworz(p, p.glowne.BitBtn2, &p.oknoPAO, czytaj, p.oknoPAO.przyciskWyjscie);
+            Otworz(p, p.glowne.przyciskPAO, &p.oknoPAO, czytaj, p.oknoPAO.przyciskWyjscie);
         ASSERT_TRUE(otwarto) << int(strona);
         if (strona == Strona::PM)
             ASSERT_EQ(p.pm.CzytajPole(3, pole::S1), "OLR");
@@ -707,7 +707,7 @@ TEST(Program, PamiecOdczytanaZPlikuZZewnatrzZamykaSieBezPytania) {
             ASSERT_EQ(p.pao.Czytaj(9).slowo, 0x0042);
 
         s.pow.zdarzenia.clear();
-        Kliknij(p.glowne.BitBtn4);
+        Kliknij(p.glowne.przyciskWyjscie);
         EXPECT_TRUE(s.pow.teksty().empty()) << "asked after a read, page " << int(strona);
         EXPECT_FALSE(p.glowne.isVisible()) << int(strona);
     }

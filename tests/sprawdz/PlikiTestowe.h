@@ -2,6 +2,7 @@
 // Small slot files for the checker's tests: the example file, a student's
 // file with work logs, a damaged and a foreign file, and microprograms
 // written row by row.
+#include "core/Kodowanie.h"
 #include "core/Ocena.h"
 #include "core/Pola.h"
 #include "pao/PrzykladoweProgramy.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +81,40 @@ inline void ZapiszPlikUszkodzony(const std::filesystem::path& wzor, const std::f
     auto b = CzytajCalyPlik(wzor);
     b.resize(5000);
     ZapiszCalyPlik(plik, b);
+}
+
+// A log written as raw text (Windows-1250 bytes, lines ending with CR)
+// into the next free blocks of the file, 2000 bytes a block.
+inline void ZapiszLogTekstem(const std::filesystem::path& plik, int numer, std::string_view opis,
+                             std::string_view tekst) {
+    namespace pz = PlikZapisow;
+    ASSERT_EQ(pz::PrzydzielLog(plik, numer, opis, true), pz::Przydzial::Przydzielono);
+    do {
+        const int k = pz::BlokDlaLogu(pz::CzytajKatalog(plik), numer);
+        ASSERT_GT(k, 0);
+        pz::BlokLogu b{};
+        const std::size_t n = std::min(tekst.size(), pz::RozmiarBloku);
+        std::copy_n(tekst.data(), n, b.begin());
+        pz::ZapiszBlok(plik, k, {static_cast<std::uint8_t>(numer), static_cast<std::uint16_t>(n)}, b);
+        tekst.remove_prefix(n);
+    } while (!tekst.empty());
+}
+
+// The text of a log as the writer lays it out: header with the date text,
+// `cykle` cycle separators, `bledy` error lines, and the summary when
+// `ocena` is given (grade, then error count).
+inline std::string TekstLogu(std::string_view data, int cykle, int bledy, std::optional<int> ocena = 5,
+                             bool niedostateczna = false) {
+    std::string t = "\rLog zapisano we Wtorek,  " + std::string(data) + "\r";
+    for (int c = 0; c < cykle; ++c)
+        t += "\r-------------------- " + std::to_string(c) + " --------------------\rTAKT=1\t";
+    for (int b = 0; b < bledy; ++b)
+        t += "\rA:=0000000000000000   \t***** BŁĄD *****\t";
+    if (niedostateczna) t += "\r\tOCENA NIEDOSTATECZNA !!!!";
+    if (ocena)
+        t += "\r\r" + std::string(60, '*') + "\r Symulację zakończono o godzinie 14:05:09.\r Ocena końcowa :\t" +
+             std::to_string(*ocena) + "\r Ilość błędów  :\t" + std::to_string(bledy);
+    return NaCp1250(t);
 }
 
 inline void ZapiszPlikObcy(const std::filesystem::path& plik) {
