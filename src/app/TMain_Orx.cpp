@@ -105,12 +105,12 @@ struct Przycisk {
     Miejsce miejsce;
 };
 constexpr Przycisk kPrzyciski[] = {
-    {&TMain_Orx::BitBtn1, "BitBtn1", "Pamięć Mikroprogramu", {23, 26, 199, 33}, 100, Miejsce::Okno},
-    {&TMain_Orx::BitBtn2, "BitBtn2", "Pamięć Operacyjna", {23, 74, 199, 33}, 200, Miejsce::Okno},
-    {&TMain_Orx::BitBtn3, "BitBtn3", "Uruchom", {23, 122, 199, 33}, 300, Miejsce::Okno},
-    {&TMain_Orx::BitBtn5, "BitBtn5", "O autorach", {23, 215, 199, 33}, 0, Miejsce::Okno},
-    {&TMain_Orx::BitBtn4, "BitBtn4", "&Wyjście", {23, 303, 199, 33}, 0, Miejsce::Okno},
-    {&TMain_Orx::BitBtn6, "BitBtn6", "OK", {32, 279, 161, 33}, 0, Miejsce::Panel},
+    {&TMain_Orx::przyciskPM, "BitBtn1", "Pamięć Mikroprogramu", {23, 26, 199, 33}, 100, Miejsce::Okno},
+    {&TMain_Orx::przyciskPAO, "BitBtn2", "Pamięć Operacyjna", {23, 74, 199, 33}, 200, Miejsce::Okno},
+    {&TMain_Orx::przyciskUruchom, "BitBtn3", "Uruchom", {23, 122, 199, 33}, 300, Miejsce::Okno},
+    {&TMain_Orx::przyciskOAutorach, "BitBtn5", "O autorach", {23, 215, 199, 33}, 0, Miejsce::Okno},
+    {&TMain_Orx::przyciskWyjscie, "BitBtn4", "&Wyjście", {23, 303, 199, 33}, 0, Miejsce::Okno},
+    {&TMain_Orx::przyciskOK, "BitBtn6", "OK", {32, 279, 161, 33}, 0, Miejsce::Panel},
 };
 
 // The makers' emblems: a large one and a small one beside the buttons, and
@@ -199,16 +199,16 @@ void TMain_Orx::zbuduj() {
     for (const Obraz& o : kObrazy)
         if (o.miejsce == Miejsce::Okno) (new Emblemat(o.rodzaj, this))->setGeometry(o.g);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(2);
-    Panel1->setGeometry(kPanel1);
-    Panel1->setAutoFillBackground(true);
+    panelAutorow = new QFrame(this);
+    panelAutorow->setObjectName(QStringLiteral("Panel1"));
+    panelAutorow->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panelAutorow->setLineWidth(2);
+    panelAutorow->setGeometry(kPanel1);
+    panelAutorow->setAutoFillBackground(true);
     for (const Obraz& o : kObrazy)
-        if (o.miejsce == Miejsce::Panel) (new Emblemat(o.rodzaj, Panel1))->setGeometry(o.g);
+        if (o.miejsce == Miejsce::Panel) (new Emblemat(o.rodzaj, panelAutorow))->setGeometry(o.g);
     for (const Napis& n : kNapisy) {
-        auto* l = new QLabel(QString::fromUtf8(n.tekst), Panel1);
+        auto* l = new QLabel(QString::fromUtf8(n.tekst), panelAutorow);
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(kNapisX, n.y, kNapisW, kNapisH);
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -219,20 +219,20 @@ void TMain_Orx::zbuduj() {
 
     for (const Przycisk& p : kPrzyciski) {
         auto* b = new QPushButton(QString::fromUtf8(p.napis),
-                                  p.miejsce == Miejsce::Panel ? static_cast<QWidget*>(Panel1) : this);
+                                  p.miejsce == Miejsce::Panel ? static_cast<QWidget*>(panelAutorow) : this);
         b->setObjectName(QString::fromLatin1(p.nazwa));
         b->setGeometry(p.g);
         if (p.pomoc) UstawKontekstPomocy(b, p.pomoc);
         this->*p.cel = b;
     }
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { OtworzOkno(PamiecMikroprogramu); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { OtworzOkno(PamiecOperacyjna); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { OtworzOkno(Uruchom); });
-    connect(BitBtn5, &QPushButton::clicked, this, &TMain_Orx::BitBtn5Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TMain_Orx::BitBtn4Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TMain_Orx::BitBtn6Click);
-    BitBtn6->installEventFilter(this);
-    Panel1->hide();
+    connect(przyciskPM, &QPushButton::clicked, this, [this] { OtworzOkno(PamiecMikroprogramu); });
+    connect(przyciskPAO, &QPushButton::clicked, this, [this] { OtworzOkno(PamiecOperacyjna); });
+    connect(przyciskUruchom, &QPushButton::clicked, this, [this] { OtworzOkno(Uruchom); });
+    connect(przyciskOAutorach, &QPushButton::clicked, this, &TMain_Orx::PokazAutorow);
+    connect(przyciskWyjscie, &QPushButton::clicked, this, &TMain_Orx::Wyjscie);
+    connect(przyciskOK, &QPushButton::clicked, this, &TMain_Orx::UkryjAutorow);
+    przyciskOK->installEventFilter(this);
+    panelAutorow->hide();
 
     if (QScreen* ekran = QGuiApplication::primaryScreen()) {
         const QRect obszar = ekran->availableGeometry();
@@ -259,15 +259,15 @@ void TMain_Orx::OtworzOkno(Okno ktore) {
     activateWindow();
 }
 
-void TMain_Orx::BitBtn5Click() {
-    Panel1->show();
-    Panel1->raise();
-    BitBtn6->setFocus(Qt::OtherFocusReason);
+void TMain_Orx::PokazAutorow() {
+    panelAutorow->show();
+    panelAutorow->raise();
+    przyciskOK->setFocus(Qt::OtherFocusReason);
 }
 
-void TMain_Orx::BitBtn6Click() {
-    BitBtn5->setFocus(Qt::OtherFocusReason);
-    Panel1->hide();
+void TMain_Orx::UkryjAutorow() {
+    przyciskOAutorach->setFocus(Qt::OtherFocusReason);
+    panelAutorow->hide();
 }
 
 bool TMain_Orx::zgoda() {
@@ -276,7 +276,7 @@ bool TMain_Orx::zgoda() {
     return zgodaDana_;
 }
 
-void TMain_Orx::BitBtn4Click() {
+void TMain_Orx::Wyjscie() {
     // Asked before the beeps: "Nie" leaves everything as it was.
     if (!zgoda()) return;
     Sygnal(powiadomienia_, 2);
@@ -285,13 +285,13 @@ void TMain_Orx::BitBtn4Click() {
 
 bool TMain_Orx::eventFilter(QObject* o, QEvent* e) {
     // The panel goes away as soon as its "OK" loses the focus in any way.
-    if (o == BitBtn6 && e->type() == QEvent::FocusOut) Panel1->hide();
+    if (o == przyciskOK && e->type() == QEvent::FocusOut) panelAutorow->hide();
     return QWidget::eventFilter(o, e);
 }
 
 void TMain_Orx::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && Panel1->isVisible()) {
-        BitBtn6Click();
+    if (e->key() == Qt::Key_Escape && panelAutorow->isVisible()) {
+        UkryjAutorow();
         return;
     }
     QWidget::keyPressEvent(e);

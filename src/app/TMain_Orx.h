@@ -43,13 +43,15 @@ public:
     // running (the question about unsaved memories).
     std::function<bool()> PrzedZamknieciem;
 
-    QPushButton* BitBtn1 = nullptr; // "Pamięć Mikroprogramu"
-    QPushButton* BitBtn2 = nullptr; // "Pamięć Operacyjna"
-    QPushButton* BitBtn3 = nullptr; // "Uruchom"
-    QPushButton* BitBtn4 = nullptr; // "&Wyjście"
-    QPushButton* BitBtn5 = nullptr; // "O autorach"
-    QPushButton* BitBtn6 = nullptr; // "OK" on the authors' panel
-    QFrame* Panel1 = nullptr;       // the authors' panel
+    // The controls by role; their object names are those of the window's
+    // layout table (in brackets).
+    QPushButton* przyciskPM = nullptr;        // [BitBtn1] "Pamięć Mikroprogramu"
+    QPushButton* przyciskPAO = nullptr;       // [BitBtn2] "Pamięć Operacyjna"
+    QPushButton* przyciskUruchom = nullptr;   // [BitBtn3] "Uruchom"
+    QPushButton* przyciskWyjscie = nullptr;   // [BitBtn4] "&Wyjście"
+    QPushButton* przyciskOAutorach = nullptr; // [BitBtn5] "O autorach"
+    QPushButton* przyciskOK = nullptr;        // [BitBtn6] "OK" on the authors' panel
+    QFrame* panelAutorow = nullptr;           // [Panel1] the authors' panel
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -57,9 +59,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void BitBtn5Click();
-    void BitBtn6Click();
-    void BitBtn4Click();
+    void PokazAutorow();
+    void UkryjAutorow();
+    void Wyjscie();
     void zbuduj();
 
     StanProcesora& stan_;

@@ -1,6 +1,8 @@
 #pragma once
 // The eleven microinstruction fields, their vocabularies with descriptions,
 // and the decoding of a microprogram row.
+#include "core/Kody.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -21,17 +23,52 @@ inline constexpr int Przesuniecie = 12;
 } // namespace pole
 
 // C1 indexes used by the rules of the cycle and the editor.
-inline constexpr int C1_SHT = 5;
-inline constexpr int C1_END = 7;
+inline constexpr int C1_SHT = kod::c1::SHT;
+inline constexpr int C1_END = kod::c1::END;
 
-struct HasloSlownika {
-    std::string_view mnemonik;
-    std::string_view opis;
+// Clock phases as bits, bit n for TAKT n.
+inline constexpr std::uint8_t T1 = 1 << 1, T2 = 1 << 2, T5 = 1 << 5, T6 = 1 << 6, T7 = 1 << 7;
+
+// The phases a mnemonic acts in; `zSHT` when C1 SHT moves it (0: the same).
+struct Takty {
+    std::uint8_t zwykle = 0;
+    std::uint8_t zSHT = 0;
+    bool operator==(const Takty&) const = default;
 };
+
+// What other parts need to know of a mnemonic (bits of HasloSlownika::fakty).
+namespace fakt {
+inline constexpr std::uint8_t WystawiaBUS = 1; // puts a register on the bus
+inline constexpr std::uint8_t CzytaBUS = 2;    // takes its value from the bus
+inline constexpr std::uint8_t LadujeLALU = 4;  // loads an ALU input latch
+inline constexpr std::uint8_t LadujeRALU = 8;
+inline constexpr std::uint8_t CzytaLALU = 16; // the ALU operation reads the latch
+inline constexpr std::uint8_t CzytaRALU = 32;
+} // namespace fakt
+
+// "No register": an action that changes none the cycle would not change anyway.
+inline constexpr int BezRejestru = -1;
+
+// One vocabulary entry with everything said about it.
+struct HasloSlownika {
+    int kod; // its index in the vocabulary, from Kody.h
+    std::string_view mnemonik;
+    std::string_view opis;    // the work log's and the printout's description
+    std::string_view pozycja; // the inserter's item text, also the run window's field panel
+    Takty takty;              // when it acts (the help's field reference)
+    std::uint8_t fakty;       // fakt:: bits
+    int rejestr;              // the register its action changes, or BezRejestru
+    std::string_view zdanie;  // the help's sentence on what it does
+};
+
+// The help's phase text: "1", "1 i 7", "6 (z SHT: 7)".
+std::string TekstTaktow(Takty t);
 
 // Vocabulary of field 1 to 10 (entry k-1 holds index k). For field 4 the
 // shift vocabulary when `przesuniecia`; field 12 is the shift vocabulary too.
 std::span<const HasloSlownika> Slownik(int pole, bool przesuniecia = false);
+// Entry `indeks` of that vocabulary, or nullptr outside it.
+const HasloSlownika* Haslo(int pole, int indeks, bool przesuniecia = false);
 
 // Header text of field 1 to 11 ("S1" ... "Test", "ALU", "NA"); "Adres" for 0.
 std::string_view NaglowekPola(int pole);

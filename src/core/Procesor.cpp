@@ -239,17 +239,17 @@ template <class W> void ProcesorZWidokiem<W>::Dalej() {
             WykonajD1(m[pole::D1]);
             PO(4)
         }
-        if (c1 == C1_SHT) {
+        if (c1 == kod::c1::SHT) {
             ZNOWU(5, WykonajPrzesuniecie(m[pole::D2]))
         }
-        if (c2 == 11) {
+        if (c2 == kod::c2::OPC) {
             WykonajC2(c2);
             p.nastepnyPrzezTest = false;
             p.adresOPC = AdresOPC();
-        } else if (c2 == 12) {
+        } else if (c2 == kod::c2::CEA) {
             WykonajC2(c2);
             ZNOWU(6, AdresEfektywny())
-        } else if (c1 != 0 && c1 != C1_END) {
+        } else if (c1 != 0 && c1 != kod::c1::END) {
             WykonajC1(c1);
             PO(7)
         }
@@ -261,7 +261,7 @@ template <class W> void ProcesorZWidokiem<W>::Dalej() {
         PauzaGdyAktywna();
         PO(8)
         s.AktywnoscFazy = false;
-        if (c1 != C1_SHT && m[pole::ALU] != 0) {
+        if (c1 != kod::c1::SHT && m[pole::ALU] != 0) {
             ZNOWU(9, WykonajALU(m[pole::ALU]))
         }
         AktualizujRejestr(rej::INT);
@@ -278,8 +278,8 @@ template <class W> void ProcesorZWidokiem<W>::Dalej() {
         // TAKT 6.
         Ustaw(rej::TAKT, 6);
         AktualizujRejestr(rej::TAKT);
-        if (c1 != C1_SHT) {
-            if (c1 == 2) {
+        if (c1 != kod::c1::SHT) {
+            if (c1 == kod::c1::RRC) {
                 ZNOWU(11, OdczytPamieci())
             }
             if (m[pole::S2] != 0) {
@@ -290,7 +290,7 @@ template <class W> void ProcesorZWidokiem<W>::Dalej() {
                 WykonajD23(pole::D2, m[pole::D2]);
                 PO(13)
             }
-            if (c2 >= 1 && c2 <= 10) {
+            if (c2 >= kod::c2::DLK && c2 <= kod::c2::RINT) {
                 WykonajC2(c2);
                 PO(14)
             }
@@ -316,28 +316,29 @@ template <class W> void ProcesorZWidokiem<W>::Dalej() {
             WykonajD23(pole::D3, m[pole::D3]);
             PO(17)
         }
-        if (c1 == C1_END) {
+        if (c1 == kod::c1::END) {
             if (p.nastepnyPrzezTest) WykonajC1(c1);
         } else {
-            if (c2 == 7) {
+            if (c2 == kod::c2::RA) {
                 Ustaw(rej::A, 0);
                 AktualizujRejestr(rej::A);
                 PO(18)
-            } else if (c2 == 8) {
+            } else if (c2 == kod::c2::RMQ) {
                 Ustaw(rej::MQ, 0);
                 AktualizujRejestr(rej::MQ);
                 PO(19)
-            } else if (c2 == 10) {
+            } else if (c2 == kod::c2::RINT) {
                 Ustaw(rej::INT, 0);
-            } else if (c2 == 13) {
+            } else if (c2 == kod::c2::ENI) {
                 if (widok_->PrzerwaniaDozwolone()) UzbrojPrzerwania();
             }
-            if (c2 == 7 || c2 == 8 || c2 == 10 || c2 == 13) WykonajC2(c2);
-            if (c1 == C1_SHT && c2 != 0) {
+            if (c2 == kod::c2::RA || c2 == kod::c2::RMQ || c2 == kod::c2::RINT || c2 == kod::c2::ENI)
+                WykonajC2(c2);
+            if (c1 == kod::c1::SHT && c2 != 0) {
                 WykonajC2(c2);
                 PO(20)
             }
-            if (c1 == 1) {
+            if (c1 == kod::c1::CWC) {
                 ZNOWU(21, ZapisPamieci())
             }
         }

@@ -10,6 +10,8 @@
 
 namespace kantrix {
 
+using namespace kod;
+
 namespace {
 
 constexpr std::uint16_t Znak = 0x8000;
@@ -57,7 +59,7 @@ template <class W> void ProcesorZWidokiem<W>::WykonajS1(int indeks) {
         int cel, zrodlo;
     } akcje[] = {{rej::LALU, rej::RI}, {rej::BUS, rej::LR}, {rej::BUS, rej::RR}, {rej::BUS, rej::RAE},
                  {rej::LALU, rej::A},  {rej::RALU, rej::X}, {rej::BUS, rej::X}};
-    if (indeks < 1 || indeks > 7) return;
+    if (indeks < 1 || indeks > s1::Liczba) return;
     const auto a = akcje[indeks - 1];
     stan_[a.cel] = stan_[a.zrodlo];
     AktualizujRejestr(a.cel);
@@ -66,15 +68,15 @@ template <class W> void ProcesorZWidokiem<W>::WykonajS1(int indeks) {
 template <class W> void ProcesorZWidokiem<W>::WykonajD1(int indeks) {
     Protokol(pole::D1, indeks, pole::D1);
     switch (indeks) {
-    case 1:
+    case d1::ILK:
         Ustaw(rej::LK, stan_[rej::BUS] & 127);
         AktualizujRejestr(rej::LK);
         break;
-    case 2:
+    case d1::IRAP:
         stan_[rej::RAP] = stan_[rej::BUS];
         AktualizujRejestr(rej::RAP);
         break;
-    case 3:
+    case d1::OXE:
         stan_[rej::RALU] = stan_[rej::X];
         AktualizujRejestr(rej::RALU);
         break;
@@ -89,7 +91,7 @@ template <class W> void ProcesorZWidokiem<W>::WykonajS2(int indeks) {
     } akcje[] = {{rej::RAE, rej::aa},  {rej::BUS, rej::RR}, {rej::BUS, rej::RI}, {rej::BUS, rej::RAE},
                  {rej::BUS, rej::A},   {rej::BUS, rej::MQ}, {rej::BUS, rej::X},  {rej::BUS, rej::ALU},
                  {rej::LALU, rej::RI}, {rej::LALU, rej::A}, {rej::RALU, rej::X}};
-    if (indeks < 1 || indeks > 11) return;
+    if (indeks < 1 || indeks > s2::Liczba) return;
     const auto a = akcje[indeks - 1];
     stan_[a.cel] = stan_[a.zrodlo];
     AktualizujRejestr(a.cel);
@@ -101,7 +103,7 @@ template <class W> void ProcesorZWidokiem<W>::WykonajS3(int indeks) {
         int cel, zrodlo;
     } akcje[] = {{rej::BUS, rej::RI}, {rej::BUS, rej::LR},  {rej::BUS, rej::A}, {rej::BUS, rej::RAE},
                  {rej::BUS, rej::MQ}, {rej::BUS, rej::RBP}, {rej::RALU, rej::X}};
-    if (indeks < 1 || indeks > 7) return;
+    if (indeks < 1 || indeks > s3::Liczba) return;
     const auto a = akcje[indeks - 1];
     stan_[a.cel] = stan_[a.zrodlo];
     AktualizujRejestr(a.cel);
@@ -122,28 +124,28 @@ template <class W> void ProcesorZWidokiem<W>::WykonajD23(int pole, int indeks) {
     const std::int16_t bus = s[rej::BUS];
     int cel = -1;
     switch (indeks) {
-    case 1:
+    case d3::ILR:
         s[rej::LR] = bus;
         LimitLR();
         cel = rej::LR;
         break;
-    case 2: s[cel = rej::X] = bus; break;
-    case 3: s[cel = rej::RALU] = bus; break;
-    case 4: s[cel = rej::RI] = bus; break;
-    case 5: s[cel = rej::RAE] = bus; break;
-    case 6: s[cel = rej::A] = bus; break;
-    case 7: s[cel = rej::MQ] = bus; break;
-    case 8: s[cel = rej::RALU] = s[rej::X]; break;
-    case 9:
+    case d3::IX: s[cel = rej::X] = bus; break;
+    case d3::IBE: s[cel = rej::RALU] = bus; break;
+    case d3::IRI: s[cel = rej::RI] = bus; break;
+    case d3::IBI: s[cel = rej::RAE] = bus; break;
+    case d3::IA: s[cel = rej::A] = bus; break;
+    case d3::IMQ: s[cel = rej::MQ] = bus; break;
+    case d3::OXE: s[cel = rej::RALU] = s[rej::X]; break;
+    case d3::NSI:
         Ustaw(rej::LR, s[rej::LR] + 1);
         LimitLR();
         cel = rej::LR;
         break;
-    case 10: s[cel = rej::ZNAK] = Ujemne(Slowo(s[rej::A])) ? 1 : 0; break;
-    case 11: s[cel = rej::ZNAK] = Ujemne(Slowo(s[rej::X])) ? 1 : 0; break;
+    case d3::IAS: s[cel = rej::ZNAK] = Ujemne(Slowo(s[rej::A])) ? 1 : 0; break;
+    case d3::SGN: s[cel = rej::ZNAK] = Ujemne(Slowo(s[rej::X])) ? 1 : 0; break;
     default:
         if (pole != pole::D3) return;
-        if (indeks == 12) {
+        if (indeks == d3::IRR) {
             s[cel = rej::RR] = bus;
             const std::uint16_t w = Slowo(bus);
             if (OP(bus) != 0) {
@@ -155,7 +157,7 @@ template <class W> void ProcesorZWidokiem<W>::WykonajD23(int pole, int indeks) {
                 s[rej::RR_S] = 0;
                 s[rej::RR_I] = 1;
             }
-        } else if (indeks == 13 || indeks == 14) {
+        } else if (indeks == d3::IRBP || indeks == d3::SRBP) {
             s[cel = rej::RBP] = bus;
         }
         break;
@@ -225,23 +227,23 @@ template <class W> void ProcesorZWidokiem<W>::WykonajALU(int indeks) {
         off = NadmiarOdejmowania(x, y, w);
     };
     switch (indeks) {
-    case 1: dodaj(a, b); break;
-    case 2: odejmij(a, b); break;
-    case 3: w = static_cast<std::uint16_t>(~b + 1); break;
-    case 4: w = static_cast<std::uint16_t>(~a + 1); break;
-    case 5: w = a | b; break;
-    case 6: w = a & b; break;
-    case 7: w = a ^ b; break;
-    case 8: w = static_cast<std::uint16_t>(~a); break;
-    case 9: w = static_cast<std::uint16_t>(~b); break;
-    case 10: w = a; break;
-    case 11: w = b; break;
-    case 12: dodaj(a, 1); break;
-    case 13: dodaj(1, b); break;
-    case 14: odejmij(a, 1); break;
-    case 15: odejmij(b, 1); break;
-    case 16: w = 1; break;
-    case 17: w = 0; break;
+    case alu::ADS: dodaj(a, b); break;
+    case alu::SUS: odejmij(a, b); break;
+    case alu::CMX: w = static_cast<std::uint16_t>(~b + 1); break;
+    case alu::CMA: w = static_cast<std::uint16_t>(~a + 1); break;
+    case alu::OR: w = a | b; break;
+    case alu::AND: w = a & b; break;
+    case alu::EOR: w = a ^ b; break;
+    case alu::NOTL: w = static_cast<std::uint16_t>(~a); break;
+    case alu::NOTR: w = static_cast<std::uint16_t>(~b); break;
+    case alu::L: w = a; break;
+    case alu::R: w = b; break;
+    case alu::INCL: dodaj(a, 1); break;
+    case alu::INLK: dodaj(1, b); break;
+    case alu::DECL: odejmij(a, 1); break;
+    case alu::DELK: odejmij(b, 1); break;
+    case alu::ONE: w = 1; break;
+    case alu::ZERO: w = 0; break;
     default: return;
     }
     if (off >= 0) {
@@ -264,7 +266,7 @@ template <class W> void ProcesorZWidokiem<W>::ZnakALU() {
 template <class W> void ProcesorZWidokiem<W>::WykonajPrzesuniecie(int indeks) {
     if (podkrok_ != 0) {
         // Called again after A's question (1) or after MQ's (2).
-        const bool mq = podkrok_ == 1 && (indeks == 3 || indeks == 4);
+        const bool mq = podkrok_ == 1 && (indeks == przes::LRQ || indeks == przes::LLQ);
         podkrok_ = 0;
         if (mq) {
             stan_[rej::MQ] = odlozone_;
@@ -280,19 +282,19 @@ template <class W> void ProcesorZWidokiem<W>::WykonajPrzesuniecie(int indeks) {
     const std::uint16_t a = Slowo(s[rej::A]), mq = Slowo(s[rej::MQ]);
     std::uint16_t na = a, nmq = mq;
     switch (indeks) {
-    case 1: na = static_cast<std::uint16_t>((a << 1) | (a & Znak)); break;
-    case 2: na = static_cast<std::uint16_t>((a >> 1) | (a & Znak)); break;
-    case 3:
+    case przes::ALA: na = static_cast<std::uint16_t>((a << 1) | (a & Znak)); break;
+    case przes::ARA: na = static_cast<std::uint16_t>((a >> 1) | (a & Znak)); break;
+    case przes::LRQ:
         na = a >> 1;
         nmq = static_cast<std::uint16_t>((mq >> 1) | ((a & 1) << 15));
         break;
-    case 4:
+    case przes::LLQ:
         na = static_cast<std::uint16_t>((a << 1) | (mq >> 15));
         nmq = static_cast<std::uint16_t>(mq << 1);
         break;
-    case 5: na = static_cast<std::uint16_t>(a << 1); break;
-    case 6: na = a >> 1; break;
-    case 7: na = static_cast<std::uint16_t>((a << 1) | (a >> 15)); break;
+    case przes::LLA: na = static_cast<std::uint16_t>(a << 1); break;
+    case przes::LRA: na = a >> 1; break;
+    case przes::LCA: na = static_cast<std::uint16_t>((a << 1) | (a >> 15)); break;
     default: return;
     }
     s[rej::A] = static_cast<std::int16_t>(na);
@@ -301,7 +303,7 @@ template <class W> void ProcesorZWidokiem<W>::WykonajPrzesuniecie(int indeks) {
     AktualizujRejestr(rej::A);
     if (zatrzymany_) return;
     podkrok_ = 0;
-    if (indeks == 3 || indeks == 4) {
+    if (indeks == przes::LRQ || indeks == przes::LLQ) {
         s[rej::MQ] = static_cast<std::int16_t>(nmq);
         podkrok_ = 2;
         AktualizujRejestr(rej::MQ);
@@ -316,16 +318,16 @@ template <class W> void ProcesorZWidokiem<W>::WykonajPrzesuniecie(int indeks) {
 template <class W> void ProcesorZWidokiem<W>::WykonajC1(int indeks) {
     Protokol(pole::C1, indeks, pole::C1);
     switch (indeks) {
-    case 1:
-    case 2:
+    case c1::CWC:
+    case c1::RRC:
         Ustaw(rej::MAV, 0);
         AktualizujRejestr(rej::MAV);
         break;
-    case 3:
+    case c1::MUL:
         Ustaw(rej::LK, 16);
         AktualizujRejestr(rej::LK);
         break;
-    case 4:
+    case c1::DIV:
         Ustaw(rej::LK, 15);
         AktualizujRejestr(rej::LK);
         break;
@@ -337,29 +339,29 @@ template <class W> void ProcesorZWidokiem<W>::WykonajC2(int indeks) {
     Protokol(pole::C2, indeks, pole::C2);
     StanProcesora& s = stan_;
     switch (indeks) {
-    case 1:
+    case c2::DLK:
         Ustaw(rej::LK, (s[rej::LK] - 1) % 127);
         AktualizujRejestr(rej::LK);
         break;
-    case 2:
-    case 3:
-        Ustaw(rej::OFF, indeks == 2 ? 1 : 0);
+    case c2::SOFF:
+    case c2::ROFF:
+        Ustaw(rej::OFF, indeks == c2::SOFF ? 1 : 0);
         AktualizujRejestr(rej::OFF);
         break;
-    case 4:
-    case 5:
-        Ustaw(rej::XRO, indeks == 4 ? 1 : 0);
+    case c2::SXRO:
+    case c2::RXRO:
+        Ustaw(rej::XRO, indeks == c2::SXRO ? 1 : 0);
         AktualizujRejestr(rej::XRO);
         break;
-    case 6:
+    case c2::DRI:
         Ustaw(rej::RI, s[rej::RI] - 1);
         AktualizujRejestr(rej::RI);
         break;
-    case 9:
+    case c2::AQ16:
         Ustaw(rej::MQ, Ujemne(Slowo(s[rej::A])) ? (Slowo(s[rej::MQ]) & 0xFFFE) : (Slowo(s[rej::MQ]) | 1));
         AktualizujRejestr(rej::MQ);
         break;
-    case 10:
+    case c2::RINT:
         Ustaw(rej::INT, 0);
         AktualizujRejestr(rej::INT);
         break;
@@ -490,8 +492,8 @@ template <class W> void ProcesorZWidokiem<W>::WybierzNastepny(const Przebieg& p)
     };
     const std::int16_t a = s[rej::A], ri = s[rej::RI], lk = s[rej::LK];
     switch (test) {
-    case 1: skok(); break;
-    case 2:
+    case test::UNB: skok(); break;
+    case test::TINT:
         if (s[rej::INT] == 1) {
             Ustaw(rej::RAPS, 254);
             Ustaw(rej::INT, 0);
@@ -502,7 +504,7 @@ template <class W> void ProcesorZWidokiem<W>::WybierzNastepny(const Przebieg& p)
             wybierz(na == 0);
         }
         break;
-    case 3:
+    case test::TIND:
         if (s[rej::RR_I] == 0)
             Ustaw(rej::RAPS, OP(s[rej::RR]));
         else if (na == 0)
@@ -511,24 +513,24 @@ template <class W> void ProcesorZWidokiem<W>::WybierzNastepny(const Przebieg& p)
             skok();
         LimitRAPS();
         break;
-    case 4: wybierz(a < 0); break;
-    case 5: wybierz(ri < 0); break;
-    case 6: wybierz((s[rej::MQ] & 1) == 1); break;
-    case 7: wybierz(p.m[pole::C1] == C1_SHT ? lk != 0 : lk == 0); break;
-    case 8: wybierz(s[rej::ZNAK] != 0); break;
-    case 9: wybierz(s[rej::OFF] == 1); break;
-    case 10: wybierz(ri > 0); break;
-    case 11: {
+    case test::TAS: wybierz(a < 0); break;
+    case test::TXS: wybierz(ri < 0); break;
+    case test::TQ15: wybierz((s[rej::MQ] & 1) == 1); break;
+    case test::TLK: wybierz(p.m[pole::C1] == c1::SHT ? lk != 0 : lk == 0); break;
+    case test::TSD: wybierz(s[rej::ZNAK] != 0); break;
+    case test::TAO: wybierz(s[rej::OFF] == 1); break;
+    case test::TXP: wybierz(ri > 0); break;
+    case test::TXZ: {
         const int op = OP(s[rej::RR]);
         wybierz(op == 19 ? ri != 0 : op == 21 ? ri < 0 : true);
         break;
     }
-    case 12: wybierz(s[rej::XRO] != 0); break;
-    case 13: wybierz(a > 0); break;
-    case 14: wybierz(a != 0); break;
+    case test::TRIO: wybierz(s[rej::XRO] != 0); break;
+    case test::TAP: wybierz(a > 0); break;
+    case test::TAZ: wybierz(a != 0); break;
     default: wybierz(true); break;
     }
-    if (podkrok_ == 0 && p.m[pole::C1] == C1_END && s[rej::RAPS] == stary + 1) Ustaw(rej::RAPS, 0);
+    if (podkrok_ == 0 && p.m[pole::C1] == c1::END && s[rej::RAPS] == stary + 1) Ustaw(rej::RAPS, 0);
 }
 
 // The executors of both processor kinds (the class itself is instantiated
@@ -551,7 +553,7 @@ template <class W> void ProcesorZWidokiem<W>::WybierzNastepny(const Przebieg& p)
     template void ProcesorZWidokiem<W>::AdresEfektywny();                                                    \
     template void ProcesorZWidokiem<W>::AdresEfektywnySumator();                                             \
     template void ProcesorZWidokiem<W>::LimitRAPS();                                                         \
-    template void ProcesorZWidokiem<W>::WykonajTest(const ProcesorZWidokiem<W>::Przebieg&);                 \
+    template void ProcesorZWidokiem<W>::WykonajTest(const ProcesorZWidokiem<W>::Przebieg&);                  \
     template void ProcesorZWidokiem<W>::WybierzNastepny(const ProcesorZWidokiem<W>::Przebieg&);
 KANTRIX_WYKONAWCY(WidokProcesora)
 KANTRIX_WYKONAWCY(WidokBezEkranu)

@@ -2,8 +2,8 @@
 // layout: the page fills whatever size the user gives the window.
 #include "okna/TPomoc.h"
 
+#include "core/PrzewodnikPol.h"
 #include "okna/PomocQt.h"
-#include "run/PrzewodnikPol.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -25,38 +25,12 @@ std::string_view NazwaReguly(Regula r) {
 
 namespace {
 
-constexpr int C2_RA = 7, C2_RMQ = 8, C2_OPC = 11, C2_CEA = 12, C2_ENI = 13;
-constexpr int C1_CWC = 1, C1_RRC = 2, C1_MUL = 3, C1_DIV = 4;
-constexpr int TEST_UNB = 1, TEST_TINT = 2, TEST_TIND = 3;
+using namespace kod;
 
-// Which entries drive the bus, which take it, and which load an ALU latch.
-bool S1NaSzyne(int i) {
-    return i == 2 || i == 3 || i == 4 || i == 7;
-}
-bool S2NaSzyne(int i) {
-    return i >= 2 && i <= 8;
-}
-bool S3NaSzyne(int i) {
-    return i >= 1 && i <= 6;
-}
-bool D1ZSzyny(int i) {
-    return i == 1 || i == 2;
-}
-bool D2ZSzyny(int i) {
-    return i >= 1 && i <= 7;
-}
-bool D3ZSzyny(int i) {
-    return (i >= 1 && i <= 7) || i == 12 || i == 13 || i == 14;
-}
-
-// The latches an ALU operation reads.
-bool AluCzytaLALU(int i) {
-    return i == 1 || i == 2 || i == 4 || i == 5 || i == 6 || i == 7 || i == 8 || i == 10 || i == 12 ||
-           i == 14;
-}
-bool AluCzytaRALU(int i) {
-    return i == 1 || i == 2 || i == 3 || i == 5 || i == 6 || i == 7 || i == 9 || i == 11 || i == 13 ||
-           i == 15;
+// What the vocabulary records say of entry `k` of field `p` (fakt:: bits).
+bool Ma(int p, int k, std::uint8_t f) {
+    const HasloSlownika* h = Haslo(p, k);
+    return h != nullptr && (h->fakty & f) != 0;
 }
 
 struct Wiersz {
@@ -76,7 +50,7 @@ std::string Mnem(const Wiersz& w, int p) {
 // Every address the row can lead to.
 std::vector<int> Nastepne(const Wiersz& w, int r) {
     std::vector<int> a;
-    if (w.c2 == C2_OPC) {
+    if (w.c2 == c2::OPC) {
         for (int k = 1; k <= 47; ++k)
             a.push_back(k);
         return a;
@@ -85,16 +59,16 @@ std::vector<int> Nastepne(const Wiersz& w, int r) {
     auto po = [&](int cel) {
         if (cel > 255) cel = 255;
         // The END rule: an address of old + 1 becomes 0.
-        a.push_back(w.c1 == C1_END && cel == r + 1 ? 0 : cel);
+        a.push_back(w.c1 == c1::END && cel == r + 1 ? 0 : cel);
     };
     switch (w.test) {
     case 0: po(dalej); break;
-    case TEST_UNB: po(w.na); break;
-    case TEST_TINT:
+    case test::UNB: po(w.na); break;
+    case test::TINT:
         po(254);
         po(w.na == 0 ? dalej : w.na);
         break;
-    case TEST_TIND:
+    case test::TIND:
         for (int k = 1; k <= 31; ++k)
             po(k);
         po(w.na == 0 ? dalej : w.na);
@@ -124,9 +98,9 @@ std::vector<Ostrzezenie> Lint(const PamiecMikroprogramu& pm) {
         w.test = w.m[pole::TEST];
         w.na = w.m[pole::NA] & 255;
         w.naWpisane = !w.tekst[pole::NA].empty();
-        w.dostep = w.c1 == C1_CWC || w.c1 == C1_RRC;
-        w.c1Dziala = w.c2 != C2_OPC && w.c2 != C2_CEA;
-        if (w.c2 == C2_ENI) jestENI = true;
+        w.dostep = w.c1 == c1::CWC || w.c1 == c1::RRC;
+        w.c1Dziala = w.c2 != c2::OPC && w.c2 != c2::CEA;
+        if (w.c2 == c2::ENI) jestENI = true;
     }
 
     std::vector<Ostrzezenie> wynik;
@@ -162,7 +136,7 @@ std::vector<Ostrzezenie> Lint(const PamiecMikroprogramu& pm) {
         const Wiersz& w = wiersze[static_cast<std::size_t>(r)];
         if (w.pusty) continue;
         const Mikrorozkaz& m = w.m;
-        const bool sht = w.c1 == C1_SHT;
+        const bool sht = w.c1 == c1::SHT;
         const std::string_view tekstC1 = w.tekst[pole::C1];
 
         if (!osiagalny[static_cast<std::size_t>(r)])
@@ -183,7 +157,7 @@ std::vector<Ostrzezenie> Lint(const PamiecMikroprogramu& pm) {
                     "NA „" + std::string(na) + "” nie jest adresem od 0 do 255; działa jak 0");
 
         // Phase 1: S1 and D1 share the bus; the ALU of phase 2 reads the latches loaded here.
-        if (D1ZSzyny(m[pole::D1]) && !S1NaSzyne(m[pole::S1]))
+        if (Ma(pole::D1, m[pole::D1], fakt::CzytaBUS) && !Ma(pole::S1, m[pole::S1], fakt::WystawiaBUS))
             ostrzez(r, pole::D1, Regula::PustaSzyna,
                     Mnem(w, pole::D1) + ": w takcie 1 nic nie wystawia danych na BUS, cel otrzyma 0");
         const int alu = m[pole::ALU];
@@ -192,12 +166,13 @@ std::vector<Ostrzezenie> Lint(const PamiecMikroprogramu& pm) {
                 ostrzez(r, pole::ALU, Regula::PoleBezDzialania,
                         Mnem(w, pole::ALU) + ": przy C1 SHT ALU nie działa w takcie 2");
             } else {
-                const bool lalu = m[pole::S1] == 1 || m[pole::S1] == 5;
-                const bool ralu = m[pole::S1] == 6 || m[pole::D1] == 3;
-                if (AluCzytaLALU(alu) && !lalu)
+                const bool lalu = Ma(pole::S1, m[pole::S1], fakt::LadujeLALU);
+                const bool ralu = Ma(pole::S1, m[pole::S1], fakt::LadujeRALU) ||
+                                  Ma(pole::D1, m[pole::D1], fakt::LadujeRALU);
+                if (Ma(pole::ALU, alu, fakt::CzytaLALU) && !lalu)
                     ostrzez(r, pole::ALU, Regula::PustyZatrzask,
                             Mnem(w, pole::ALU) + ": LALU nie jest ładowany w takcie 1, operacja użyje 0");
-                if (AluCzytaRALU(alu) && !ralu)
+                if (Ma(pole::ALU, alu, fakt::CzytaRALU) && !ralu)
                     ostrzez(r, pole::ALU, Regula::PustyZatrzask,
                             Mnem(w, pole::ALU) + ": RALU nie jest ładowany w takcie 1, operacja użyje 0");
             }
@@ -212,43 +187,42 @@ std::vector<Ostrzezenie> Lint(const PamiecMikroprogramu& pm) {
                 ostrzez(r, pole::C1, Regula::PoleBezDzialania,
                         "C1 SHT bez przesunięcia w D2 niczego nie przesuwa");
         } else {
-            if (D2ZSzyny(m[pole::D2]) && !S2NaSzyne(m[pole::S2]))
+            if (Ma(pole::D2, m[pole::D2], fakt::CzytaBUS) && !Ma(pole::S2, m[pole::S2], fakt::WystawiaBUS))
                 ostrzez(r, pole::D2, Regula::PustaSzyna,
                         Mnem(w, pole::D2) + ": w takcie 6 nic nie wystawia danych na BUS, cel otrzyma 0");
-            const int s2 = m[pole::S2], d2 = m[pole::D2];
-            if (s2 >= 9 && s2 <= 11)
+            if (Ma(pole::S2, m[pole::S2], fakt::LadujeLALU | fakt::LadujeRALU))
                 ostrzez(r, pole::S2, Regula::ZatrzaskBezUzytku,
                         Mnem(w, pole::S2) +
                             ": zatrzask ALU ładowany w takcie 6 jest czyszczony, zanim ALU go użyje");
-            if (d2 == 3 || d2 == 8)
+            if (Ma(pole::D2, m[pole::D2], fakt::LadujeRALU))
                 ostrzez(r, pole::D2, Regula::ZatrzaskBezUzytku,
                         Mnem(w, pole::D2) + ": RALU ładowany w takcie 6 jest czyszczony, zanim ALU go użyje");
         }
-        if (D3ZSzyny(m[pole::D3]) && !S3NaSzyne(m[pole::S3]))
+        if (Ma(pole::D3, m[pole::D3], fakt::CzytaBUS) && !Ma(pole::S3, m[pole::S3], fakt::WystawiaBUS))
             ostrzez(r, pole::D3, Regula::PustaSzyna,
                     Mnem(w, pole::D3) + ": w takcie 7 nic nie wystawia danych na BUS, cel otrzyma 0");
-        if (m[pole::S3] == 7)
+        if (Ma(pole::S3, m[pole::S3], fakt::LadujeRALU))
             ostrzez(r, pole::S3, Regula::ZatrzaskBezUzytku,
                     Mnem(w, pole::S3) + ": RALU ładowany w takcie 7 jest czyszczony, zanim ALU go użyje");
-        if (m[pole::D3] == 3 || m[pole::D3] == 8)
+        if (Ma(pole::D3, m[pole::D3], fakt::LadujeRALU))
             ostrzez(r, pole::D3, Regula::ZatrzaskBezUzytku,
                     Mnem(w, pole::D3) + ": RALU ładowany w takcie 7 jest czyszczony, zanim ALU go użyje");
 
         // C1 hidden by OPC or CEA; END's limits on C2; OPC's on the next address.
         const bool ukrytyC1 = !w.c1Dziala;
-        if (ukrytyC1 && (w.c1 == C1_CWC || w.c1 == C1_RRC))
+        if (ukrytyC1 && (w.c1 == c1::CWC || w.c1 == c1::RRC))
             ostrzez(r, pole::C1, Regula::PoleBezDzialania,
                     Mnem(w, pole::C1) + ": przy C2 " + std::string(w.tekst[pole::C2]) +
                         " C1 nie działa w takcie 1: dostęp do pamięci się odbywa, ale MAV go nie pokazuje");
-        if (ukrytyC1 && (w.c1 == C1_MUL || w.c1 == C1_DIV))
+        if (ukrytyC1 && (w.c1 == c1::MUL || w.c1 == c1::DIV))
             ostrzez(r, pole::C1, Regula::PoleBezDzialania,
                     Mnem(w, pole::C1) + ": przy C2 " + std::string(w.tekst[pole::C2]) +
                         " C1 nie działa w takcie 1: LK nie zostanie ustawiony");
-        if (w.c1 == C1_END && (w.c2 == C2_RA || w.c2 == C2_RMQ || w.c2 == C2_ENI))
+        if (w.c1 == c1::END && (w.c2 == c2::RA || w.c2 == c2::RMQ || w.c2 == c2::ENI))
             ostrzez(r, pole::C2, Regula::PoleBezDzialania,
                     Mnem(w, pole::C2) + ": przy C1 END ta akcja C2 nie jest wykonywana");
-        if (w.c2 == C2_OPC) {
-            if (w.c1 == C1_END)
+        if (w.c2 == c2::OPC) {
+            if (w.c1 == c1::END)
                 ostrzez(r, pole::C1, Regula::PoleBezDzialania,
                         "C1 END: przy C2 OPC nie działa, następny adres daje OPC");
             if (w.test != 0)
@@ -273,14 +247,14 @@ std::vector<Ostrzezenie> Lint(const PamiecMikroprogramu& pm) {
         }
 
         // Jumps by TEST and NA into an empty row.
-        if (w.c2 != C2_OPC && w.test != 0) {
-            const bool skokNA = w.test == TEST_UNB || (w.test > TEST_TIND) || w.na != 0;
+        if (w.c2 != c2::OPC && w.test != 0) {
+            const bool skokNA = w.test == test::UNB || (w.test > test::TIND) || w.na != 0;
             // Under END a jump to the next row returns to 0 instead.
-            const int cel = w.c1 == C1_END && w.na == r + 1 ? 0 : w.na;
+            const int cel = w.c1 == c1::END && w.na == r + 1 ? 0 : w.na;
             if (skokNA && wiersze[static_cast<std::size_t>(cel)].pusty)
                 ostrzez(r, pole::NA, Regula::SkokDoPustego,
                         Mnem(w, pole::TEST) + ": skok do pustego wiersza " + std::to_string(cel));
-            if (w.test == TEST_TINT && jestENI && wiersze[254].pusty)
+            if (w.test == test::TINT && jestENI && wiersze[254].pusty)
                 ostrzez(r, pole::TEST, Regula::SkokDoPustego,
                         "Test TINT: przy przerwaniu skok do pustego wiersza 254");
         }

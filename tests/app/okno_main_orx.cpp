@@ -57,11 +57,11 @@ TEST(TMain_Orx, TworzenieZerujeStanProgramu) {
     EXPECT_TRUE(p.log.LogWlaczony);
     EXPECT_EQ(okno.windowTitle(), "Kantrix");
     EXPECT_EQ(okno.size(), QSize(492, 358));
-    EXPECT_EQ(okno.BitBtn1->text(), "Pamięć Mikroprogramu");
-    EXPECT_EQ(okno.BitBtn2->text(), "Pamięć Operacyjna");
-    EXPECT_EQ(okno.BitBtn3->text(), "Uruchom");
-    EXPECT_EQ(okno.BitBtn4->text(), "&Wyjście");
-    EXPECT_EQ(okno.BitBtn5->text(), "O autorach");
+    EXPECT_EQ(okno.przyciskPM->text(), "Pamięć Mikroprogramu");
+    EXPECT_EQ(okno.przyciskPAO->text(), "Pamięć Operacyjna");
+    EXPECT_EQ(okno.przyciskUruchom->text(), "Uruchom");
+    EXPECT_EQ(okno.przyciskWyjscie->text(), "&Wyjście");
+    EXPECT_EQ(okno.przyciskOAutorach->text(), "O autorach");
 }
 
 TEST(TMain_Orx, PrzyciskiWMiejscachZKontekstamiPomocy) {
@@ -73,9 +73,11 @@ TEST(TMain_Orx, PrzyciskiWMiejscachZKontekstamiPomocy) {
         QRect miejsce;
         int pomoc; // 0: none of its own
     } przypadki[] = {
-        {okno.BitBtn1, "BitBtn1", {23, 26, 199, 33}, 100},  {okno.BitBtn2, "BitBtn2", {23, 74, 199, 33}, 200},
-        {okno.BitBtn3, "BitBtn3", {23, 122, 199, 33}, 300}, {okno.BitBtn5, "BitBtn5", {23, 215, 199, 33}, 0},
-        {okno.BitBtn4, "BitBtn4", {23, 303, 199, 33}, 0},
+        {okno.przyciskPM, "BitBtn1", {23, 26, 199, 33}, 100},
+        {okno.przyciskPAO, "BitBtn2", {23, 74, 199, 33}, 200},
+        {okno.przyciskUruchom, "BitBtn3", {23, 122, 199, 33}, 300},
+        {okno.przyciskOAutorach, "BitBtn5", {23, 215, 199, 33}, 0},
+        {okno.przyciskWyjscie, "BitBtn4", {23, 303, 199, 33}, 0},
     };
     for (const auto& c : przypadki) {
         EXPECT_EQ(c.przycisk->objectName(), c.nazwa);
@@ -86,9 +88,9 @@ TEST(TMain_Orx, PrzyciskiWMiejscachZKontekstamiPomocy) {
     EXPECT_EQ(okno.palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_TRUE(okno.font().bold());
     EXPECT_EQ(okno.font().family(), "System");
-    EXPECT_EQ(okno.Panel1->geometry(), QRect(248, 15, 225, 330));
-    EXPECT_EQ(okno.BitBtn6->geometry(), QRect(32, 279, 161, 33));
-    EXPECT_EQ(okno.BitBtn6->text(), "OK");
+    EXPECT_EQ(okno.panelAutorow->geometry(), QRect(248, 15, 225, 330));
+    EXPECT_EQ(okno.przyciskOK->geometry(), QRect(32, 279, 161, 33));
+    EXPECT_EQ(okno.przyciskOK->text(), "OK");
 }
 
 TEST(TMain_Orx, TabPrzechodziPrzyciskamiOdGoryDoDolu) {
@@ -96,11 +98,11 @@ TEST(TMain_Orx, TabPrzechodziPrzyciskamiOdGoryDoDolu) {
     TMain_Orx okno(p.stan, p.log, p.pow);
     okno.show();
     std::vector<QString> kolejnosc;
-    QWidget* w = okno.BitBtn1;
+    QWidget* w = okno.przyciskPM;
     do {
         if (qobject_cast<QPushButton*>(w) && w->isVisibleTo(&okno)) kolejnosc.push_back(w->objectName());
         w = w->nextInFocusChain();
-    } while (w != okno.BitBtn1);
+    } while (w != okno.przyciskPM);
     EXPECT_EQ(kolejnosc, (std::vector<QString>{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "BitBtn4"}));
 }
 
@@ -110,11 +112,11 @@ TEST(TMain_Orx, EscZamykaPanelOAutorach) {
     okno.show();
     okno.activateWindow();
     ASSERT_TRUE(CzekajAz([&] { return okno.isActiveWindow(); }));
-    Kliknij(okno.BitBtn5);
-    ASSERT_TRUE(okno.Panel1->isVisible());
-    Nacisnij(okno.BitBtn6, Qt::Key_Escape);
-    EXPECT_FALSE(okno.Panel1->isVisible());
-    EXPECT_TRUE(okno.BitBtn5->hasFocus());
+    Kliknij(okno.przyciskOAutorach);
+    ASSERT_TRUE(okno.panelAutorow->isVisible());
+    Nacisnij(okno.przyciskOK, Qt::Key_Escape);
+    EXPECT_FALSE(okno.panelAutorow->isVisible());
+    EXPECT_TRUE(okno.przyciskOAutorach->hasFocus());
 }
 
 TEST(TMain_Orx, OtwarcieOknaRoboczegoUkrywaGlowneIPrzywracaJePoZamknieciu) {
@@ -131,7 +133,7 @@ TEST(TMain_Orx, OtwarcieOknaRoboczegoUkrywaGlowneIPrzywracaJePoZamknieciu) {
         kolejnosc.push_back(glowne.isVisible() ? "okno przy widocznym" : "okno przy ukrytym");
         robocze.accept();
     });
-    Kliknij(glowne.BitBtn3);
+    Kliknij(glowne.przyciskUruchom);
     EXPECT_EQ(kolejnosc, (std::vector<std::string>{"przygotuj przy ukrytym", "okno przy ukrytym"}));
     EXPECT_TRUE(glowne.isVisible());
     EXPECT_FALSE(glowne.isMinimized());
@@ -154,7 +156,7 @@ TEST(TMain_Orx, ZamkniecieKonczySymulacjeRazBezwzgledniejakSieZamyka) {
         };
         okno.show();
         if (c.przezWyjscie)
-            Kliknij(okno.BitBtn4);
+            Kliknij(okno.przyciskWyjscie);
         else
             okno.close();
         EXPECT_EQ(zamkniec, 1);
@@ -170,16 +172,16 @@ TEST(TMain_Orx, PanelOAutorachZnikaGdyOKTraciFokus) {
     okno.show();
     okno.activateWindow();
     ASSERT_TRUE(CzekajAz([&] { return okno.isActiveWindow(); }));
-    EXPECT_FALSE(okno.Panel1->isVisible());
+    EXPECT_FALSE(okno.panelAutorow->isVisible());
 
-    Kliknij(okno.BitBtn5);
-    EXPECT_TRUE(okno.Panel1->isVisible());
-    EXPECT_TRUE(okno.BitBtn6->hasFocus());
-    okno.BitBtn1->setFocus(Qt::TabFocusReason); // tabbing away
-    EXPECT_FALSE(okno.Panel1->isVisible());
+    Kliknij(okno.przyciskOAutorach);
+    EXPECT_TRUE(okno.panelAutorow->isVisible());
+    EXPECT_TRUE(okno.przyciskOK->hasFocus());
+    okno.przyciskPM->setFocus(Qt::TabFocusReason); // tabbing away
+    EXPECT_FALSE(okno.panelAutorow->isVisible());
 
-    Kliknij(okno.BitBtn5);
-    Kliknij(okno.BitBtn6);
-    EXPECT_FALSE(okno.Panel1->isVisible());
-    EXPECT_TRUE(okno.BitBtn5->hasFocus());
+    Kliknij(okno.przyciskOAutorach);
+    Kliknij(okno.przyciskOK);
+    EXPECT_FALSE(okno.panelAutorow->isVisible());
+    EXPECT_TRUE(okno.przyciskOAutorach->hasFocus());
 }

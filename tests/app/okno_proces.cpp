@@ -9,6 +9,7 @@
 #include "core/Kodowanie.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/KatalogTymczasowy.h"
+#include "wspolne/PlikiSpecjalne.h"
 #include "wspolne/ZegarStaly.h"
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
@@ -74,7 +75,7 @@ public:
     }
 
 private:
-    QTemporaryDir runtime_;
+    QTemporaryDir runtime_{QString::fromStdString(WzorKataloguGniazd())};
     QProcessEnvironment srodowisko_;
 };
 
@@ -248,7 +249,7 @@ TEST(ProcesDziecko, PracaZLogiemCzekaNaSygnal) {
         pilnuj->start(5);
         Kliknij(program.praca.BitBtn3); // "M&IKRO"
     });
-    Kliknij(program.glowne.BitBtn3); // "Uruchom"
+    Kliknij(program.glowne.przyciskUruchom); // "Uruchom"
     ADD_FAILURE() << "the run window closed before the signal came";
 }
 

@@ -137,15 +137,15 @@ TEST(Program, OknaRoboczeWracajaDoGlownegoIZachowujaStan) {
     p.glowne.show();
 
     Otworz(
-        p, p.glowne.BitBtn1, &p.oknoPM, [&] { p.pm.UstawPole(3, pole::S1, "OLR"); },
+        p, p.glowne.przyciskPM, &p.oknoPM, [&] { p.pm.UstawPole(3, pole::S1, "OLR"); },
         p.oknoPM.przyciskWyjscie);
     Otworz(
-        p, p.glowne.BitBtn2, &p.oknoPAO, [&] { p.pao.Ustaw(7, 0x1234, FormatKomorki::DA); },
+        p, p.glowne.przyciskPAO, &p.oknoPAO, [&] { p.pao.Ustaw(7, 0x1234, FormatKomorki::DA); },
         p.oknoPAO.przyciskWyjscie);
 
     // The run window shows both memories in views of its own; the editors keep theirs.
     Otworz(
-        p, p.glowne.BitBtn3, &p.praca,
+        p, p.glowne.przyciskUruchom, &p.praca,
         [&] {
             EXPECT_EQ(p.praca.TabelaPM()->window(), &p.praca);
             EXPECT_EQ(p.praca.TabelaPAO()->window(), &p.praca);
@@ -163,10 +163,10 @@ TEST(Program, OknaRoboczeWracajaDoGlownegoIZachowujaStan) {
 
     // Back in the editors, with their contents kept.
     Otworz(
-        p, p.glowne.BitBtn1, &p.oknoPM, [&] { EXPECT_EQ(TekstKomorki(p.oknoPM.TabelaPM(), 3, 1), "OLR"); },
+        p, p.glowne.przyciskPM, &p.oknoPM, [&] { EXPECT_EQ(TekstKomorki(p.oknoPM.TabelaPM(), 3, 1), "OLR"); },
         p.oknoPM.przyciskWyjscie);
     Otworz(
-        p, p.glowne.BitBtn2, &p.oknoPAO,
+        p, p.glowne.przyciskPAO, &p.oknoPAO,
         [&] { EXPECT_EQ(TekstKomorki(p.oknoPAO.TabelaPAO(), 7, 2), "1234"); }, p.oknoPAO.przyciskWyjscie);
     EXPECT_EQ(p.pm.CzytajPole(3, pole::S1), "OLR");
 }
@@ -183,7 +183,7 @@ TEST(Program, ZamkniecieZapisujePodsumowanieDoPisanegoLogu) {
     p.stan[rej::OCENA] = 4;
     p.stan.LiczbaBledow = 3;
     p.glowne.show();
-    Kliknij(p.glowne.BitBtn4);
+    Kliknij(p.glowne.przyciskWyjscie);
 
     const int pierwszy = PlikZapisow::ZnajdzPoczatekLogu(plik, 2);
     ASSERT_GT(pierwszy, 0);
@@ -263,7 +263,7 @@ TEST(Program, ZamkniecieZNiezapisanaPamieciaPyta) {
 
         p.glowne.show();
         s.pow.odpowiedzi = {false};
-        Kliknij(p.glowne.BitBtn4);
+        Kliknij(p.glowne.przyciskWyjscie);
         const auto pytania = s.pow.teksty();
         if (!c.pyta) {
             EXPECT_TRUE(pytania.empty()) << c.co;
@@ -325,7 +325,7 @@ TEST(KoniecSesji, PytanieStoiNadWidocznymOknem) {
     p.pm.UstawPole(0, pole::S1, "OLR");
     bool mozna = true;
     Otworz(
-        p, p.glowne.BitBtn1, &p.oknoPM,
+        p, p.glowne.przyciskPM, &p.oknoPM,
         [&] {
             s.pow.odpowiedzi = {false};
             mozna = koniec.ZakonczSesje(true);
@@ -407,7 +407,7 @@ TEST(Program, EnterNaPrzyciskuIEnterWOkniePracy) {
     Stanowisko s;
     Program& p = s.program;
     p.glowne.show();
-    p.glowne.BitBtn3->setFocus(); // "Uruchom", reached by Tab
+    p.glowne.przyciskUruchom->setFocus(); // "Uruchom", reached by Tab
 
     int pauz = 0, enterow = 0;
     QString cykle;
@@ -423,7 +423,7 @@ TEST(Program, EnterNaPrzyciskuIEnterWOkniePracy) {
         cykle = p.praca.Pole(pole_statusu::Cykl)->text();
         Kliknij(p.praca.BitBtn2);
     });
-    Nacisnij(p.glowne.BitBtn3, Qt::Key_Return);
+    Nacisnij(p.glowne.przyciskUruchom, Qt::Key_Return);
     EXPECT_GT(pauz, 0) << "the run window opened by Enter and MIKRO paused";
     EXPECT_EQ(enterow, pauz) << "Enter pressed while a button had the focus";
     EXPECT_EQ(cykle, "1") << "Enter never started another cycle";
@@ -597,9 +597,9 @@ TEST_F(PlikZZewnatrz, OtwieraOknoOdczytuNaStronieOknaZPrzodu) {
         QWidget* okno;
         QPushButton* zamknij;
         Strona strona;
-    } okna[] = {{p.glowne.BitBtn1, &p.oknoPM, p.oknoPM.przyciskWyjscie, Strona::PM},
-                {p.glowne.BitBtn2, &p.oknoPAO, p.oknoPAO.przyciskWyjscie, Strona::PAO},
-                {p.glowne.BitBtn3, &p.praca, p.praca.BitBtn2, Strona::Logi}};
+    } okna[] = {{p.glowne.przyciskPM, &p.oknoPM, p.oknoPM.przyciskWyjscie, Strona::PM},
+                {p.glowne.przyciskPAO, &p.oknoPAO, p.oknoPAO.przyciskWyjscie, Strona::PAO},
+                {p.glowne.przyciskUruchom, &p.praca, p.praca.BitBtn2, Strona::Logi}};
     for (const auto& w : okna) {
         OdpowiedzOPliku wOknie;
         Otworz(
@@ -647,32 +647,69 @@ TEST_F(PlikZZewnatrz, GdyCzekaInneOknoDialogoweJestOdrzucany) {
     });
     EXPECT_EQ(odpowiedzi, 2);
     EXPECT_FALSE(drugi);
-    EXPECT_TRUE(s.pow.zdarzenia.empty());
+    // The student is told why, once, over the dialog that waits.
+    ASSERT_EQ(s.pow.zdarzenia.size(), 1u);
+    EXPECT_TRUE(s.pow.zdarzenia[0].tekst.startsWith("Plik lab.orx przekazany z zewnątrz nie został otwarty"))
+        << s.pow.zdarzenia[0].tekst.toStdString();
+    EXPECT_EQ(s.pow.zdarzenia[0].rodzic, &p.odczyt);
 }
 
-// A file handed over during a cycle is refused: the read dialog would close
-// the log of the cycle the student is in.
-TEST_F(PlikZZewnatrz, WCzasieCykluJestOdrzucany) {
-
-    int odpowiedzi = 0;
-    bool otwarto = true, widoczny = true;
+// A file handed over during a cycle waits for the cycle's end (the read
+// dialog would close the log of the cycle the student is in); then it opens
+// on the run window's page.
+TEST_F(PlikZZewnatrz, WCzasieCykluOtwieraSiePoJegoKoncu) {
+    int odpowiedzi = 0, pauzy = 0;
+    bool przyjety = false, widocznyWCyklu = true, poCyklu = false;
+    Strona strona = Strona::PM;
     PoCzasie(0, [&] {
+        PrzyNastepnymDialogu([&](QWidget*) {
+            poCyklu = p.odczyt.isVisible() && !p.praca.CyklTrwa();
+            strona = p.odczyt.BiezacaStrona();
+            p.odczyt.BitBtn2Click();
+        });
         CyklMIKRO(p, [&] {
-            if (odpowiedzi == 0)
+            if (pauzy++ == 0)
                 p.OtworzPlik(QString::fromStdString(zapisy.string()), [&](bool o) {
                     ++odpowiedzi;
-                    otwarto = o;
-                    widoczny = p.odczyt.isVisible();
-                    if (widoczny) p.odczyt.BitBtn2Click();
+                    przyjety = o;
+                    widocznyWCyklu = p.odczyt.isVisible();
                 });
+            Kliknij(p.praca.Button1);
+        });
+        EXPECT_TRUE(CzekajAz([&] { return poCyklu; }));
+        Kliknij(p.praca.BitBtn2);
+    });
+    Kliknij(p.glowne.przyciskUruchom);
+    EXPECT_EQ(odpowiedzi, 1);
+    EXPECT_TRUE(przyjety) << "taken at once, so that the second start does not report a refusal";
+    EXPECT_FALSE(widocznyWCyklu);
+    EXPECT_TRUE(poCyklu);
+    EXPECT_EQ(strona, Strona::Logi);
+}
+
+// What the work log raises inside a cycle (a failed write, the log running
+// full) is told when the cycle stops, once, never from inside the processor.
+TEST_F(PlikZZewnatrz, UwagiLoguWCykluPoZatrzymaniu) {
+    int pauzy = 0;
+    std::size_t przed = 0;
+    PoCzasie(0, [&] {
+        CyklMIKRO(p, [&] {
+            if (pauzy++ == 0) {
+                // As the writer reports a failure met inside a step.
+                przed = s.pow.zdarzenia.size();
+                p.log.PoBledzie(BladPliku(BladPliku::Rodzaj::Zapis, zapisy));
+                p.log.PoBledzie(BladPliku(BladPliku::Rodzaj::Zapis, zapisy));
+                EXPECT_EQ(s.pow.zdarzenia.size(), przed) << "not while the cycle is inside its step";
+            }
             Kliknij(p.praca.Button1);
         });
         Kliknij(p.praca.BitBtn2);
     });
-    Kliknij(p.glowne.BitBtn3);
-    EXPECT_EQ(odpowiedzi, 1);
-    EXPECT_FALSE(otwarto);
-    EXPECT_FALSE(widoczny);
+    Kliknij(p.glowne.przyciskUruchom);
+    ASSERT_EQ(s.pow.zdarzenia.size(), przed + 1) << "the same failure told once";
+    EXPECT_EQ(s.pow.zdarzenia.back().rodzaj, Zdarzenie::Informacja);
+    EXPECT_EQ(s.pow.zdarzenia.back().tekst, TekstBleduPliku(BladPliku(BladPliku::Rodzaj::Zapis, zapisy)));
+    EXPECT_EQ(s.pow.zdarzenia.back().rodzic, &p.praca);
 }
 
 // A slot file opened from outside and read into a memory is a read like any
@@ -706,7 +743,7 @@ TEST(Program, PamiecOdczytanaZPlikuZZewnatrzZamykaSieBezPytania) {
         if (strona == Strona::PM)
             czytaj();
         else
-            Otworz(p, p.glowne.BitBtn2, &p.oknoPAO, czytaj, p.oknoPAO.przyciskWyjscie);
+            Otworz(p, p.glowne.przyciskPAO, &p.oknoPAO, czytaj, p.oknoPAO.przyciskWyjscie);
         ASSERT_TRUE(otwarto) << int(strona);
         if (strona == Strona::PM)
             ASSERT_EQ(p.pm.CzytajPole(3, pole::S1), "OLR");
@@ -714,7 +751,7 @@ TEST(Program, PamiecOdczytanaZPlikuZZewnatrzZamykaSieBezPytania) {
             ASSERT_EQ(p.pao.Czytaj(9).slowo, 0x0042);
 
         s.pow.zdarzenia.clear();
-        Kliknij(p.glowne.BitBtn4);
+        Kliknij(p.glowne.przyciskWyjscie);
         EXPECT_TRUE(s.pow.teksty().empty()) << "asked after a read, page " << int(strona);
         EXPECT_FALSE(p.glowne.isVisible()) << int(strona);
     }

@@ -149,7 +149,7 @@ protected:
     }
 
     void WczytajPrzyklady() {
-        WOknie(program.glowne.BitBtn1, &program.oknoPM, program.oknoPM.przyciskWyjscie, [&] {
+        WOknie(program.glowne.przyciskPM, &program.oknoPM, program.oknoPM.przyciskWyjscie, [&] {
             OdczytajZPrzykladow(program.oknoPM.przyciskOdczytaj, Strona::PM, 5 + SlotMikroprogramuPrzykladow);
             auto wzor = std::make_unique<PamiecMikroprogramu>();
             WczytajPrzykladowyMikroprogram(*wzor);
@@ -165,7 +165,7 @@ protected:
             EXPECT_EQ(Tekst(t, 0, pole::NA), "48");
         });
 
-        WOknie(program.glowne.BitBtn2, &program.oknoPAO, program.oknoPAO.przyciskWyjscie, [&] {
+        WOknie(program.glowne.przyciskPAO, &program.oknoPAO, program.oknoPAO.przyciskWyjscie, [&] {
             OdczytajZPrzykladow(program.oknoPAO.przyciskOdczytaj, Strona::PAO, SlotSumy);
             PamiecOperacyjna wzor;
             WczytajProgram(PrzykladoweProgramy()[SlotSumy - 1], wzor);
@@ -225,7 +225,7 @@ TEST_F(SesjaStudenta, SumaTablicyDoStopuZOdpowiedziamiILogiem) {
     std::vector<QStringList> pokazaniaLogu;
     std::string logPrzedZerowaniem;
 
-    WOknie(program.glowne.BitBtn3, &okno, okno.BitBtn2, [&] {
+    WOknie(program.glowne.przyciskUruchom, &okno, okno.BitBtn2, [&] {
         // The first MAKRO asks for the log's slot file: a new file, log 1.
         pow.pliki.push_back(Nazwa(plikLogu));
         bool dialogLogu = false;
@@ -298,7 +298,7 @@ TEST_F(SesjaStudenta, SumaTablicyDoStopuZOdpowiedziamiILogiem) {
         EXPECT_EQ(program.stan[rej::A], 0);
     });
     ASSERT_FALSE(HasFatalFailure());
-    Kliknij(program.glowne.BitBtn4);
+    Kliknij(program.glowne.przyciskWyjscie);
     EXPECT_FALSE(program.glowne.isVisible());
 
     // The viewer showed the log with the run's summary at its very end.

@@ -162,9 +162,7 @@ TEST(PowiadomieniaQt, ZapisDodajeRozszerzenieDoWpisanejNazwy) {
         auto* okno = qobject_cast<QFileDialog*>(d);
         ASSERT_NE(okno, nullptr);
         filtry = okno->nameFilters();
-        okno->setDirectory(katalog.path());
-        okno->selectFile(QStringLiteral("lab"));
-        static_cast<QDialog*>(okno)->accept(); // as the dialog's own button does
+        WybierzWDialoguPlikow(okno, QDir(katalog.path()).filePath(QStringLiteral("lab")));
     });
     const QString nazwa =
         PowiadomieniaQt().PlikDoZapisu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"));
@@ -204,13 +202,7 @@ TEST(PowiadomieniaQt, OdczytIstniejacegoPlikuIAnulowanie) {
         QFile f(plik);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    PrzyNastepnymDialogu([&](QWidget* d) {
-        auto* okno = qobject_cast<QFileDialog*>(d);
-        ASSERT_NE(okno, nullptr);
-        okno->setDirectory(katalog.path());
-        okno->selectFile(QStringLiteral("zapis.orx"));
-        static_cast<QDialog*>(okno)->accept();
-    });
+    PrzyNastepnymDialogu([&](QWidget* d) { WybierzWDialoguPlikow(d, plik); });
     EXPECT_EQ(
         PowiadomieniaQt().PlikDoOdczytu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx")),
         plik);
@@ -368,13 +360,20 @@ void PrzyWyborze(StanWyboru& stan, const QString& plik) {
             okno->reject();
             return;
         }
-        okno->setDirectory(QFileInfo(plik).absolutePath());
-        okno->selectFile(QFileInfo(plik).fileName());
-        static_cast<QDialog*>(okno)->accept();
+        WybierzWDialoguPlikow(okno, plik);
     });
 }
 
 } // namespace
+
+// The build tree is laid out as an installation: a program started from it
+// (as these tests are, from the same bin/) finds the examples beside itself.
+TEST(PowiadomieniaQt, PrzykladyBudowyZnalezioneJakZainstalowane) {
+    const QString przyklady = KatalogPrzykladow();
+    ASSERT_FALSE(przyklady.isEmpty()) << "no examples beside " << QCoreApplication::applicationDirPath().toStdString();
+    EXPECT_EQ(QFileInfo(przyklady).fileName(), QStringLiteral("Przykłady"));
+    EXPECT_TRUE(QFileInfo(QDir(przyklady).filePath(QStringLiteral("przyklady.orx"))).isFile()) << przyklady.toStdString();
+}
 
 TEST(PowiadomieniaQt, WyborPlikuZaczynaWKataloguDomowymZPrzykladamiNaPasku) {
     QTemporaryDir dom, instalacja, inny;
