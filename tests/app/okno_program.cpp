@@ -603,32 +603,69 @@ TEST_F(PlikZZewnatrz, GdyCzekaInneOknoDialogoweJestOdrzucany) {
     });
     EXPECT_EQ(odpowiedzi, 2);
     EXPECT_FALSE(drugi);
-    EXPECT_TRUE(s.pow.zdarzenia.empty());
+    // The student is told why, once, over the dialog that waits.
+    ASSERT_EQ(s.pow.zdarzenia.size(), 1u);
+    EXPECT_TRUE(s.pow.zdarzenia[0].tekst.startsWith("Plik lab.orx przekazany z zewnątrz nie został otwarty"))
+        << s.pow.zdarzenia[0].tekst.toStdString();
+    EXPECT_EQ(s.pow.zdarzenia[0].rodzic, &p.odczyt);
 }
 
-// A file handed over during a cycle is refused: the read dialog would close
-// the log of the cycle the student is in.
-TEST_F(PlikZZewnatrz, WCzasieCykluJestOdrzucany) {
-
-    int odpowiedzi = 0;
-    bool otwarto = true, widoczny = true;
+// A file handed over during a cycle waits for the cycle's end (the read
+// dialog would close the log of the cycle the student is in); then it opens
+// on the run window's page.
+TEST_F(PlikZZewnatrz, WCzasieCykluOtwieraSiePoJegoKoncu) {
+    int odpowiedzi = 0, pauzy = 0;
+    bool przyjety = false, widocznyWCyklu = true, poCyklu = false;
+    Strona strona = Strona::PM;
     PoCzasie(0, [&] {
+        PrzyNastepnymDialogu([&](QWidget*) {
+            poCyklu = p.odczyt.isVisible() && !p.praca.CyklTrwa();
+            strona = p.odczyt.BiezacaStrona();
+            p.odczyt.BitBtn2Click();
+        });
         CyklMIKRO(p, [&] {
-            if (odpowiedzi == 0)
+            if (pauzy++ == 0)
                 p.OtworzPlik(QString::fromStdString(zapisy.string()), [&](bool o) {
                     ++odpowiedzi;
-                    otwarto = o;
-                    widoczny = p.odczyt.isVisible();
-                    if (widoczny) p.odczyt.BitBtn2Click();
+                    przyjety = o;
+                    widocznyWCyklu = p.odczyt.isVisible();
                 });
+            Kliknij(p.praca.Button1);
+        });
+        EXPECT_TRUE(CzekajAz([&] { return poCyklu; }));
+        Kliknij(p.praca.BitBtn2);
+    });
+    Kliknij(p.glowne.przyciskUruchom);
+    EXPECT_EQ(odpowiedzi, 1);
+    EXPECT_TRUE(przyjety) << "taken at once, so that the second start does not report a refusal";
+    EXPECT_FALSE(widocznyWCyklu);
+    EXPECT_TRUE(poCyklu);
+    EXPECT_EQ(strona, Strona::Logi);
+}
+
+// What the work log raises inside a cycle (a failed write, the log running
+// full) is told when the cycle stops, once, never from inside the processor.
+TEST_F(PlikZZewnatrz, UwagiLoguWCykluPoZatrzymaniu) {
+    int pauzy = 0;
+    std::size_t przed = 0;
+    PoCzasie(0, [&] {
+        CyklMIKRO(p, [&] {
+            if (pauzy++ == 0) {
+                // As the writer reports a failure met inside a step.
+                przed = s.pow.zdarzenia.size();
+                p.log.PoBledzie(BladPliku(BladPliku::Rodzaj::Zapis, zapisy));
+                p.log.PoBledzie(BladPliku(BladPliku::Rodzaj::Zapis, zapisy));
+                EXPECT_EQ(s.pow.zdarzenia.size(), przed) << "not while the cycle is inside its step";
+            }
             Kliknij(p.praca.Button1);
         });
         Kliknij(p.praca.BitBtn2);
     });
     Kliknij(p.glowne.przyciskUruchom);
-    EXPECT_EQ(odpowiedzi, 1);
-    EXPECT_FALSE(otwarto);
-    EXPECT_FALSE(widoczny);
+    ASSERT_EQ(s.pow.zdarzenia.size(), przed + 1) << "the same failure told once";
+    EXPECT_EQ(s.pow.zdarzenia.back().rodzaj, Zdarzenie::Informacja);
+    EXPECT_EQ(s.pow.zdarzenia.back().tekst, TekstBleduPliku(BladPliku(BladPliku::Rodzaj::Zapis, zapisy)));
+    EXPECT_EQ(s.pow.zdarzenia.back().rodzic, &p.praca);
 }
 
 // A slot file opened from outside and read into a memory is a read like any
