@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
-# a warnings-as-errors build, and an AddressSanitizer + UBSan build.
-# Ends with a short fuzzing run of the slot file and the work log.
+# a warnings-as-errors build, and an AddressSanitizer + UBSan build. After the
+# first run every window test program runs again as a whole, in as many copies
+# at once as the machine has cores. Ends with a short fuzzing run of the slot
+# file and the work log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +16,9 @@ echo "=== Build with warnings as errors ==="
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKANTRIX_WERROR=ON
 cmake --build build/ci -j "$JOBS"
 ctest --test-dir build/ci --output-on-failure -j "$JOBS"
+
+echo "=== Window tests, each program in $JOBS copies at once (each with its own HOME and TMPDIR) ==="
+bash scripts/testy_okien_naraz.sh build/ci "$JOBS"
 
 echo "=== Benchmarks, one short pass each (they must run; figures are not judged here) ==="
 for b in build/ci/bin/bench_*; do

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace kantrix {
 
@@ -18,14 +19,19 @@ public:
         Lacze,      // ... a named pipe,
         Urzadzenie, // ... a device,
         Gniazdo,    // ... or a socket
+        ObcyFormat, // larger than any slot file can be: not a slot file
+        Niezapisany, // log text that could not be written before the program ended
     };
     // `kod`: the system's error number where there is one (0 otherwise).
     BladPliku(Rodzaj rodzaj, const std::filesystem::path& plik, int kod = 0);
+    // Log `numerLogu` of the file lost its last `bajtow` bytes of text.
+    static BladPliku NiezapisanyLog(const std::filesystem::path& plik, int numerLogu, std::size_t bajtow);
     Rodzaj rodzaj() const { return rodzaj_; }
     const std::filesystem::path& plik() const { return plik_; }
     int kod() const { return kod_; }
 
 private:
+    BladPliku(Rodzaj rodzaj, const std::filesystem::path& plik, const std::string& tekst);
     Rodzaj rodzaj_;
     std::filesystem::path plik_;
     int kod_;

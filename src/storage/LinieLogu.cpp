@@ -27,7 +27,8 @@ void SkladaczLinii::DomknijLinie() {
     biezaca_.clear();
 }
 
-std::vector<std::vector<std::string>> KawalkiLogu(const std::vector<std::string>& bloki, bool niepelny) {
+std::vector<std::vector<std::string>> KawalkiLogu(const std::vector<std::string>& bloki, bool niepelny,
+                                                  bool pelny) {
     std::vector<std::vector<std::string>> kawalki;
     SkladaczLinii skladacz;
     for (std::size_t i = 0; i < bloki.size(); ++i) {
@@ -37,7 +38,10 @@ std::vector<std::vector<std::string>> KawalkiLogu(const std::vector<std::string>
     }
     skladacz.DomknijLinie();
     kawalki.push_back(skladacz.OdbierzLinie());
-    if (niepelny) kawalki.back().emplace_back(TekstBrakuResztyLogu);
+    if (niepelny)
+        kawalki.back().emplace_back(TekstBrakuResztyLogu);
+    else if (pelny)
+        kawalki.back().emplace_back(TekstPelnegoLogu);
     return kawalki;
 }
 

@@ -32,14 +32,18 @@ private:
 // blocks in order: one chunk per ten blocks, then a last chunk with the text
 // after the last line break of the tenth, twentieth... block (and the rest
 // of the log). A log of exactly ten blocks thus gives two chunks.
-// When `niepelny` (the file ended before the log did), the last chunk ends
-// with the line TekstBrakuResztyLogu.
+// When `niepelny` (the file ended before the log did, or is damaged), the
+// last chunk ends with the line TekstBrakuResztyLogu; when `pelny` (the log
+// was cut because the file had no room left), with TekstPelnegoLogu.
 std::vector<std::vector<std::string>> KawalkiLogu(const std::vector<std::string>& bloki,
-                                                  bool niepelny = false);
+                                                  bool niepelny = false, bool pelny = false);
 
 // The line under a log that the file holds only in part.
 inline constexpr std::string_view TekstBrakuResztyLogu =
     "***** Dalszej części logu brak: plik jest uszkodzony lub ucięty. *****";
+// The line under a log that was cut because the file was full.
+inline constexpr std::string_view TekstPelnegoLogu =
+    "***** Dalszej części logu brak: w pliku zabrakło miejsca na log. *****";
 
 // The six lines shown under the log that is still being written: two empty
 // lines, 60 asterisks, the time, the grade and the error count.

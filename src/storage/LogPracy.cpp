@@ -21,42 +21,18 @@ namespace kantrix {
 int MagazynWPliku::ZapiszBlokLogu(int numerLogu, std::uint16_t wypelnienie, const PlikZapisow::BlokLogu& dane,
                                   bool utrwal) {
     DostepDoPliku d(sys_, plik_, DostepDoPliku::Tryb::Zapis);
-    const struct stat& st = d.Stan();
-    // The directory is read again unless the file is the very one, of the
-    // same length, that our last write left: every change but a log block
-    // written in place replaces the file, and a block written past the end
-    // makes it longer.
-    const bool taSam = znany_ && st.st_dev == urzadzenie_ && st.st_ino == wezel_ && st.st_size == rozmiar_;
-    auto czytajKatalog = [&] {
-        znany_ = false;
-        if (d.Rozmiar() < PlikZapisow::OffsetBlokow) throw BladPliku(BladPliku::Rodzaj::Zapis, plik_);
-        std::vector<std::uint8_t> poczatek(PlikZapisow::OffsetOpisow);
-        d.Czytaj(0, poczatek);
-        katalog_ = ObrazPliku(std::move(poczatek), plik_).Katalog();
-    };
-    if (!taSam) czytajKatalog();
-    int k = PlikZapisow::BlokDlaLogu(katalog_, numerLogu);
-    if (taSam && k != 0) {
-        // Another program may have written a block in place since, and taken
-        // this very entry: the one entry that matters is checked.
-        std::array<std::uint8_t, 3> e{};
-        d.Czytaj(PlikZapisow::OffsetWpisu(k), e);
-        const auto& w = katalog_[static_cast<std::size_t>(k - 1)];
-        if (e[0] != w.numerLogu || (e[1] | (e[2] << 8)) != w.wypelnienie) {
-            czytajKatalog();
-            k = PlikZapisow::BlokDlaLogu(katalog_, numerLogu);
-        }
-    }
+    // Blocks live after the fixed part; a file without it is not a slot
+    // file, nor is one longer than the format can describe.
+    if (d.Rozmiar() < PlikZapisow::OffsetBlokow) throw BladPliku(BladPliku::Rodzaj::Zapis, plik_);
+    if (d.Rozmiar() > PlikZapisow::MaksRozmiarPliku) throw BladPliku(BladPliku::Rodzaj::ObcyFormat, plik_);
+    // The directory is read under the lock for every block: another program
+    // may have written into the file, or replaced it, since the last one.
+    // It is 600 bytes per 2000 bytes of log text.
+    std::vector<std::uint8_t> poczatek(PlikZapisow::OffsetOpisow);
+    d.Czytaj(0, poczatek);
+    const int k = PlikZapisow::BlokDlaLogu(ObrazPliku(std::move(poczatek), plik_).Katalog(), numerLogu);
     if (k == 0) return 0;
-    const WpisKatalogu wpis{static_cast<std::uint8_t>(numerLogu), wypelnienie};
-    znany_ = false; // a write that fails half way leaves the file unknown
-    PlikZapisow::ZapiszBlokNaMiejscu(d, k, wpis, dane, utrwal);
-    katalog_[static_cast<std::size_t>(k - 1)] = wpis;
-    urzadzenie_ = st.st_dev;
-    wezel_ = st.st_ino;
-    rozmiar_ = std::max<off_t>(st.st_size,
-                               static_cast<off_t>(PlikZapisow::OffsetBloku(k) + PlikZapisow::RozmiarBloku));
-    znany_ = true;
+    PlikZapisow::ZapiszBlokNaMiejscu(d, k, {static_cast<std::uint8_t>(numerLogu), wypelnienie}, dane, utrwal);
     return k;
 }
 
@@ -380,16 +356,39 @@ void LogPracy::dopiszPrzezGranice(std::string_view bajty) {
             // No block for it: the rest is dropped and the buffer stays full,
             // so every later text of this log goes the same way, without
             // touching the file again.
-            pominiety_ = true;
+            pomin();
             return;
         }
     }
 }
 
+void LogPracy::pomin() {
+    if (pominiety_) return;
+    pominiety_ = true;
+    komunikaty_.push_back(TekstPelnegoLogu());
+}
+
+std::string LogPracy::TekstPelnegoLogu() const {
+    std::string t = "Log nr " + std::to_string(numerLogu_);
+    if (!plikLogu_.empty()) t += " w pliku " + plikLogu_.filename().string();
+    return t + " jest pełny: dalsza część tego przebiegu nie zostanie zapisana. Symulacja trwa dalej.";
+}
+
+std::vector<std::string> LogPracy::OdbierzKomunikaty() {
+    std::vector<std::string> wynik;
+    wynik.swap(komunikaty_);
+    return wynik;
+}
+
 LogPracy::Zapis LogPracy::zapisz(const PlikZapisow::BlokLogu& dane, std::uint16_t wypelnienie, bool utrwal) {
-    if (magazyn_ == nullptr) return Zapis::BrakBloku;
+    return zapiszDo(magazyn_, numerLogu_, dane, wypelnienie, utrwal);
+}
+
+LogPracy::Zapis LogPracy::zapiszDo(MagazynBlokow* magazyn, int numer, const PlikZapisow::BlokLogu& dane,
+                                   std::uint16_t wypelnienie, bool utrwal) {
+    if (magazyn == nullptr) return Zapis::BrakBloku;
     try {
-        if (magazyn_->ZapiszBlokLogu(numerLogu_, wypelnienie, dane, utrwal) == 0) return Zapis::BrakBloku;
+        if (magazyn->ZapiszBlokLogu(numer, wypelnienie, dane, utrwal) == 0) return Zapis::BrakBloku;
         zgloszony_ = false;
         return Zapis::Zapisany;
     } catch (const BladPliku& blad) {
@@ -409,42 +408,144 @@ LogPracy::Zapis LogPracy::wypiszZalegle(bool utrwal) {
     return Zapis::Zapisany;
 }
 
+LogPracy::Zapis LogPracy::splac(Zaleglosc& z, bool utrwal) {
+    while (!z.pelne.empty()) {
+        const Zapis w = zapiszDo(z.magazyn, z.numer, z.pelne.front(), static_cast<std::uint16_t>(RozmiarBloku),
+                                 utrwal);
+        if (w != Zapis::Zapisany) return w;
+        z.pelne.pop_front();
+    }
+    if (z.czesciowy) {
+        const Zapis w = zapiszDo(z.magazyn, z.numer, *z.czesciowy, z.wypelnienieCzesciowego, utrwal);
+        if (w != Zapis::Zapisany) return w;
+        z.czesciowy.reset();
+    }
+    return Zapis::Zapisany;
+}
+
+LogPracy::Zapis LogPracy::splacPozostawione(bool utrwal) {
+    Zapis wynik = Zapis::Zapisany;
+    for (auto it = pozostawione_.begin(); it != pozostawione_.end();) {
+        const Zapis z = splac(*it, utrwal);
+        if (z == Zapis::Blad) {
+            wynik = Zapis::Blad;
+            ++it;
+            continue;
+        }
+        // Written, or no block left for it in its file: either way it is
+        // done with (what did not fit is lost, as for any full log).
+        it = pozostawione_.erase(it);
+    }
+    return wynik;
+}
+
 // The buffer is full and more text follows: the block goes to the file, or
 // is kept in memory when the file does not take it now.
 void LogPracy::pelnyBufor() {
+    (void)splacPozostawione(false);
     Zapis z = wypiszZalegle(false);
     if (z == Zapis::Zapisany) z = zapisz(blok(), static_cast<std::uint16_t>(RozmiarBloku), false);
     switch (z) {
-    case Zapis::Zapisany: wypelnienie_ = 0; return;
+    case Zapis::Zapisany:
+        wypelnienie_ = 0;
+        czesciowy_.reset(); // its text went with the full block
+        return;
     case Zapis::Blad:
-        // A log holds at most 199 blocks: more than that can never be written.
-        if (zalegle_.size() + 1 >= std::size_t(PlikZapisow::LiczbaWpisow)) {
+        // A log holds at most 199 blocks (entry 200 is never a log's): with
+        // this one in the buffer, more than that can never be written.
+        if (zalegle_.size() + 1 >= std::size_t(PlikZapisow::LiczbaWpisow - 1)) {
             wstrzymany_ = true;
             return;
         }
         zalegle_.push_back(blok());
         wypelnienie_ = 0;
+        czesciowy_.reset(); // kept with the full block
         return;
     case Zapis::BrakBloku:
         // The blocks still kept can never be written either.
         zalegle_.clear();
+        czesciowy_.reset();
         wstrzymany_ = true;
         return;
     }
 }
 
 void LogPracy::DomknijLog() {
-    if (!PlikLoguWybrany || !LogWlaczony) return;
+    // Earlier logs first: their blocks belong before this log's in the file.
+    (void)splacPozostawione(true);
+    if (!PlikLoguWybrany || !LogWlaczony) {
+        // Logging is off, but what this log already holds and could not write
+        // is still owed to its file.
+        if (!zalegle_.empty() || czesciowy_) {
+            Zaleglosc z;
+            z.magazyn = magazyn_;
+            z.numer = numerLogu_;
+            z.pelne.swap(zalegle_);
+            z.czesciowy = czesciowy_;
+            z.wypelnienieCzesciowego = wypelnienieCzesciowego_;
+            const Zapis w = splac(z, true);
+            zalegle_.swap(z.pelne);
+            czesciowy_ = z.czesciowy;
+            if (w == Zapis::BrakBloku) {
+                zalegle_.clear();
+                czesciowy_.reset();
+                pomin();
+            }
+        }
+        return;
+    }
     // Tried even after a failed block write: the file may be writable again.
     const Zapis z = wypiszZalegle(true);
     if (z == Zapis::BrakBloku) {
         zalegle_.clear();
-        pominiety_ = true;
+        czesciowy_.reset();
+        pomin();
     }
-    if (z != Zapis::Zapisany) return;
-    if (zapisz(blok(), static_cast<std::uint16_t>(wypelnienie_), true) != Zapis::Zapisany) return;
+    if (z != Zapis::Zapisany) {
+        if (z == Zapis::Blad) zachowajCzesciowy();
+        return;
+    }
+    switch (zapisz(blok(), static_cast<std::uint16_t>(wypelnienie_), true)) {
+    case Zapis::Zapisany: break;
+    case Zapis::Blad: zachowajCzesciowy(); return;
+    case Zapis::BrakBloku:
+        czesciowy_.reset();
+        if (wypelnienie_ > 0 && magazyn_ != nullptr) pomin();
+        return;
+    }
+    czesciowy_.reset();
     wstrzymany_ = false;
     if (wypelnienie_ == RozmiarBloku) wypelnienie_ = 0; // never stored twice
+}
+
+// The flush failed: the block as it is now is owed to the file, whatever
+// the buffer takes afterwards (a run that ends goes on to another log).
+void LogPracy::zachowajCzesciowy() {
+    if (magazyn_ == nullptr) return;
+    czesciowy_ = blok();
+    wypelnienieCzesciowego_ = static_cast<std::uint16_t>(wypelnienie_);
+}
+
+std::vector<LogPracy::Niezapisany> LogPracy::Niezapisane() const {
+    std::vector<Niezapisany> wynik;
+    for (const Zaleglosc& z : pozostawione_)
+        if (z.Bajtow() > 0) wynik.push_back({z.plik, z.numer, z.Bajtow()});
+    const std::size_t biezacy = zalegle_.size() * RozmiarBloku + (czesciowy_ ? wypelnienieCzesciowego_ : 0);
+    if (biezacy > 0) wynik.push_back({plikLogu_, numerLogu_, biezacy});
+    return wynik;
+}
+
+void LogPracy::DomknijNaKoniec() {
+    DomknijLog();
+    auto zglos = [this](const std::filesystem::path& plik, int numer, std::size_t bajtow, std::size_t& zgloszono) {
+        if (bajtow == 0 || bajtow == zgloszono) return;
+        zgloszono = bajtow;
+        if (PoBledzie) PoBledzie(BladPliku::NiezapisanyLog(plik, numer, bajtow));
+    };
+    for (Zaleglosc& z : pozostawione_)
+        zglos(z.plik, z.numer, z.Bajtow(), z.zgloszono);
+    zglos(plikLogu_, numerLogu_, zalegle_.size() * RozmiarBloku + (czesciowy_ ? wypelnienieCzesciowego_ : 0),
+          zgloszonoBiezacego_);
 }
 
 void LogPracy::ZakonczSymulacje() {
@@ -458,19 +559,38 @@ void LogPracy::ZakonczSymulacje() {
 
 void LogPracy::RozpocznijLog(const std::filesystem::path& plik, int numer) {
     if (numer < 1 || numer > PlikZapisow::LiczbaLogow) throw std::out_of_range("numer logu");
-    magazynPliku_ = std::make_unique<MagazynWPliku>(plik);
-    rozpocznij(*magazynPliku_, numer);
+    auto nowy = std::make_unique<MagazynWPliku>(plik);
+    poprzedniMagazyn_ = std::move(magazynPliku_);
+    poprzedniPlik_ = plikLogu_;
+    magazynPliku_ = std::move(nowy);
     plikLogu_ = plik;
+    rozpocznij(*magazynPliku_, numer);
 }
 
 void LogPracy::RozpocznijLog(MagazynBlokow& magazyn, int numer) {
     if (numer < 1 || numer > PlikZapisow::LiczbaLogow) throw std::out_of_range("numer logu");
-    magazynPliku_.reset();
+    poprzedniMagazyn_ = std::move(magazynPliku_);
+    poprzedniPlik_ = plikLogu_;
     plikLogu_.clear();
     rozpocznij(magazyn, numer);
 }
 
 void LogPracy::rozpocznij(MagazynBlokow& magazyn, int numer) {
+    // What the log before still owes its file is kept, with its store.
+    if (!zalegle_.empty() || czesciowy_) {
+        Zaleglosc z;
+        z.magazyn = magazyn_;
+        z.wlasny = std::move(poprzedniMagazyn_);
+        z.plik = poprzedniPlik_;
+        z.numer = numerLogu_;
+        z.pelne.swap(zalegle_);
+        z.czesciowy = czesciowy_;
+        z.wypelnienieCzesciowego = wypelnienieCzesciowego_;
+        pozostawione_.push_back(std::move(z));
+    }
+    poprzedniMagazyn_.reset();
+    czesciowy_.reset();
+    zgloszonoBiezacego_ = 0;
     magazyn_ = &magazyn;
     numerLogu_ = numer;
     wypelnienie_ = 0;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,11 +44,10 @@ public:
                                bool utrwal) = 0;
 };
 
-// The log blocks of a slot file. The directory is kept in memory between
-// blocks; each write takes the file's lock, checks the entry it is about to
-// use, and reads the whole directory again when that entry or the file is
-// not as this store's last write left it (another program wrote it, or
-// replaced it, meanwhile).
+// The log blocks of a slot file. Each write takes the file's lock and reads
+// the directory under it, so a block goes to an entry that is free in the
+// file as it is now, whatever another program wrote into it or put in its
+// place meanwhile.
 class MagazynWPliku : public MagazynBlokow {
 public:
     explicit MagazynWPliku(std::filesystem::path plik, SystemPlikow& system = SystemPlikow::Systemowy())
@@ -59,12 +59,6 @@ public:
 private:
     std::filesystem::path plik_;
     SystemPlikow& sys_;
-    PlikZapisow::Katalog katalog_{};
-    // What the file looked like after our last write.
-    bool znany_ = false;
-    dev_t urzadzenie_{};
-    ino_t wezel_{};
-    off_t rozmiar_{};
 };
 
 // A directory and its blocks in memory, laid out as in a new slot file.
@@ -138,12 +132,42 @@ public:
     std::size_t Wypelnienie() const { return wypelnienie_; }
     const std::filesystem::path& PlikLogu() const { return plikLogu_; }
     int NumerLogu() const { return numerLogu_; }
-    // Set once text had to be dropped (no free block left); cleared when a
-    // log is started.
+    // Set once text had to be dropped (no free block left: the log is full);
+    // cleared when a log is started.
     bool TekstPominiety() const { return pominiety_; }
     // Full blocks whose write failed (a full disk, a file held by another
     // program ...), kept in order to be written before any later text.
     std::size_t ZaleglychBlokow() const { return zalegle_.size(); }
+
+    // Notices for the student raised while a run goes on, oldest first; each
+    // is handed out once and then forgotten. The run window shows them when
+    // a cycle stops (a notice in the middle of a cycle would stand between
+    // the student and the question). Today there is one kind: the log became
+    // full (TekstPelnegoLogu), raised once per log, the first time text of
+    // that log has to be dropped; the run goes on without logging the rest.
+    std::vector<std::string> OdbierzKomunikaty();
+    bool SaKomunikaty() const { return !komunikaty_.empty(); }
+    // The notice of a full log (UTF-8): which log of which file, that the
+    // rest of the run is not written, and that the run goes on.
+    std::string TekstPelnegoLogu() const;
+
+    // Log text that is not in the file yet although its log is no longer
+    // written to (a new log was started, or the end-of-run flush failed):
+    // the blocks and the last partly filled block are kept and written at
+    // the next chance (the next block or flush of any log, DomknijLog,
+    // DomknijNaKoniec). What is still owed, log by log:
+    struct Niezapisany {
+        std::filesystem::path plik; // empty for a store in memory
+        int numerLogu = 0;
+        std::size_t bajtow = 0;
+    };
+    std::vector<Niezapisany> Niezapisane() const;
+    // The end of the program (or of the session): the flush of DomknijLog,
+    // one more try at everything still owed, and then, for each log whose
+    // text still cannot be written, a failure of the kind
+    // BladPliku::Rodzaj::Niezapisany through PoBledzie that says which log
+    // lost how much (each loss told once).
+    void DomknijNaKoniec();
 
     bool LogWlaczony = true;
     bool PlikLoguWybrany = false;
@@ -177,6 +201,39 @@ private:
     Zapis wypiszZalegle(bool utrwal);
     void pelnyBufor();
     void rozpocznij(MagazynBlokow& magazyn, int numer);
+    // Text of this log dropped: the log is full; told once.
+    void pomin();
+
+    // What one log still owes its file: full blocks in order, then the last
+    // partly filled block (the one whose flush failed).
+    struct Zaleglosc {
+        MagazynBlokow* magazyn = nullptr;
+        std::unique_ptr<MagazynWPliku> wlasny; // the store, when this writer made it
+        std::filesystem::path plik;
+        int numer = 0;
+        std::deque<PlikZapisow::BlokLogu> pelne;
+        std::optional<PlikZapisow::BlokLogu> czesciowy;
+        std::uint16_t wypelnienieCzesciowego = 0;
+        std::size_t zgloszono = 0; // bytes told lost at the end already
+        std::size_t Bajtow() const {
+            return pelne.size() * RozmiarBloku + (czesciowy ? wypelnienieCzesciowego : 0);
+        }
+    };
+    // Writes what `z` owes; Zapisany when nothing is left.
+    Zapis splac(Zaleglosc& z, bool utrwal);
+    Zapis zapiszDo(MagazynBlokow* magazyn, int numer, const PlikZapisow::BlokLogu& dane,
+                   std::uint16_t wypelnienie, bool utrwal);
+    void zachowajCzesciowy();
+    std::unique_ptr<MagazynWPliku> poprzedniMagazyn_; // the store of the log before, while a log starts
+    std::filesystem::path poprzedniPlik_;
+    std::size_t zgloszonoBiezacego_ = 0;
+    // The earlier logs' debts, before any text of the current log.
+    Zapis splacPozostawione(bool utrwal);
+    // The current log's partly filled block whose flush failed.
+    std::optional<PlikZapisow::BlokLogu> czesciowy_;
+    std::uint16_t wypelnienieCzesciowego_ = 0;
+    std::vector<Zaleglosc> pozostawione_;
+    std::vector<std::string> komunikaty_;
 
     StanProcesora& stan_;
     const PamiecMikroprogramu& pm_;

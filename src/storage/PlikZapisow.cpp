@@ -34,14 +34,33 @@ std::string OpisBledu(BladPliku::Rodzaj rodzaj, const std::filesystem::path& pli
     case R::Lacze: return nazwa + " nie jest plikiem, tylko łączem nazwanym !";
     case R::Urzadzenie: return nazwa + " nie jest plikiem, tylko urządzeniem !";
     case R::Gniazdo: return nazwa + " nie jest plikiem, tylko gniazdem !";
+    case R::ObcyFormat: return "Plik " + nazwa + " nie jest plikiem w moim formacie !";
+    case R::Niezapisany: return "Nie udało się zapisać logu do pliku " + nazwa + " !";
     }
     return nazwa;
+}
+
+// "1 bajt", "2 bajty", "5 bajtów", "22 bajty", "12 bajtów".
+std::string Bajtow(std::size_t n) {
+    const std::size_t j = n % 10, d = n % 100;
+    const char* slowo = n == 1 ? "bajt" : (j >= 2 && j <= 4 && (d < 12 || d > 14)) ? "bajty" : "bajtów";
+    return std::to_string(n) + " " + slowo;
 }
 
 } // namespace
 
 BladPliku::BladPliku(Rodzaj rodzaj, const std::filesystem::path& plik, int kod)
     : std::runtime_error(OpisBledu(rodzaj, plik, kod)), rodzaj_(rodzaj), plik_(plik), kod_(kod) {}
+
+BladPliku::BladPliku(Rodzaj rodzaj, const std::filesystem::path& plik, const std::string& tekst)
+    : std::runtime_error(tekst), rodzaj_(rodzaj), plik_(plik), kod_(0) {}
+
+BladPliku BladPliku::NiezapisanyLog(const std::filesystem::path& plik, int numerLogu, std::size_t bajtow) {
+    const std::string gdzie = plik.empty() ? std::string() : " w pliku " + plik.string();
+    return BladPliku(Rodzaj::Niezapisany, plik,
+                     "Log nr " + std::to_string(numerLogu) + gdzie + " nie jest kompletny: nie udało się zapisać "
+                     "jego ostatnich " + Bajtow(bajtow) + " tekstu.");
+}
 
 namespace PlikZapisow {
 
@@ -72,6 +91,11 @@ void SprawdzZakres(int n, int od, int dokad, const char* co) {
     if (n < od || n > dokad) throw std::out_of_range(co);
 }
 
+// A file longer than any slot file is not read at all.
+void OdrzucZaDuzy(const DostepDoPliku& d, const Sciezka& plik) {
+    if (d.Rozmiar() > MaksRozmiarPliku) throw BladPliku(BladPliku::Rodzaj::ObcyFormat, plik);
+}
+
 // Reads exactly bajty.size() bytes at offset under a shared lock, or throws.
 void Czytaj(Sys& sys, const Sciezka& plik, std::uint64_t offset, std::span<std::uint8_t> bajty) {
     DostepDoPliku d(sys, plik, Tryb::Odczyt);
@@ -82,6 +106,7 @@ void Czytaj(Sys& sys, const Sciezka& plik, std::uint64_t offset, std::span<std::
 // changed in memory, and put back whole (when it changed at all).
 template <class Zmiana> auto Zmien(Sys& sys, const Sciezka& plik, Zmiana zmiana) {
     DostepDoPliku d(sys, plik, Tryb::Zapis);
+    OdrzucZaDuzy(d, plik);
     ObrazPliku obraz(d.CzytajCaly(), plik);
     const std::vector<std::uint8_t> przed = obraz.Bajty();
     auto zapisz = [&] {
@@ -145,9 +170,7 @@ bool UtworzJesliBrak(const Sciezka& plik, Sys& sys) {
 
 bool SprawdzSygnature(const Sciezka& plik) noexcept {
     try {
-        std::array<std::uint8_t, RozmiarSygnatury> b{};
-        Czytaj(System(), plik, 0, b);
-        return b == Sygnatura;
+        return ZbadajPlik(plik) == StanPliku::Zapisow;
     } catch (...) {
         return false;
     }
@@ -156,6 +179,8 @@ bool SprawdzSygnature(const Sciezka& plik) noexcept {
 StanPliku ZbadajPlik(const Sciezka& plik, Sys& sys) {
     if (!SprawdzRodzaj(sys, plik)) return StanPliku::Brak;
     DostepDoPliku d(sys, plik, Tryb::Odczyt);
+    // Refused before anything is read: no slot file is that long.
+    if (d.Rozmiar() > MaksRozmiarPliku) return StanPliku::Obcy;
     std::array<std::uint8_t, RozmiarSygnatury> b{};
     if (d.CzytajIle(0, b) != b.size() || b != Sygnatura) return StanPliku::Obcy;
     return StanPliku::Zapisow;
@@ -335,6 +360,7 @@ void ZapiszBlok(const Sciezka& plik, int n, WpisKatalogu wpis, const BlokLogu& d
     DostepDoPliku d(sys, plik, Tryb::Zapis);
     // Blocks live after the fixed part; a file without it is not a slot file.
     if (d.Rozmiar() < OffsetBlokow) throw BladPliku(BladPliku::Rodzaj::Zapis, plik);
+    OdrzucZaDuzy(d, plik);
     ZapiszBlokNaMiejscu(d, n, wpis, dane, false);
 }
 
@@ -415,6 +441,7 @@ int ZnajdzPoczatekLogu(const Sciezka& plik, int numerLogu, Sys& sys) {
 OdczytanyLog CzytajLog(const Sciezka& plik, int pierwszy, Sys& sys) {
     SprawdzZakres(pierwszy, 1, LiczbaWpisow, "numer bloku");
     DostepDoPliku d(sys, plik, Tryb::Odczyt);
+    OdrzucZaDuzy(d, plik);
     const std::vector<std::uint8_t> bajty = d.CzytajCaly();
     if (bajty.size() < OffsetOpisow) throw BladPliku(BladPliku::Rodzaj::Odczyt, plik);
     return CzytajLogZBajtow(bajty, pierwszy);
@@ -422,14 +449,20 @@ OdczytanyLog CzytajLog(const Sciezka& plik, int pierwszy, Sys& sys) {
 
 OdczytanyLog CzytajLogZBajtow(std::span<const std::uint8_t> plik, int pierwszy) {
     SprawdzZakres(pierwszy, 1, LiczbaWpisow, "numer bloku");
-    const Katalog k = ObrazPliku(std::vector<std::uint8_t>(plik.begin(), plik.begin() + std::min<std::size_t>(
-                                                                                      plik.size(), OffsetOpisow)))
-                          .Katalog();
+    if (plik.size() < OffsetOpisow) throw BladPliku(BladPliku::Rodzaj::Odczyt, {});
+    // The fill counts as stored: one above 2000 is a damaged entry.
+    auto wpis = [&](int n) {
+        const std::uint8_t* e = plik.data() + OffsetWpisu(n);
+        return std::pair<std::uint8_t, std::size_t>(e[0], Slowo(e + 1));
+    };
     OdczytanyLog wynik;
-    const std::uint8_t log = k[static_cast<std::size_t>(pierwszy - 1)].numerLogu;
+    const std::uint8_t log = wpis(pierwszy).first;
     if (log == 0 || log == 255) return wynik;
-    for (int p = pierwszy; p < LiczbaWpisow && k[static_cast<std::size_t>(p - 1)].numerLogu == log; ++p) {
-        const std::size_t ile = k[static_cast<std::size_t>(p - 1)].wypelnienie;
+    int p = pierwszy;
+    for (; p < LiczbaWpisow && wpis(p).first == log; ++p) {
+        const std::size_t zapisane = wpis(p).second;
+        const bool uszkodzony = zapisane > RozmiarBloku;
+        const std::size_t ile = std::min(zapisane, RozmiarBloku);
         const std::uint64_t od = OffsetBloku(p);
         const std::size_t jest = od >= plik.size() ? 0 : std::min<std::size_t>(ile, plik.size() - od);
         std::string tekst(reinterpret_cast<const char*>(plik.data()) + (jest ? od : 0), jest);
@@ -440,7 +473,15 @@ OdczytanyLog CzytajLogZBajtow(std::span<const std::uint8_t> plik, int pierwszy) 
             break;
         }
         wynik.bloki.push_back(std::move(tekst));
+        if (uszkodzony) {
+            // What the block holds is shown; what follows cannot be trusted.
+            wynik.niepelny = true;
+            break;
+        }
     }
+    // The log reached the last entry a log may take, with no room left in
+    // it: whatever its run wrote after that was dropped.
+    if (!wynik.niepelny && p == LiczbaWpisow && wpis(p - 1).second == RozmiarBloku) wynik.pelny = true;
     return wynik;
 }
 

@@ -63,6 +63,9 @@ inline constexpr std::uint64_t RozmiarZapisuPAO = 768;
 inline constexpr std::uint64_t OffsetZarezerwowany = 19030;
 inline constexpr std::uint64_t OffsetBlokow = 19130;
 inline constexpr std::uint64_t RozmiarNowegoPliku = OffsetBlokow + BlokiNowegoPliku * RozmiarBloku; // 39130
+// The largest file the format can describe: every block present. A longer
+// file is no slot file, and nothing reads more than this of any file.
+inline constexpr std::uint64_t MaksRozmiarPliku = OffsetBlokow + LiczbaWpisow * RozmiarBloku; // 419130
 
 // Added to every PM field index in a stored row (modulo 256).
 inline constexpr std::uint8_t PrzesuniecieIndeksuPM = 0x30;
@@ -198,10 +201,14 @@ int BlokDlaLogu(const Katalog& katalog, int numerLogu);
 // of its blocks in order, from entry `pierwszy` while the entries carry the
 // log number of entry `pierwszy`, up to entry 199. When the file ends inside
 // a block, that block's bytes up to the end are the last ones and
-// `niepelny` is set; so it is when an entry points past the end.
+// `niepelny` is set; so it is when an entry points past the end, and when an
+// entry's fill count is above 2000 (that block's 2000 bytes are the last).
+// `pelny` when the log fills entry 199 to the end: the file had no room for
+// the rest of its run.
 struct OdczytanyLog {
     std::vector<std::string> bloki;
     bool niepelny = false;
+    bool pelny = false;
 };
 OdczytanyLog CzytajLog(const std::filesystem::path& plik, int pierwszy, Sys& sys = System());
 // The same from the whole file's bytes already in memory (read once for

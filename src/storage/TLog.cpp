@@ -139,7 +139,11 @@ void TLog::OdczytajLogDoMemo(int pierwszy, const std::filesystem::path& plik) {
     } catch (const BladPliku&) {
         // Only the printout's header lacks it.
     }
-    const auto kawalki = KawalkiLogu(odczytany.bloki, odczytany.niepelny);
+    const bool piszacy = numer == log_.NumerLogu() && TenSamPlik(plik, log_.PlikLogu());
+    // The log being written may have dropped text of its own before its
+    // last block reached the file.
+    const bool pelny = odczytany.pelny || (piszacy && log_.TekstPominiety());
+    const auto kawalki = KawalkiLogu(odczytany.bloki, odczytany.niepelny, pelny);
     for (std::size_t i = 0; i < kawalki.size(); ++i) {
         Wyczysc();
         zrodlo_ = {plik, numer, opis};
@@ -148,8 +152,7 @@ void TLog::OdczytajLogDoMemo(int pierwszy, const std::filesystem::path& plik) {
         const bool ostatni = i + 1 == kawalki.size();
         // Only a log that is still being written lacks its summary; a log whose
         // run has ended, or one left behind when logging was refused, has its own.
-        if (ostatni && log_.LogWlaczony && log_.PlikLoguWybrany && numer == log_.NumerLogu() &&
-            TenSamPlik(plik, log_.PlikLogu())) {
+        if (ostatni && log_.LogWlaczony && log_.PlikLoguWybrany && piszacy) {
             for (const auto& l :
                  PodsumowanieNaZywo(zegar_.DlugiCzas(), stan_[rej::OCENA], stan_.LiczbaBledow))
                 DodajLinie(l);

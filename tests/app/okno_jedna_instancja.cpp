@@ -1,6 +1,7 @@
 // The single-instance guard: where its socket lives, who may use it, and
 // what a second start can tell the first copy.
 #include "app/JednaInstancjaQt.h"
+#include "wspolne/PlikiSpecjalne.h"
 #include "wspolne_okna/Gui.h"
 
 #include <QDir>
@@ -8,11 +9,8 @@
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <atomic>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -23,7 +21,7 @@ namespace {
 
 // A private folder for one test's sockets, as a runtime folder is.
 struct Gniazda {
-    QTemporaryDir katalog;
+    QTemporaryDir katalog{QString::fromStdString(WzorKataloguGniazd())};
     QString sciezka(const QString& nazwa = QStringLiteral("kantrix")) const {
         return katalog.filePath(nazwa);
     }
@@ -239,14 +237,10 @@ TEST(JednaInstancja, GniazdoPozostawionePrzezPadnietaKopieNieBlokujeStartu) {
     // A socket file nobody listens on, as a crashed copy leaves it.
     Gniazda g;
     const QString sciezka = g.sciezka(QStringLiteral("gniazdo"));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_un adres{};
-    adres.sun_family = AF_UNIX;
-    const QByteArray s = QFile::encodeName(sciezka);
-    std::memcpy(adres.sun_path, s.constData(), static_cast<std::size_t>(s.size()));
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
-    ::close(fd);
+    {
+        GniazdoTestowe zostawione(QFile::encodeName(sciezka).toStdString());
+        ASSERT_TRUE(zostawione.zrobione());
+    }
     ASSERT_TRUE(QFile::exists(sciezka));
 
     JednaInstancja nowa(sciezka);

@@ -62,9 +62,10 @@ TEST(TMain_Orx, TworzenieZerujeStanProgramu) {
     EXPECT_EQ(okno.przyciskUruchom->text(), "Uruchom");
     EXPECT_EQ(okno.przyciskWyjscie->text(), "&Wyjście");
     EXPECT_EQ(okno.przyciskOAutorach->text(), "O autorach");
+    EXPECT_EQ(okno.przyciskCwiczenie->text(), "Ćwiczenie");
 }
 
-// The five buttons stand in one column, top to bottom in their tab order,
+// The six buttons stand in one column, top to bottom in their tab order,
 // apart and inside the window, the first at its design place; each carries
 // its help context.
 TEST(TMain_Orx, PrzyciskiWKolumnieZKontekstamiPomocy) {
@@ -75,9 +76,9 @@ TEST(TMain_Orx, PrzyciskiWKolumnieZKontekstamiPomocy) {
         const char* nazwa;
         int pomoc; // 0: none of its own
     } przypadki[] = {
-        {okno.przyciskPM, "BitBtn1", 100},      {okno.przyciskPAO, "BitBtn2", 200},
-        {okno.przyciskUruchom, "BitBtn3", 300}, {okno.przyciskOAutorach, "BitBtn5", 0},
-        {okno.przyciskWyjscie, "BitBtn4", 0},
+        {okno.przyciskPM, "BitBtn1", 100},        {okno.przyciskPAO, "BitBtn2", 200},
+        {okno.przyciskUruchom, "BitBtn3", 300},   {okno.przyciskOAutorach, "BitBtn5", 0},
+        {okno.przyciskCwiczenie, "BitBtn7", 500}, {okno.przyciskWyjscie, "BitBtn4", 0},
     };
     EXPECT_EQ(okno.przyciskPM->geometry(), QRect(23, 26, 199, 33));
     const QRect pierwszy = okno.przyciskPM->geometry();
@@ -112,7 +113,8 @@ TEST(TMain_Orx, TabPrzechodziPrzyciskamiOdGoryDoDolu) {
         if (qobject_cast<QPushButton*>(w) && w->isVisibleTo(&okno)) kolejnosc.push_back(w->objectName());
         w = w->nextInFocusChain();
     } while (w != okno.przyciskPM);
-    EXPECT_EQ(kolejnosc, (std::vector<QString>{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "BitBtn4"}));
+    EXPECT_EQ(kolejnosc,
+              (std::vector<QString>{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "BitBtn7", "BitBtn4"}));
 }
 
 TEST(TMain_Orx, EscZamykaPanelOAutorach) {

@@ -9,6 +9,7 @@
 #include "core/Kodowanie.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/KatalogTymczasowy.h"
+#include "wspolne/PlikiSpecjalne.h"
 #include "wspolne/ZegarStaly.h"
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
@@ -74,7 +75,7 @@ public:
     }
 
 private:
-    QTemporaryDir runtime_;
+    QTemporaryDir runtime_{QString::fromStdString(WzorKataloguGniazd())};
     QProcessEnvironment srodowisko_;
 };
 

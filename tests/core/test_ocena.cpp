@@ -157,6 +157,25 @@ TEST_F(Ocenianie, BezLogowaniaWartosciTylkoWidok) {
     EXPECT_EQ(Log(), "");
 }
 
+TEST_F(Ocenianie, WystawOceneZostawiaBiezacyRejestrILiczyDoGranicy) {
+    // Called straight, as the check of any register does: the grade's own
+    // update names OCENA, the register asked about is named again after it;
+    // the count stops at the largest 16-bit number.
+    stan.LogujWartosci = false;
+    struct {
+        int przed, po;
+    } przypadki[] = {{0, 1}, {32766, 32767}, {32767, 32767}};
+    for (const auto& p : przypadki) {
+        stan.LiczbaBledow = p.przed;
+        stan.OdpowiedzDobra = false;
+        stan.BiezacyRejestr = TabelaRejestrow[rej::MQ].indeksNazwy;
+        WystawOcene(procesor, widok, stan, log, rej::MQ);
+        EXPECT_EQ(stan.LiczbaBledow, p.po) << p.przed;
+        EXPECT_EQ(stan.BiezacyRejestr, TabelaRejestrow[rej::MQ].indeksNazwy) << p.przed;
+        EXPECT_TRUE(stan.OdpowiedzDobra);
+    }
+}
+
 TEST_F(Ocenianie, WystawOceneGdyOdpowiedzDobraNicNieLiczy) {
     // Called with a right answer standing, the grade is only shown again.
     stan.OdpowiedzDobra = true;

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace kantrix::testy;
@@ -77,4 +79,48 @@ TEST(Gui, OdpowiedzTrafiaDoNowegoDialoguNieDoZewnetrznego) {
     EXPECT_EQ(odpowiedzianyWewnetrzny, &wewnetrzny);
     EXPECT_EQ(wewnetrzny.result(), QDialog::Accepted);
     EXPECT_EQ(Przycisk(&zewnetrzny, QStringLiteral("Wyjście")), nullptr);
+}
+
+// A handler that leaves its dialog open fails the test within the time
+// given and closes the dialog, so exec() returns; a dialog its handler
+// closes, or one answered a moment later, is no failure, and neither is the
+// same dialog shown again afterwards (the program keeps its windows).
+TEST(Gui, DialogOtwartyPoOdpowiedziToBladNieZawieszenie) {
+    struct Przypadek {
+        const char* co;
+        std::function<void(QDialog&)> odpowiedz;
+        bool pokazPonownie;
+        int bledy;
+        QDialog::DialogCode wynik;
+    } przypadki[] = {
+        {"no answer", [](QDialog&) {}, false, 1, QDialog::Rejected},
+        {"a button that does nothing", [](QDialog& d) { NacisnijPrzycisk(&d, QStringLiteral("Nic")); }, false, 1,
+         QDialog::Rejected},
+        {"accepted", [](QDialog& d) { d.accept(); }, false, 0, QDialog::Accepted},
+        {"accepted a moment later", [](QDialog& d) { PoCzasie(50, [&d] { d.accept(); }); }, false, 0,
+         QDialog::Accepted},
+        {"accepted, then shown again", [](QDialog& d) { d.accept(); }, true, 0, QDialog::Accepted},
+    };
+    for (const auto& p : przypadki) {
+        QDialog dialog;
+        new QPushButton(QStringLiteral("Nic"), &dialog);
+        ::testing::TestPartResultArray bledy;
+        int wynik = -1;
+        {
+            ::testing::ScopedFakeTestPartResultReporter przechwyc(&bledy);
+            PrzyNastepnymDialogu([&](QWidget*) { p.odpowiedz(dialog); }, 5000, 300);
+            wynik = dialog.exec();
+            if (p.pokazPonownie) {
+                dialog.show();
+                CzekajAz([] { return false; }, 500); // past the time given to the handler
+                dialog.hide();
+            }
+        }
+        EXPECT_EQ(wynik, p.wynik) << p.co;
+        ASSERT_EQ(bledy.size(), p.bledy) << p.co;
+        if (p.bledy) {
+            const std::string tekst = bledy.GetTestPartResult(0).message();
+            EXPECT_NE(tekst.find("still open 300 ms after its handler"), std::string::npos) << p.co << ": " << tekst;
+        }
+    }
 }

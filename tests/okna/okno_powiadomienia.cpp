@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrintDialog>
@@ -162,9 +164,7 @@ TEST(PowiadomieniaQt, ZapisDodajeRozszerzenieDoWpisanejNazwy) {
         auto* okno = qobject_cast<QFileDialog*>(d);
         ASSERT_NE(okno, nullptr);
         filtry = okno->nameFilters();
-        okno->setDirectory(katalog.path());
-        okno->selectFile(QStringLiteral("lab"));
-        static_cast<QDialog*>(okno)->accept(); // as the dialog's own button does
+        WybierzWDialoguPlikow(okno, QDir(katalog.path()).filePath(QStringLiteral("lab")));
     });
     const QString nazwa =
         PowiadomieniaQt().PlikDoZapisu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"));
@@ -204,13 +204,7 @@ TEST(PowiadomieniaQt, OdczytIstniejacegoPlikuIAnulowanie) {
         QFile f(plik);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    PrzyNastepnymDialogu([&](QWidget* d) {
-        auto* okno = qobject_cast<QFileDialog*>(d);
-        ASSERT_NE(okno, nullptr);
-        okno->setDirectory(katalog.path());
-        okno->selectFile(QStringLiteral("zapis.orx"));
-        static_cast<QDialog*>(okno)->accept();
-    });
+    PrzyNastepnymDialogu([&](QWidget* d) { WybierzWDialoguPlikow(d, plik); });
     EXPECT_EQ(
         PowiadomieniaQt().PlikDoOdczytu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx")),
         plik);
@@ -368,13 +362,60 @@ void PrzyWyborze(StanWyboru& stan, const QString& plik) {
             okno->reject();
             return;
         }
-        okno->setDirectory(QFileInfo(plik).absolutePath());
-        okno->selectFile(QFileInfo(plik).fileName());
-        static_cast<QDialog*>(okno)->accept();
+        WybierzWDialoguPlikow(okno, plik);
     });
 }
 
 } // namespace
+
+// The save chooser says in full which file it will write, as the name is
+// typed and as the folder changes (it reopens the last folder used, which
+// may be the examples' one); the open chooser has no such line.
+TEST(PowiadomieniaQt, WyborZapisuPokazujePelnaSciezkePliku) {
+    QTemporaryDir dom, inny;
+    const auto linia = [](QWidget* d) {
+        auto* l = d->findChild<QLabel*>(QStringLiteral("pelnaSciezka"));
+        return l && l->isVisible() ? l->text() : QString();
+    };
+    QStringList widziane;
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        auto* okno = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(okno, nullptr);
+        auto* nazwa = okno->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nazwa, nullptr);
+        widziane << linia(d);
+        nazwa->setText(QStringLiteral("lab1"));
+        widziane << linia(d);
+        okno->setDirectory(inny.path());
+        nazwa->setText(QStringLiteral("lab1"));
+        widziane << linia(d);
+        nazwa->setText(QStringLiteral("lab1.txt"));
+        widziane << linia(d);
+        okno->reject();
+    });
+    PowiadomieniaQt(QString(), dom.path()).PlikDoZapisu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"));
+    const QString d = QDir(dom.path()).absolutePath(), i = QDir(inny.path()).absolutePath();
+    const QStringList oczekiwane{"Plik do zapisu: (wpisz nazwę) w katalogu " + d, "Plik do zapisu: " + d + "/lab1.orx",
+                                 "Plik do zapisu: " + i + "/lab1.orx", "Plik do zapisu: " + i + "/lab1.txt"};
+    EXPECT_EQ(widziane.join('\n').toStdString(), oczekiwane.join('\n').toStdString());
+
+    QString przyOdczycie = QStringLiteral("?");
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        przyOdczycie = linia(d);
+        static_cast<QDialog*>(d)->reject();
+    });
+    PowiadomieniaQt(QString(), dom.path()).PlikDoOdczytu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"));
+    EXPECT_EQ(przyOdczycie, QString());
+}
+
+// The build tree is laid out as an installation: a program started from it
+// (as these tests are, from the same bin/) finds the examples beside itself.
+TEST(PowiadomieniaQt, PrzykladyBudowyZnalezioneJakZainstalowane) {
+    const QString przyklady = KatalogPrzykladow();
+    ASSERT_FALSE(przyklady.isEmpty()) << "no examples beside " << QCoreApplication::applicationDirPath().toStdString();
+    EXPECT_EQ(QFileInfo(przyklady).fileName(), QStringLiteral("Przykłady"));
+    EXPECT_TRUE(QFileInfo(QDir(przyklady).filePath(QStringLiteral("przyklady.orx"))).isFile()) << przyklady.toStdString();
+}
 
 TEST(PowiadomieniaQt, WyborPlikuZaczynaWKataloguDomowymZPrzykladamiNaPasku) {
     QTemporaryDir dom, instalacja, inny;

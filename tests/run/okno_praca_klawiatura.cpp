@@ -232,6 +232,65 @@ void WklejIWpiszMetoda(PoleRejestru* p, const QString& metoda) {
     QCoreApplication::sendEvent(p, &zlozony);
 }
 
+// A register box edits like a line edit: keys that select and delete, then
+// typed text that replaces the selection; the character filter stays.
+struct Klawisz {
+    Qt::Key klawisz;
+    Qt::KeyboardModifiers mod = Qt::NoModifier;
+};
+struct PrzypadekEdycji {
+    const char* nazwa;
+    std::vector<Klawisz> klawisze; // on the opened box holding "1234h", all of it selected
+    const char* wpisane;
+    const char* tekst;
+};
+
+class EdycjaPola : public PracaKlawiatura, public ::testing::WithParamInterface<PrzypadekEdycji> {};
+
+TEST_P(EdycjaPola, JakPoleTekstowe) {
+    const PrzypadekEdycji& p = GetParam();
+    stan[rej::A] = 0x1234;
+    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+    PoleRejestru* a = okno.Pole(rej::A);
+    a->setText(QStringLiteral("1234h\\          4660"));
+    okno.OtworzPole(a, false); // as its button "A" does
+    ASSERT_TRUE(a->hasFocus());
+    ASSERT_EQ(a->text(), "1234h");
+    for (const Klawisz& k : p.klawisze)
+        Nacisnij(a, k.klawisz, k.mod);
+    testy::Wpisz(a, QString::fromLatin1(p.wpisane));
+    EXPECT_EQ(a->text(), QString::fromLatin1(p.tekst));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, EdycjaPola,
+    ::testing::Values(
+        PrzypadekEdycji{"CtrlAPoKursorzeNaKoncu", {{Qt::Key_End}, {Qt::Key_A, Qt::ControlModifier}}, "7h", "7h"},
+        PrzypadekEdycji{"CtrlBackspaceSlowo", {{Qt::Key_End}, {Qt::Key_Backspace, Qt::ControlModifier}}, "5h", "5h"},
+        PrzypadekEdycji{"CtrlDeleteSlowo", {{Qt::Key_Home}, {Qt::Key_Delete, Qt::ControlModifier}}, "6h", "6h"},
+        PrzypadekEdycji{"ShiftStrzalkiZaznaczaja",
+                        {{Qt::Key_End}, {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Left, Qt::ShiftModifier}},
+                        "5h",
+                        "1235h"},
+        PrzypadekEdycji{"HomeShiftEnd", {{Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_End, Qt::ShiftModifier}}, "9h", "9h"},
+        PrzypadekEdycji{"FiltrZostaje", {{Qt::Key_A, Qt::ControlModifier}}, "x1zh", "1h"},
+        PrzypadekEdycji{"InneSkrotyOdrzucone", {{Qt::Key_End}, {Qt::Key_Z, Qt::ControlModifier}}, "", "1234h"}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
+
+TEST_F(PracaKlawiatura, CtrlAWPytaniuZastepujeWpisane) {
+    stan[rej::RR] = 0x504;
+    Wiersz(0, {{pole::S2, "ORR"}});
+    odpowiedzi = {[&](PoleRejestru* p) {
+        testy::Wpisz(p, "5555555");
+        Nacisnij(p, Qt::Key_A, Qt::ControlModifier);
+        testy::Wpisz(p, "504h");
+        Nacisnij(p, Qt::Key_Return);
+    }};
+    Makro();
+    EXPECT_EQ(Pytani(), (std::vector<std::string>{"BUS", "RAPS"}));
+    EXPECT_EQ(stan.LiczbaBledow, 0) << "504h replaced what was typed";
+}
+
 TEST_F(PracaKlawiatura, DoPolaTylkoZnakiJakZKlawiszy) {
     stan[rej::RR] = 0x12;
     Wiersz(0, {{pole::S2, "ORR"}});

@@ -6,15 +6,13 @@
 #include "StanowiskoDialogow.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/InnyProgram.h"
+#include "wspolne/PlikiSpecjalne.h"
 #include "wspolne_okna/Gui.h"
 
 #include <QDialog>
 #include <QPushButton>
-#include <cstdio>
 #include <memory>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace kantrix::testy {
@@ -44,8 +42,9 @@ const Wejscie Wejscia[] = {
 
 struct Rodzaj {
     const char* nazwa;
-    // Makes the file and returns what keeps it so (the other program).
-    std::shared_ptr<void> (*utworz)(const std::filesystem::path&);
+    // Makes the file and returns what keeps it so (the other program, the
+    // socket); sets `pominiecie` when this process cannot make it.
+    std::shared_ptr<void> (*utworz)(const std::filesystem::path&, std::string& pominiecie);
     const char* tekst; // the notice, %1 standing for the file's name
 };
 
@@ -53,7 +52,9 @@ class PlikOdrzucony : public StanowiskoDialogow, public ::testing::WithParamInte
 
 TEST_P(PlikOdrzucony, KazdeWejscieOdmawiaOdRazuZNazwaPliku) {
     const auto plik = kat / "plik.orx";
-    const auto trzyma = GetParam().utworz(plik);
+    std::string pominiecie;
+    const auto trzyma = GetParam().utworz(plik, pominiecie);
+    if (!pominiecie.empty()) GTEST_SKIP() << pominiecie;
     const QString oczekiwany = QString(GetParam().tekst).arg(QString::fromStdString(plik.string()));
     for (const Wejscie& w : Wejscia) {
         SCOPED_TRACE(w.nazwa);
@@ -78,40 +79,35 @@ TEST_P(PlikOdrzucony, KazdeWejscieOdmawiaOdRazuZNazwaPliku) {
 INSTANTIATE_TEST_SUITE_P(
     Rodzaje, PlikOdrzucony,
     ::testing::Values(Rodzaj{"katalog",
-                             [](const std::filesystem::path& p) {
+                             [](const std::filesystem::path& p, std::string&) {
                                  std::filesystem::create_directory(p);
                                  return std::shared_ptr<void>();
                              },
                              "%1 nie jest plikiem, tylko katalogiem !"},
                       // Opened for reading, a pipe without a writer would wait for ever.
                       Rodzaj{"lacze",
-                             [](const std::filesystem::path& p) {
+                             [](const std::filesystem::path& p, std::string&) {
                                  EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
                                  return std::shared_ptr<void>();
                              },
                              "%1 nie jest plikiem, tylko łączem nazwanym !"},
-                      // A name that leads to a device, as a link may.
+                      // A name that leads to a device, as a link may; the device is
+                      // a node of the test's own folder.
                       Rodzaj{"urzadzenie",
-                             [](const std::filesystem::path& p) {
-                                 std::filesystem::create_symlink("/dev/null", p);
+                             [](const std::filesystem::path& p, std::string& pominiecie) {
+                                 const auto wezel = p.parent_path() / "urzadzenie";
+                                 pominiecie = UtworzUrzadzenie(wezel);
+                                 if (pominiecie.empty()) std::filesystem::create_symlink(wezel, p);
                                  return std::shared_ptr<void>();
                              },
                              "%1 nie jest plikiem, tylko urządzeniem !"},
                       Rodzaj{"gniazdo",
-                             [](const std::filesystem::path& p) {
-                                 const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                                 sockaddr_un a{};
-                                 a.sun_family = AF_UNIX;
-                                 std::snprintf(a.sun_path, sizeof a.sun_path, "%s", p.c_str());
-                                 EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-                                 return std::shared_ptr<void>(new int(fd), [](int* f) {
-                                     ::close(*f);
-                                     delete f;
-                                 });
+                             [](const std::filesystem::path& p, std::string&) {
+                                 return std::shared_ptr<void>(std::make_shared<GniazdoTestowe>(p));
                              },
                              "%1 nie jest plikiem, tylko gniazdem !"},
                       Rodzaj{"zajety",
-                             [](const std::filesystem::path& p) {
+                             [](const std::filesystem::path& p, std::string&) {
                                  PZ::UtworzPlikZapisow(p);
                                  auto inny = std::make_shared<InnyProgram>(p, true);
                                  EXPECT_TRUE(inny->trzyma);

@@ -8,16 +8,16 @@
 #include "storage/PlikZapisow.h"
 #include "wspolne/InnyProgram.h"
 #include "wspolne/KatalogTymczasowy.h"
+#include "wspolne/PlikiSpecjalne.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <string>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace kantrix;
@@ -132,36 +132,33 @@ class NieZwyklyPlik : public ::testing::TestWithParam<NieZwykly> {
 protected:
     KatalogTymczasowy katalog;
 
-    std::filesystem::path Utworz() {
+    // The file of the case in the test's own folder; empty when this
+    // process cannot make it (`pominiecie` says why).
+    std::filesystem::path Utworz(std::string& pominiecie) {
         const auto p = katalog / "to.orx";
         switch (GetParam().rodzaj) {
         case BladPliku::Rodzaj::Katalog: std::filesystem::create_directory(p); break;
         case BladPliku::Rodzaj::Lacze: EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0); break;
-        case BladPliku::Rodzaj::Urzadzenie: return "/dev/null";
-        case BladPliku::Rodzaj::Gniazdo: {
-            gniazdo_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un a{};
-            a.sun_family = AF_UNIX;
-            std::snprintf(a.sun_path, sizeof a.sun_path, "%s", p.c_str());
-            EXPECT_EQ(::bind(gniazdo_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        case BladPliku::Rodzaj::Urzadzenie:
+            pominiecie = UtworzUrzadzenie(p);
+            if (!pominiecie.empty()) return {};
             break;
-        }
+        case BladPliku::Rodzaj::Gniazdo: gniazdo_ = std::make_unique<GniazdoTestowe>(p); break;
         default: break;
         }
         return p;
     }
-    ~NieZwyklyPlik() override {
-        if (gniazdo_ >= 0) ::close(gniazdo_);
-    }
 
 private:
-    int gniazdo_ = -1;
+    std::unique_ptr<GniazdoTestowe> gniazdo_;
 };
 
 // Every operation refuses at once; a named pipe with no writer would make
 // an open for reading wait for ever, so a hang here is the failure.
 TEST_P(NieZwyklyPlik, OdrzucanyOdRazuZNazwaIPowodem) {
-    const auto p = Utworz();
+    std::string pominiecie;
+    const auto p = Utworz(pominiecie);
+    if (!pominiecie.empty()) GTEST_SKIP() << pominiecie;
     PamiecMikroprogramu pm;
     const std::function<void()> operacje[] = {
         [&] { (void)pz::ZbadajPlik(p); },         [&] { (void)pz::CzytajOpis(p, 1); },

@@ -5,6 +5,8 @@
 #include "pao/PamiecOperacyjna.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "storage/LinieLogu.h"
+#include "storage/LogPracy.h"
+#include "storage/ObrazPliku.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/KatalogTymczasowy.h"
 
@@ -272,10 +274,11 @@ TEST_F(UszkodzonyPlik, SmieciWKataloguIOpisachCzytaneRozsadnie) {
     for (int n = 1; n <= 15; ++n)
         EXPECT_LE(DlugoscCp1250(pz::CzytajOpis(plik, n)), 29u);
     EXPECT_EQ(pz::BlokDlaLogu(pz::CzytajKatalog(plik), 1), 0);
-    // Only the file's 12 blocks exist: the walk over 199 "used" entries
-    // shows those and says the rest is missing.
+    // A fill count above 2000 is a damaged entry: the viewer shows that
+    // block's 2000 bytes and says the rest is missing.
     const auto log = pz::CzytajLog(plik, 1);
-    EXPECT_EQ(log.bloki.size(), 12u);
+    ASSERT_EQ(log.bloki.size(), 1u);
+    EXPECT_EQ(log.bloki[0].size(), 2000u);
     EXPECT_TRUE(log.niepelny);
     pz::UsunLog(plik, 1, 1); // ends at entry 200
     for (auto w : pz::CzytajKatalog(plik))
@@ -289,6 +292,108 @@ TEST_F(UszkodzonyPlik, ZlaSygnaturaNieZmieniaOdczytuRekordow) {
     ZapiszCalyPlik(plik, b);
     EXPECT_FALSE(pz::SprawdzSygnature(plik));
     EXPECT_EQ(pz::CzytajOpis(plik, 4), "opis 4");
+}
+
+} // namespace
+
+namespace {
+
+// How a log ends in the file: cut off because the file was full, damaged
+// by a fill count above 2000, or whole. The viewer's last line says which.
+TEST(KoniecLoguWPliku, PelnyUszkodzonyAlboCaly) {
+    KatalogTymczasowy katalog;
+    const auto plik = katalog / "zapis.orx";
+    struct Przypadek {
+        const char* co;
+        int ostatni;               // the log's last entry
+        std::uint16_t wypelnienie; // that entry's fill count
+        int innyLog;               // an entry of log 2 after it (0: none)
+        std::size_t blokow;        // blocks read
+        bool pelny, niepelny;
+        std::string_view linia; // the viewer's last line, when it is one of ours
+    } przypadki[] = {
+        {"entry 199 filled", 199, 2000, 0, 199, true, false, TekstPelnegoLogu},
+        {"entry 199 with room left", 199, 1999, 0, 199, false, false, {}},
+        {"ended before the file was full", 150, 2000, 0, 150, false, false, {}},
+        {"another log took entry 199", 198, 2000, 199, 198, false, false, {}},
+        {"a fill count of 2001", 3, 2001, 0, 3, false, true, TekstBrakuResztyLogu},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.co);
+        ObrazPliku o = ObrazPliku::Nowy();
+        pz::BlokLogu b{};
+        b.fill('t');
+        for (int k = 1; k < p.ostatni; ++k)
+            o.ZapiszBlok(k, {1, 2000}, b);
+        o.ZapiszBlok(p.ostatni, {1, std::min<std::uint16_t>(p.wypelnienie, 2000)}, b);
+        if (p.innyLog) o.ZapiszBlok(p.innyLog, {2, 10}, b);
+        Bajty bajty = o.Bajty();
+        // The fill count as stored, whatever it is.
+        bajty[pz::OffsetWpisu(p.ostatni) + 1] = static_cast<std::uint8_t>(p.wypelnienie & 0xFF);
+        bajty[pz::OffsetWpisu(p.ostatni) + 2] = static_cast<std::uint8_t>(p.wypelnienie >> 8);
+        ZapiszCalyPlik(plik, bajty);
+
+        const auto log = pz::CzytajLog(plik, 1);
+        EXPECT_EQ(log.bloki.size(), p.blokow);
+        EXPECT_EQ(log.bloki.back().size(), std::min<std::size_t>(p.wypelnienie, 2000));
+        EXPECT_EQ(log.pelny, p.pelny);
+        EXPECT_EQ(log.niepelny, p.niepelny);
+        const auto kawalki = KawalkiLogu(log.bloki, log.niepelny, log.pelny);
+        const std::string& ostatnia = kawalki.back().back();
+        if (!p.linia.empty())
+            EXPECT_EQ(ostatnia, p.linia);
+        else
+            EXPECT_TRUE(ostatnia != TekstPelnegoLogu && ostatnia != TekstBrakuResztyLogu) << ostatnia;
+    }
+}
+
+// A file longer than any slot file can be is not a slot file, whatever its
+// first bytes say: it is refused before it is read, and no operation reads
+// more of it than a slot file can hold.
+TEST(ZaDuzyPlik, OdrzuconyZanimZostaniePrzeczytany) {
+    class LiczCzytanie : public SystemPlikow {
+    public:
+        std::uint64_t przeczytano = 0;
+        ssize_t Czytaj(int fd, void* b, std::size_t ile, off_t offset) override {
+            const ssize_t r = SystemPlikow::Czytaj(fd, b, ile, offset);
+            if (r > 0) przeczytano += static_cast<std::uint64_t>(r);
+            return r;
+        }
+    };
+    KatalogTymczasowy katalog;
+    const auto plik = katalog / "duzy.orx";
+    for (std::uint64_t rozmiar : {pz::MaksRozmiarPliku, pz::MaksRozmiarPliku + 1, std::uint64_t{1} << 30}) {
+        SCOPED_TRACE(rozmiar);
+        const bool zaDuzy = rozmiar > pz::MaksRozmiarPliku;
+        Bajty b = ObrazPliku::Nowy().Bajty();
+        ZapiszCalyPlik(plik, b);
+        std::filesystem::resize_file(plik, rozmiar); // sparse past the new file's end
+        LiczCzytanie sys;
+        EXPECT_EQ(pz::ZbadajPlik(plik, sys), zaDuzy ? pz::StanPliku::Obcy : pz::StanPliku::Zapisow);
+        EXPECT_LE(sys.przeczytano, pz::RozmiarSygnatury);
+        EXPECT_EQ(pz::SprawdzSygnature(plik), !zaDuzy);
+        const std::function<void(SystemPlikow&)> operacje[] = {
+            [&](SystemPlikow& s) { pz::ZapiszOpis(plik, 1, "opis", s); },
+            [&](SystemPlikow& s) { pz::ZapiszBlok(plik, 1, {1, 10}, pz::BlokLogu{}, s); },
+            [&](SystemPlikow& s) { MagazynWPliku(plik, s).ZapiszBlokLogu(1, 10, pz::BlokLogu{}, true); },
+            [&](SystemPlikow& s) { (void)pz::CzytajLog(plik, 1, s); },
+        };
+        for (const auto& operacja : operacje) {
+            LiczCzytanie s;
+            if (zaDuzy) {
+                try {
+                    operacja(s);
+                    ADD_FAILURE() << "not refused";
+                } catch (const BladPliku& blad) {
+                    EXPECT_EQ(blad.rodzaj(), BladPliku::Rodzaj::ObcyFormat);
+                }
+                EXPECT_EQ(std::filesystem::file_size(plik), rozmiar) << "unchanged";
+            } else {
+                operacja(s);
+            }
+            EXPECT_LE(s.przeczytano, pz::MaksRozmiarPliku);
+        }
+    }
 }
 
 } // namespace

@@ -3,9 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
@@ -113,7 +118,50 @@ void PoCzasie(int ms, std::function<void()> f) {
     QTimer::singleShot(ms, qApp, std::move(f));
 }
 
-void PrzyNastepnymDialogu(std::function<void(QWidget*)> f, int limitMs) {
+namespace {
+
+// Watches a dialog its handler has answered: when it has not been hidden by
+// the time the watch ends, the test fails and the dialog is rejected. Hiding
+// counts once: a dialog the program shows again later (its windows are kept)
+// is a new opening, watched by a handler of its own.
+class PilnowanieZamkniecia : public QObject {
+public:
+    PilnowanieZamkniecia(QWidget* dialog, int zamkniecieMs) : QObject(dialog), dialog_(dialog) {
+        dialog->installEventFilter(this);
+        QTimer::singleShot(zamkniecieMs, this, [this, zamkniecieMs] {
+            if (dialog_ && dialog_->isVisible()) {
+                ADD_FAILURE() << "the dialog \"" << dialog_->windowTitle().toStdString() << "\" ("
+                              << dialog_->metaObject()->className() << ") was still open " << zamkniecieMs
+                              << " ms after its handler ran";
+                Zamknij(dialog_);
+            }
+            deleteLater();
+        });
+    }
+
+    static void Zamknij(QWidget* dialog) {
+        if (auto* d = qobject_cast<QDialog*>(dialog))
+            d->reject();
+        else
+            dialog->close();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == dialog_ && e->type() == QEvent::Hide) {
+            dialog_->removeEventFilter(this);
+            dialog_ = nullptr;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> dialog_;
+};
+
+} // namespace
+
+void PrzyNastepnymDialogu(std::function<void(QWidget*)> f, int limitMs, int zamkniecieMs) {
     QPointer<QWidget> wczesniejszy = QApplication::activeModalWidget();
     auto* zegar = new QTimer(qApp);
     auto czas = std::make_shared<QElapsedTimer>();
@@ -127,14 +175,13 @@ void PrzyNastepnymDialogu(std::function<void(QWidget*)> f, int limitMs) {
             const bool juzPrzegrany = ::testing::Test::HasFatalFailure();
             QPointer<QWidget> pilnowany = dialog;
             f(dialog);
-            // A failed ASSERT inside `f` returns before the dialog is answered; close
-            // it so that the test reports the failure instead of hanging in exec().
-            if (!juzPrzegrany && ::testing::Test::HasFatalFailure() && pilnowany && pilnowany->isVisible()) {
-                if (auto* d = qobject_cast<QDialog*>(pilnowany.data()))
-                    d->reject();
-                else
-                    pilnowany->close();
-            }
+            if (!pilnowany || !pilnowany->isVisible()) return;
+            // A failed ASSERT inside `f` returns before the dialog is answered: close
+            // it now, so that the test reports the failure instead of hanging in exec().
+            if (!juzPrzegrany && ::testing::Test::HasFatalFailure())
+                PilnowanieZamkniecia::Zamknij(pilnowany);
+            else
+                new PilnowanieZamkniecia(pilnowany, zamkniecieMs);
         } else if (czas->elapsed() > limitMs) {
             zegar->stop();
             zegar->deleteLater();
@@ -142,6 +189,38 @@ void PrzyNastepnymDialogu(std::function<void(QWidget*)> f, int limitMs) {
         }
     });
     zegar->start();
+}
+
+void WybierzWDialoguPlikow(QWidget* dialog, const QString& sciezka, int limitMs) {
+    auto* okno = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(okno, nullptr) << "not a file chooser: " << dialog->metaObject()->className();
+    auto* nazwa = okno->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nazwa, nullptr) << "the file chooser has no name field";
+    const QFileInfo plik(sciezka);
+    const QString katalog = QDir::cleanPath(plik.absolutePath());
+    okno->setDirectory(katalog);
+    // The list is filled in another thread; a name typed before the file is in
+    // it may be put aside when the list arrives.
+    if (plik.exists()) {
+        auto* model = okno->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr) << "the file chooser has no file list";
+        ASSERT_TRUE(CzekajAz([&] { return model->index(plik.absoluteFilePath()).isValid(); }, limitMs))
+            << "the chooser's list did not show " << sciezka.toStdString() << " within " << limitMs << " ms";
+    }
+    nazwa->setText(plik.fileName());
+    // The chooser's answer: the name in its folder (a save chooser adds its default extension).
+    const auto wybrany = [&] {
+        const QStringList pliki = okno->selectedFiles();
+        if (pliki.size() != 1 || QDir::cleanPath(okno->directory().absolutePath()) != katalog) return false;
+        const QString jest = QDir::cleanPath(pliki.constFirst());
+        const QString chciany = QDir::cleanPath(plik.absoluteFilePath());
+        return jest == chciany || (!okno->defaultSuffix().isEmpty() && !plik.exists() &&
+                                   jest == chciany + QLatin1Char('.') + okno->defaultSuffix());
+    };
+    ASSERT_TRUE(CzekajAz(wybrany, limitMs))
+        << "the chooser did not take " << sciezka.toStdString() << " within " << limitMs
+        << " ms; it holds: " << okno->selectedFiles().join(QStringLiteral(", ")).toStdString();
+    static_cast<QDialog*>(okno)->accept(); // as its button does
 }
 
 bool CzekajAz(const std::function<bool()>& warunek, int limitMs) {

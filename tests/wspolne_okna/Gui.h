@@ -52,9 +52,19 @@ void PoCzasie(int ms, std::function<void()> f);
 
 // Runs `f` on the next modal window that opens (one that is not already the
 // active modal window now), from inside its event loop. Fails the current test
-// if none opens within `limitMs`. When an ASSERT inside `f` fails, the dialog
-// is rejected so that its exec() returns.
-void PrzyNastepnymDialogu(std::function<void(QWidget*)> f, int limitMs = 5000);
+// if none opens within `limitMs`. `f` is to answer the dialog: when an ASSERT
+// inside `f` fails, or the dialog is still open `zamkniecieMs` after `f` ran
+// (a button that did nothing, an answer given too early), the test fails and
+// the dialog is rejected, so that its exec() returns instead of waiting forever.
+void PrzyNastepnymDialogu(std::function<void(QWidget*)> f, int limitMs = 5000, int zamkniecieMs = 5000);
+
+// In a file chooser: goes to the folder of `sciezka`, puts its file name in
+// the name field as the user types it, waits until the chooser has taken it
+// (a file that exists: until the chooser's list, loaded in another thread,
+// shows it) and accepts. Fails the current test when the chooser does not
+// take the name within `limitMs`; the dialog stays open then, for the check
+// of PrzyNastepnymDialogu to close.
+void WybierzWDialoguPlikow(QWidget* dialog, const QString& sciezka, int limitMs = 10000);
 
 // True when the table's columns fill its view exactly (no blank strip before
 // the scroll bar, no horizontal scroll bar) and exactly `wiersze` rows, the
