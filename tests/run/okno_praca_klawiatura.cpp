@@ -265,16 +265,21 @@ TEST_P(EdycjaPola, JakPoleTekstowe) {
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, EdycjaPola,
     ::testing::Values(
-        PrzypadekEdycji{"CtrlAPoKursorzeNaKoncu", {{Qt::Key_End}, {Qt::Key_A, Qt::ControlModifier}}, "7h", "7h"},
-        PrzypadekEdycji{"CtrlBackspaceSlowo", {{Qt::Key_End}, {Qt::Key_Backspace, Qt::ControlModifier}}, "5h", "5h"},
-        PrzypadekEdycji{"CtrlDeleteSlowo", {{Qt::Key_Home}, {Qt::Key_Delete, Qt::ControlModifier}}, "6h", "6h"},
+        PrzypadekEdycji{
+            "CtrlAPoKursorzeNaKoncu", {{Qt::Key_End}, {Qt::Key_A, Qt::ControlModifier}}, "7h", "7h"},
+        PrzypadekEdycji{
+            "CtrlBackspaceSlowo", {{Qt::Key_End}, {Qt::Key_Backspace, Qt::ControlModifier}}, "5h", "5h"},
+        PrzypadekEdycji{
+            "CtrlDeleteSlowo", {{Qt::Key_Home}, {Qt::Key_Delete, Qt::ControlModifier}}, "6h", "6h"},
         PrzypadekEdycji{"ShiftStrzalkiZaznaczaja",
                         {{Qt::Key_End}, {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Left, Qt::ShiftModifier}},
                         "5h",
                         "1235h"},
-        PrzypadekEdycji{"HomeShiftEnd", {{Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_End, Qt::ShiftModifier}}, "9h", "9h"},
+        PrzypadekEdycji{
+            "HomeShiftEnd", {{Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_End, Qt::ShiftModifier}}, "9h", "9h"},
         PrzypadekEdycji{"FiltrZostaje", {{Qt::Key_A, Qt::ControlModifier}}, "x1zh", "1h"},
-        PrzypadekEdycji{"InneSkrotyOdrzucone", {{Qt::Key_End}, {Qt::Key_Z, Qt::ControlModifier}}, "", "1234h"}),
+        PrzypadekEdycji{
+            "InneSkrotyOdrzucone", {{Qt::Key_End}, {Qt::Key_Z, Qt::ControlModifier}}, "", "1234h"}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
 TEST_F(PracaKlawiatura, CtrlAWPytaniuZastepujeWpisane) {
@@ -373,8 +378,9 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekEnter{"OznaczonePowtorzenia", {{true, 1500, true}, {true, 1530, true}, {true, 1560, true}}},
         // X11 as Qt often gets it: a release and a press of the same moment
         // for each repeat, unmarked.
-        PrzypadekEnter{"NieoznaczonePary",
-                       {{false, 1500}, {true, 1500}, {false, 1530}, {true, 1530}, {false, 1560}, {true, 1560}}},
+        PrzypadekEnter{
+            "NieoznaczonePary",
+            {{false, 1500}, {true, 1500}, {false, 1530}, {true, 1530}, {false, 1560}, {true, 1560}}},
         // Presses with no release between them.
         PrzypadekEnter{"WcisnieciaBezZwolnienia", {{true, 1500}, {true, 1530}}},
         // A quick second press, from before the box opened, handled after it.
@@ -485,7 +491,6 @@ TEST_F(PracaKlawiatura, StraznicyPytaniaIFokusu) {
     // The table takes the focus when it shows a row.
     okno.PokazWiersz(&tabelaPAO, 5);
     EXPECT_TRUE(tabelaPAO.hasFocus());
-
 }
 
 TEST_F(PracaKlawiatura, PrzyciskiPanelu_WPytaniuIPoNim) {
