@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -296,6 +297,37 @@ TEST_F(PracaKlawiatura, CtrlAWPytaniuZastepujeWpisane) {
     EXPECT_EQ(stan.LiczbaBledow, 0) << "504h replaced what was typed";
 }
 
+TEST_F(PracaKlawiatura, FokusOdchodziDoInnegoOknaNieOpuszczaPola) {
+    // Another window, a popup: the box keeps what is typed, unread. Any
+    // other move of the focus leaves it: read back and stored.
+    struct {
+        Qt::FocusReason powod;
+        bool zostaje;
+    } przypadki[] = {{Qt::ActiveWindowFocusReason, true},
+                     {Qt::PopupFocusReason, true},
+                     {Qt::TabFocusReason, false},
+                     {Qt::MouseFocusReason, false},
+                     {Qt::OtherFocusReason, false}};
+    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+    PoleRejestru* lk = okno.Pole(rej::LK);
+    for (const auto& p : przypadki) {
+        stan[rej::LK] = 0;
+        lk->setText(QStringLiteral("0000h"));
+        okno.OtworzPole(lk, false);
+        ASSERT_TRUE(lk->hasFocus()) << p.powod;
+        lk->clear();
+        testy::Wpisz(lk, "11111b");
+        QFocusEvent wyjscie(QEvent::FocusOut, p.powod);
+        QApplication::sendEvent(lk, &wyjscie);
+        EXPECT_EQ(lk->text(), p.zostaje ? QStringLiteral("11111b") : QStringLiteral("001Fh\\     31")) << p.powod;
+        EXPECT_EQ(stan[rej::LK], p.zostaje ? 0 : 31) << p.powod;
+    }
+    // The paste of the window system's selection: the middle button only.
+    EXPECT_TRUE(PrzyciskWklejania(Qt::MiddleButton));
+    EXPECT_FALSE(PrzyciskWklejania(Qt::RightButton));
+    EXPECT_FALSE(PrzyciskWklejania(Qt::LeftButton));
+}
+
 TEST_F(PracaKlawiatura, DoPolaTylkoZnakiJakZKlawiszy) {
     stan[rej::RR] = 0x12;
     Wiersz(0, {{pole::S2, "ORR"}});
@@ -442,6 +474,25 @@ TEST_F(PracaKlawiatura, ZlaOdpowiedzWCzerwonejRamceDoNastepnegoKroku) {
     odpowiedzi.clear();
     Makro();
     EXPECT_FALSE(raps->Blad());
+}
+
+TEST_F(PracaKlawiatura, CzerwonaRamkaZnikaPrzyKrokuMiedzyPauzami) {
+    // A memory read in MIKRO: RBP answered wrong, then two pauses in a row.
+    // The frame shows at the first; "Następny Takt" takes it away before
+    // the second, with no question in between to close the boxes.
+    pao.Ustaw(0, 0x0042, FormatKomorki::DA);
+    Wiersz(0, {{pole::C1, "RRC"}});
+    PoleRejestru* rbp = okno.Pole(rej::RBP);
+    std::vector<bool> ramki; // RBP's frame at each pause
+    for (int i = 0; i < 5; ++i)
+        naTakt.push_back([&] {
+            ramki.push_back(rbp->Blad());
+            Kliknij(okno.Button1);
+        });
+    odpowiedzi = {Wpisz("43h")};
+    Mikro();
+    EXPECT_EQ(takty, (std::vector<QString>{"1", "2", "6", "6"}));
+    EXPECT_EQ(ramki, (std::vector<bool>{false, false, true, false}));
 }
 
 TEST_F(PracaKlawiatura, NiebieskieTloCzytelne) {
