@@ -319,7 +319,8 @@ TEST_F(PracaKlawiatura, FokusOdchodziDoInnegoOknaNieOpuszczaPola) {
         testy::Wpisz(lk, "11111b");
         QFocusEvent wyjscie(QEvent::FocusOut, p.powod);
         QApplication::sendEvent(lk, &wyjscie);
-        EXPECT_EQ(lk->text(), p.zostaje ? QStringLiteral("11111b") : QStringLiteral("001Fh\\     31")) << p.powod;
+        EXPECT_EQ(lk->text(), p.zostaje ? QStringLiteral("11111b") : QStringLiteral("001Fh\\     31"))
+            << p.powod;
         EXPECT_EQ(stan[rej::LK], p.zostaje ? 0 : 31) << p.powod;
     }
     // The paste of the window system's selection: the middle button only.
