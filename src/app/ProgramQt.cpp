@@ -171,7 +171,9 @@ void Program::OtworzPlik(const QString& plik, std::function<void(bool)> odpowied
     const bool slotowy =
         QFileInfo(plik).isFile() && PlikZapisow::SprawdzSygnature(std::filesystem::path(plik.toStdString()));
     if (!slotowy) odpowiedz(false);
-    if (strona == Strona::Logi) log.DomknijLog();
+    // Any page may turn to "Logi": the log being written is flushed first,
+    // as before "Pokaż Log", so the viewer shows it whole.
+    log.DomknijLog();
     if (slotowy) {
         // Runs inside the dialog's own event loop, once it is on the screen.
         QTimer::singleShot(0, &odczyt, [this, plik, odpowiedz] {

@@ -62,6 +62,9 @@ protected:
                   const std::array<QString, 3>& napisyAkcji);
 
     void UstawStrone(Strona s);
+    // With `wolny` the user may turn to any page by its tab (a file named
+    // from outside); else the tabs only name the caller's page.
+    void WyborStrony(bool wolny);
     // Shows a failed file operation.
     void ZglosBlad(const BladPliku& blad);
     // The parent for this dialog's notices and choosers.
@@ -73,6 +76,7 @@ protected:
 
 private:
     Strona strona_ = Strona::PAO;
+    bool wyborStrony_ = false;
     std::array<int, 3> wybrany_{1, 6, 11};
     QStackedWidget* strony_;
     QTabBar* zakladki_;

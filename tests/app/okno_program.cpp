@@ -28,6 +28,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -597,6 +599,48 @@ protected:
     Stanowisko s;
     Program& p = s.program;
 };
+
+// A file handed over while the main window is in front opens on the PM
+// page, but its "Logi" tab can be chosen: the log viewer opens on the log.
+TEST_F(PlikZZewnatrz, ZGlownegoOknaMoznaPrzeczytacLog) {
+    namespace pz = PlikZapisow;
+    ASSERT_EQ(pz::PrzydzielLog(zapisy, 2, "Kowalski", true), pz::Przydzial::Przydzielono);
+    const std::string tekst = NaCp1250("\rLog zapisano w Środę,  2024-03-13\r\r-------------------- 0 --------------------");
+    pz::BlokLogu blok{};
+    std::copy(tekst.begin(), tekst.end(), blok.begin());
+    pz::ZapiszBlok(zapisy, pz::BlokDlaLogu(pz::CzytajKatalog(zapisy), 2),
+                   {2, static_cast<std::uint16_t>(tekst.size())}, blok);
+    QStringList linie;
+    bool naLogach = false;
+    p.OtworzPlik(QString::fromStdString(zapisy.string()), [&](bool otwarto) {
+        ASSERT_TRUE(otwarto);
+        ASSERT_EQ(p.odczyt.BiezacaStrona(), Strona::PM);
+        QTabBar* zakladki = p.odczyt.Zakladki();
+        QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(int(Strona::Logi)).center());
+        naLogach = p.odczyt.BiezacaStrona() == Strona::Logi;
+        PrzyNastepnymDialogu([&](QWidget* d) {
+            linie = p.podglad.Linie();
+            static_cast<QDialog*>(d)->reject();
+        });
+        p.odczyt.RadioButtonClick(12);
+        p.odczyt.BitBtn1Click();
+        if (p.odczyt.isVisible()) p.odczyt.BitBtn2Click();
+    });
+    EXPECT_TRUE(naLogach);
+    EXPECT_TRUE(linie.contains(QStringLiteral("Log zapisano w Środę,  2024-03-13"))) << linie.join('\n').toStdString();
+    EXPECT_TRUE(s.pow.zdarzenia.empty()) << "no chooser and no notice";
+
+    // The memory windows' own "Odczytaj" keeps to its page.
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        QTabBar* zakladki = p.odczyt.Zakladki();
+        QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(int(Strona::Logi)).center());
+        naLogach = p.odczyt.BiezacaStrona() == Strona::Logi;
+        static_cast<QDialog*>(d)->reject();
+    });
+    s.pow.pliki.push_back(QString::fromStdString(zapisy.string()));
+    p.odczyt.PokazPM();
+    EXPECT_FALSE(naLogach);
+}
 
 TEST_F(PlikZZewnatrz, OtwieraOknoOdczytuNaStronieOknaZPrzodu) {
 
