@@ -2,6 +2,7 @@
 // The whole program: the program-wide state and every window, created once
 // in their order and wired together. main() makes one; tests make their own
 // with scripted notices.
+#include "app/TCwiczenie.h"
 #include "app/TMain_Orx.h"
 #include "core/StanProcesora.h"
 #include "okna/SkalowanieQt.h"
@@ -73,6 +74,7 @@ struct Program {
     TTRYB_RUN praca;
     TOdczyt odczyt;
     TZapis zapis;
+    TCwiczenie cwiczenie;
     // The processor, run and stepped from the run window, which is its view.
     Procesor procesor;
 

@@ -17,7 +17,7 @@ Program::Program(Powiadomienia& pow, Zegar& zeg, const ParametryEkranu& ekran)
       podglad(log, stan, zegar, powiadomienia), oknoPM(pm, powiadomienia),
       oknoPAO(pao, powiadomienia, podglad, nullptr, ekran), praca(stan, pm, pao, log, powiadomienia, ekran),
       odczyt(pm, pao, podglad, powiadomienia), zapis(pm, pao, log, powiadomienia),
-      procesor(stan, pm, pao, log, praca) {
+      cwiczenie(pm, pao, powiadomienia, &glowne), procesor(stan, pm, pao, log, praca) {
     praca.UstawProcesor(procesor);
     oknoPM.UstawWidokListingu(&podglad);
     oknoPM.UstawZapisIOdczyt(
@@ -63,6 +63,7 @@ Program::Program(Powiadomienia& pow, Zegar& zeg, const ParametryEkranu& ekran)
         [this] {
             if (!paoPrzedPraca_) zapamietajPAO();
         });
+    glowne.PrzyCwiczeniu = [this] { cwiczenie.Pokaz(); };
     glowne.PrzedZamknieciem = [this] { return MoznaZakonczyc(); };
     glowne.PrzyZamknieciu = [this] { ZakonczPrace(); };
 }

@@ -62,6 +62,7 @@ TEST(TMain_Orx, TworzenieZerujeStanProgramu) {
     EXPECT_EQ(okno.przyciskUruchom->text(), "Uruchom");
     EXPECT_EQ(okno.przyciskWyjscie->text(), "&Wyjście");
     EXPECT_EQ(okno.przyciskOAutorach->text(), "O autorach");
+    EXPECT_EQ(okno.przyciskCwiczenie->text(), "Ćwiczenie");
 }
 
 TEST(TMain_Orx, PrzyciskiWMiejscachZKontekstamiPomocy) {
@@ -77,6 +78,7 @@ TEST(TMain_Orx, PrzyciskiWMiejscachZKontekstamiPomocy) {
         {okno.przyciskPAO, "BitBtn2", {23, 74, 199, 33}, 200},
         {okno.przyciskUruchom, "BitBtn3", {23, 122, 199, 33}, 300},
         {okno.przyciskOAutorach, "BitBtn5", {23, 215, 199, 33}, 0},
+        {okno.przyciskCwiczenie, "BitBtn7", {23, 259, 199, 33}, 500},
         {okno.przyciskWyjscie, "BitBtn4", {23, 303, 199, 33}, 0},
     };
     for (const auto& c : przypadki) {
@@ -103,7 +105,7 @@ TEST(TMain_Orx, TabPrzechodziPrzyciskamiOdGoryDoDolu) {
         if (qobject_cast<QPushButton*>(w) && w->isVisibleTo(&okno)) kolejnosc.push_back(w->objectName());
         w = w->nextInFocusChain();
     } while (w != okno.przyciskPM);
-    EXPECT_EQ(kolejnosc, (std::vector<QString>{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "BitBtn4"}));
+    EXPECT_EQ(kolejnosc, (std::vector<QString>{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "BitBtn7", "BitBtn4"}));
 }
 
 TEST(TMain_Orx, EscZamykaPanelOAutorach) {

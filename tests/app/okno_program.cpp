@@ -111,6 +111,7 @@ TEST(Program, TytulyOkienIDialogow) {
         {&p.zapis, "Zapis danych do pliku"},
         {&p.odczyt, "Odczyt danych z pliku"},
         {&p.podglad, "Podgląd zapisanego logu"},
+        {&p.cwiczenie, "Ćwiczenie"},
     };
     for (int pole = 1; pole <= 10; ++pole)
         tytuly.push_back({p.oknoPM.Wstawiacz(pole), ""});
