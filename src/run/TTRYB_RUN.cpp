@@ -49,7 +49,8 @@ TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecO
     resize(SzerokoscOkna, WysokoscOkna);
     zbuduj();
 
-    // FormCreate
+    // Scaled for the screen once everything is built; the check box's mark
+    // grows with its font.
     const QFont czcionkaPola = CheckBox1->font();
     SkalujOkno(this, ekran_);
     szerokoscProjektu_ = width();
