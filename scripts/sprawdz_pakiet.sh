@@ -114,7 +114,7 @@ if [ "$BUDUJ" -eq 1 ]; then
   for narzedzie in cmake ninja; do
     command -v "$narzedzie" >/dev/null || nie_udalo "$narzedzie is missing (scripts/instaluj.sh installs it)"
   done
-  rm -f "$BUDOWA"/kantrix_*.deb
+  rm -f "$BUDOWA"/kantrix_*.deb "$BUDOWA"/kantrix-sprawdz_*.deb
   cmake -S "$ZRODLA" -B "$BUDOWA" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DKANTRIX_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null || nie_udalo "cmake configure failed"
   # The machine is shared: at most six compilers at a time.
@@ -125,16 +125,31 @@ fi
 PAKIET=$(ls -t "$BUDOWA"/kantrix_*.deb 2>/dev/null | head -n 1)
 [ -n "$PAKIET" ] && [ -f "$PAKIET" ] || nie_udalo "no package in $BUDOWA"
 NAZWA_PAKIETU=$(basename "$PAKIET")
+# The checker comes in a package of its own, without Qt.
+SPRAWDZARKA=$(ls -t "$BUDOWA"/kantrix-sprawdz_*.deb 2>/dev/null | head -n 1)
+[ -n "$SPRAWDZARKA" ] && [ -f "$SPRAWDZARKA" ] || nie_udalo "no package kantrix-sprawdz in $BUDOWA"
+NAZWA_SPRAWDZARKI=$(basename "$SPRAWDZARKA")
 ZAWARTOSC=$(dpkg-deb -c "$PAKIET") || nie_udalo "$PAKIET is not a readable package"
-for plik in ./usr/bin/kantrix ./usr/bin/kantrix-sprawdz ./usr/share/applications/kantrix.desktop \
+for plik in ./usr/bin/kantrix ./usr/share/applications/org.kantrix.Kantrix.desktop \
             ./usr/share/icons/hicolor/scalable/apps/kantrix.svg \
+            ./usr/share/icons/hicolor/48x48/apps/kantrix.png ./usr/share/icons/hicolor/256x256/apps/kantrix.png \
+            ./usr/share/icons/hicolor/scalable/mimetypes/application-x-kantrix.svg \
+            ./usr/share/icons/hicolor/48x48/mimetypes/application-x-kantrix.png \
             ./usr/share/kantrix/examples/przyklady.orx \
             ./usr/share/metainfo/org.kantrix.Kantrix.metainfo.xml \
             ./usr/share/mime/packages/kantrix.xml \
-            ./usr/share/man/man1/kantrix.1.gz ./usr/share/man/man1/kantrix-sprawdz.1.gz \
-            ./usr/share/doc/kantrix/copyright ./usr/share/doc/kantrix/changelog.Debian.gz; do
+            ./usr/share/man/man1/kantrix.1.gz \
+            ./usr/share/doc/kantrix/copyright ./usr/share/doc/kantrix/changelog.Debian.gz \
+            ./usr/share/doc/kantrix/changelog.gz; do
   grep -q " $plik\$" <<<"$ZAWARTOSC" || nie_udalo "the package lacks $plik"
 done
+ZAWARTOSC_SPRAWDZARKI=$(dpkg-deb -c "$SPRAWDZARKA") || nie_udalo "$SPRAWDZARKA is not a readable package"
+for plik in ./usr/bin/kantrix-sprawdz ./usr/share/man/man1/kantrix-sprawdz.1.gz \
+            ./usr/share/doc/kantrix-sprawdz/copyright ./usr/share/doc/kantrix-sprawdz/changelog.Debian.gz; do
+  grep -q " $plik\$" <<<"$ZAWARTOSC_SPRAWDZARKI" || nie_udalo "the package kantrix-sprawdz lacks $plik"
+done
+! dpkg-deb -f "$SPRAWDZARKA" Depends | grep -qi qt || nie_udalo "the package kantrix-sprawdz depends on Qt"
+echo "   $NAZWA_SPRAWDZARKI: $(dpkg-deb -f "$SPRAWDZARKA" Depends)"
 grep -q " ./usr/share/kantrix/Przykłady -> examples\$" <<<"$ZAWARTOSC" || nie_udalo "the package lacks the Przykłady link"
 echo "   $NAZWA_PAKIETU: $(dpkg-deb -f "$PAKIET" Depends)"
 
@@ -148,8 +163,9 @@ done
 ROZPAKOWANY=$(mktemp -d /tmp/sprawdz_pakiet_pliki.XXXXXX) || nie_udalo "no temporary folder"
 trap 'rm -rf "$ROZPAKOWANY"; sprzatnij' EXIT
 dpkg-deb -x "$PAKIET" "$ROZPAKOWANY" || nie_udalo "could not unpack $PAKIET"
+dpkg-deb -x "$SPRAWDZARKA" "$ROZPAKOWANY" || nie_udalo "could not unpack $SPRAWDZARKA"
 # lintian warns when run as root, and runs.
-lintian --fail-on error,warning --display-level '>=warning' "$PAKIET" > "$BUDOWA/lintian.log" 2>&1
+lintian --fail-on error,warning --display-level '>=warning' "$PAKIET" "$SPRAWDZARKA" > "$BUDOWA/lintian.log" 2>&1
 STAN_LINTIANA=$?
 grep -v 'running with root privileges' "$BUDOWA/lintian.log" | sed 's/^/   /'
 [ "$STAN_LINTIANA" -eq 0 ] || nie_udalo "lintian reports errors or warnings (log: $BUDOWA/lintian.log)"
@@ -161,12 +177,12 @@ for strona in kantrix kantrix-sprawdz; do
   [ "$STAN_MAN" -eq 0 ] && [ -z "$UWAGI" ] ||
     { echo "$UWAGI"; nie_udalo "man reports problems in the man page $strona.1"; }
 done
-desktop-file-validate "$ROZPAKOWANY/usr/share/applications/kantrix.desktop" ||
+desktop-file-validate "$ROZPAKOWANY/usr/share/applications/org.kantrix.Kantrix.desktop" ||
   nie_udalo "desktop-file-validate rejects the desktop entry"
 appstreamcli validate --no-net --explain "$ROZPAKOWANY/usr/share/metainfo/org.kantrix.Kantrix.metainfo.xml" ||
   nie_udalo "appstreamcli rejects the metainfo"
 bash "$ZRODLA/scripts/sprawdz_mime.sh" "$ROZPAKOWANY/usr/share/mime/packages/kantrix.xml" \
-     "$ROZPAKOWANY/usr/share/applications/kantrix.desktop" "$ROZPAKOWANY/usr/share/kantrix/examples/przyklady.orx" ||
+     "$ROZPAKOWANY/usr/share/applications/org.kantrix.Kantrix.desktop" "$ROZPAKOWANY/usr/share/kantrix/examples/przyklady.orx" ||
   nie_udalo "the MIME type is not right"
 rm -rf "$ROZPAKOWANY"
 trap sprzatnij EXIT
@@ -194,13 +210,20 @@ zamontuj /proc -t proc proc
 zamontuj /dev --bind /dev
 zamontuj /dev/pts --bind /dev/pts
 zamontuj /tmp -t tmpfs tmpfs
-cp "$PAKIET" "$KORZEN/tmp/"
+cp "$PAKIET" "$SPRAWDZARKA" "$KORZEN/tmp/"
 
 # --- 4. installing ----------------------------------------------------------
 echo "== Installing the package with its dependencies"
 # A root reused from an earlier run goes back to having no copy of the program.
 # The X tools of the last step go too, as they could supply a forgotten dependency.
-w_korzeniu 'apt-get purge -y -q kantrix xvfb xauth x11-utils x11-apps && apt-get autoremove -y -q --purge' >/dev/null 2>&1
+w_korzeniu 'apt-get purge -y -q kantrix kantrix-sprawdz xvfb xauth x11-utils x11-apps && apt-get autoremove -y -q --purge' >/dev/null 2>&1
+# The checker alone first: a grading server gets no Qt with it.
+w_korzeniu "apt-get update -q && apt-get install -y -q --no-install-recommends /tmp/$NAZWA_SPRAWDZARKI" > "$KORZEN/tmp/apt.log" 2>&1 ||
+  { tail -n 20 "$KORZEN/tmp/apt.log"; nie_udalo "apt-get could not install the package kantrix-sprawdz"; }
+QT_Z_SPRAWDZARKA=$(w_korzeniu "dpkg-query -W -f '\${Package} \${Status}\n' 'libqt6*' 2>/dev/null | grep ' installed'")
+[ -z "$QT_Z_SPRAWDZARKA" ] || { echo "$QT_Z_SPRAWDZARKA"; nie_udalo "installing kantrix-sprawdz brought Qt"; }
+[ "$(w_korzeniu 'kantrix-sprawdz --version')" = "kantrix-sprawdz $(dpkg-deb -f "$SPRAWDZARKA" Version)" ] ||
+  nie_udalo "kantrix-sprawdz --version does not say the package's version"
 # Without the recommended packages, so that what the package declares has to
 # be enough by itself (libqt6gui6, for one, only recommends the X platform plugin).
 w_korzeniu "apt-get update -q && apt-get install -y -q --no-install-recommends /tmp/$NAZWA_PAKIETU xvfb xauth" > "$KORZEN/tmp/apt.log" 2>&1 ||

@@ -2,6 +2,7 @@
 // The whole program: the program-wide state and every window, created once
 // in their order and wired together. main() makes one; tests make their own
 // with scripted notices.
+#include "app/TCwiczenie.h"
 #include "app/TMain_Orx.h"
 #include "core/StanProcesora.h"
 #include "okna/SkalowanieQt.h"
@@ -17,7 +18,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kantrix {
 
@@ -43,10 +46,15 @@ struct Program {
     // the read dialog on it, on the page of the window in front (the PAO
     // window: PAO; the run window: Logi, with the log closed first as
     // "Pokaż Log" does; otherwise PM). While another dialog is open the file
-    // is refused. `odpowiedz` (if given) learns once whether the dialog
-    // shows the file; a file that is missing or not a slot file gets the
-    // read dialog's notice.
+    // is refused, and the student is told why in that dialog. During a
+    // cycle the file is taken (`odpowiedz` true) and opened once the cycle
+    // has ended. `odpowiedz` (if given) learns once whether the dialog shows
+    // the file; a file that is missing or not a slot file gets the read
+    // dialog's notice.
     void OtworzPlik(const QString& plik, std::function<void(bool)> odpowiedz = {});
+
+    // The notice at a full work log: told once per log, at the cycle's stop.
+    static const QString TekstLogPelny;
 
     Powiadomienia& powiadomienia;
     Zegar& zegar;
@@ -66,10 +74,19 @@ struct Program {
     TTRYB_RUN praca;
     TOdczyt odczyt;
     TZapis zapis;
+    TCwiczenie cwiczenie;
     // The processor, run and stepped from the run window, which is its view.
     Procesor procesor;
 
 private:
+    // The cycle stopped or ended: the notices the log raised meanwhile, the
+    // full log, a file handed over during the cycle.
+    void poKrokuPracy();
+
+    std::vector<QString> zaleglePowiadomienia_;
+    bool pelnyZgloszony_ = false;
+    std::optional<QString> plikPoCyklu_;
+
     using ObrazPM = std::array<std::array<std::string, pole::Liczba>, PamiecMikroprogramu::LiczbaWierszy>;
     using ObrazPAO = std::array<KomorkaPAO, PamiecOperacyjna::LiczbaKomorek>;
     void zapamietajPM() { zapamietaj(zapisanaPM_); }

@@ -5,8 +5,10 @@
 #include "storage/TDialogSlotow.h"
 
 #include <QApplication>
+
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 
 namespace kantrix {
 
@@ -15,7 +17,7 @@ Program::Program(Powiadomienia& pow, Zegar& zeg, const ParametryEkranu& ekran)
       podglad(log, stan, zegar, powiadomienia), oknoPM(pm, powiadomienia),
       oknoPAO(pao, powiadomienia, podglad, nullptr, ekran), praca(stan, pm, pao, log, powiadomienia, ekran),
       odczyt(pm, pao, podglad, powiadomienia), zapis(pm, pao, log, powiadomienia),
-      procesor(stan, pm, pao, log, praca) {
+      cwiczenie(pm, pao, powiadomienia, &glowne), procesor(stan, pm, pao, log, praca) {
     praca.UstawProcesor(procesor);
     oknoPM.UstawWidokListingu(&podglad);
     oknoPM.UstawZapisIOdczyt(
@@ -38,9 +40,17 @@ Program::Program(Powiadomienia& pow, Zegar& zeg, const ParametryEkranu& ekran)
     praca.PokazLogi = [this] { odczyt.PokazLogi(); };
     zapis.UstawTytulPracy = [this](const QString& tytul) { praca.setWindowTitle(tytul); };
     log.PoBledzie = [this](const BladPliku& blad) {
-        powiadomienia.Informacja(QApplication::activeWindow(), TekstBleduPliku(blad),
-                                 QStringLiteral("Uwaga"));
+        // Met in mid-cycle, inside the processor: told once the cycle stops.
+        const QString tekst = TekstBleduPliku(blad);
+        if (praca.CyklTrwa()) {
+            if (std::find(zaleglePowiadomienia_.begin(), zaleglePowiadomienia_.end(), tekst) ==
+                zaleglePowiadomienia_.end())
+                zaleglePowiadomienia_.push_back(tekst);
+            return;
+        }
+        powiadomienia.Informacja(QApplication::activeWindow(), tekst, QStringLiteral("Uwaga"));
     };
+    praca.PoKroku = [this] { poKrokuPracy(); };
 
     glowne.UstawOkno(TMain_Orx::PamiecMikroprogramu, &oknoPM, [this] { oknoPM.PrzedOtwarciem(); });
     glowne.UstawOkno(TMain_Orx::PamiecOperacyjna, &oknoPAO, [this] { oknoPAO.PrzedOtwarciem(); });
@@ -53,8 +63,32 @@ Program::Program(Powiadomienia& pow, Zegar& zeg, const ParametryEkranu& ekran)
         [this] {
             if (!paoPrzedPraca_) zapamietajPAO();
         });
+    glowne.PrzyCwiczeniu = [this] { cwiczenie.Pokaz(); };
     glowne.PrzedZamknieciem = [this] { return MoznaZakonczyc(); };
     glowne.PrzyZamknieciu = [this] { ZakonczPrace(); };
+}
+
+const QString Program::TekstLogPelny =
+    QStringLiteral("Log pracy w tym pliku jest pełny: dalszy przebieg tej pracy nie będzie w nim zapisany. "
+                   "Praca trwa dalej.");
+
+void Program::poKrokuPracy() {
+    const std::vector<QString> teksty = std::move(zaleglePowiadomienia_);
+    zaleglePowiadomienia_.clear();
+    for (const QString& t : teksty)
+        powiadomienia.Informacja(&praca, t, QStringLiteral("Uwaga"));
+    if (!log.TekstPominiety()) {
+        pelnyZgloszony_ = false; // a new log
+    } else if (!pelnyZgloszony_) {
+        pelnyZgloszony_ = true;
+        powiadomienia.Informacja(&praca, TekstLogPelny, QStringLiteral("Uwaga"));
+    }
+    if (!praca.CyklTrwa() && plikPoCyklu_) {
+        const QString plik = *plikPoCyklu_;
+        plikPoCyklu_.reset();
+        // After the click that ended the cycle has been handled.
+        QTimer::singleShot(0, &glowne, [this, plik] { OtworzPlik(plik); });
+    }
 }
 
 void Program::ZakonczPrace() {
@@ -121,18 +155,26 @@ void Program::OtworzPlik(const QString& plik, std::function<void(bool)> odpowied
     else if (przod && przod != &oknoPM) {
         // A question, a chooser or a dialog is waiting for the user.
         odpowiedz(false);
+        powiadomienia.Informacja(przod,
+                                 QStringLiteral("Plik %1 przekazany z zewnątrz nie został otwarty: "
+                                                "najpierw zamknij to okno, potem otwórz plik jeszcze raz.")
+                                     .arg(QFileInfo(plik).fileName()),
+                                 QStringLiteral("Uwaga"));
         return;
     }
     if (praca.CyklTrwa()) {
         // A cycle waits for the student: the log stays open, as "Pokaż Log"
-        // is not offered then either.
-        odpowiedz(false);
+        // is not offered then either. The file opens when the cycle ends.
+        plikPoCyklu_ = plik;
+        odpowiedz(true);
         return;
     }
     const bool slotowy =
         QFileInfo(plik).isFile() && PlikZapisow::SprawdzSygnature(std::filesystem::path(plik.toStdString()));
     if (!slotowy) odpowiedz(false);
-    if (strona == Strona::Logi) log.DomknijLog();
+    // Any page may turn to "Logi": the log being written is flushed first,
+    // as before "Pokaż Log", so the viewer shows it whole.
+    log.DomknijLog();
     if (slotowy) {
         // Runs inside the dialog's own event loop, once it is on the screen.
         QTimer::singleShot(0, &odczyt, [this, plik, odpowiedz] {

@@ -89,10 +89,12 @@ struct Ramka {
     int grubosc;
 };
 // The frames around the buttons (the three work windows' buttons share one
-// raised frame inside a sunken one) and around the two emblems.
+// raised frame inside a sunken one; "Ćwiczenie" has its own between the
+// authors' button and the exit) and around the two emblems.
 constexpr Ramka kRamki[] = {
     {{14, 16, 218, 151}, QFrame::Sunken, 1},  {{18, 20, 210, 142}, QFrame::Raised, 2},
-    {{18, 211, 210, 41}, QFrame::Raised, 2},  {{18, 299, 210, 41}, QFrame::Raised, 2},
+    {{18, 211, 210, 41}, QFrame::Raised, 2},  {{18, 256, 210, 40}, QFrame::Raised, 2},
+    {{18, 299, 210, 41}, QFrame::Raised, 2},
     {{258, 20, 199, 259}, QFrame::Raised, 2}, {{283, 286, 151, 62}, QFrame::Raised, 1},
 };
 
@@ -109,6 +111,7 @@ constexpr Przycisk kPrzyciski[] = {
     {&TMain_Orx::przyciskPAO, "BitBtn2", "Pamięć Operacyjna", {23, 74, 199, 33}, 200, Miejsce::Okno},
     {&TMain_Orx::przyciskUruchom, "BitBtn3", "Uruchom", {23, 122, 199, 33}, 300, Miejsce::Okno},
     {&TMain_Orx::przyciskOAutorach, "BitBtn5", "O autorach", {23, 215, 199, 33}, 0, Miejsce::Okno},
+    {&TMain_Orx::przyciskCwiczenie, "BitBtn7", "Ćwiczenie", {23, 259, 199, 33}, 500, Miejsce::Okno},
     {&TMain_Orx::przyciskWyjscie, "BitBtn4", "&Wyjście", {23, 303, 199, 33}, 0, Miejsce::Okno},
     {&TMain_Orx::przyciskOK, "BitBtn6", "OK", {32, 279, 161, 33}, 0, Miejsce::Panel},
 };
@@ -229,6 +232,9 @@ void TMain_Orx::zbuduj() {
     connect(przyciskPAO, &QPushButton::clicked, this, [this] { OtworzOkno(PamiecOperacyjna); });
     connect(przyciskUruchom, &QPushButton::clicked, this, [this] { OtworzOkno(Uruchom); });
     connect(przyciskOAutorach, &QPushButton::clicked, this, &TMain_Orx::PokazAutorow);
+    connect(przyciskCwiczenie, &QPushButton::clicked, this, [this] {
+        if (PrzyCwiczeniu) PrzyCwiczeniu();
+    });
     connect(przyciskWyjscie, &QPushButton::clicked, this, &TMain_Orx::Wyjscie);
     connect(przyciskOK, &QPushButton::clicked, this, &TMain_Orx::UkryjAutorow);
     przyciskOK->installEventFilter(this);

@@ -1,7 +1,7 @@
 #pragma once
 // The main window: a small fixed menu that opens the microprogram memory
-// editor, the main memory editor and the run window, shows the authors'
-// panel, and ends the program.
+// editor, the main memory editor, the run window and the exercise window,
+// shows the authors' panel, and ends the program.
 #include <QIcon>
 #include <QWidget>
 #include <array>
@@ -42,6 +42,8 @@ public:
     // Asked once before the main window closes; false keeps the program
     // running (the question about unsaved memories).
     std::function<bool()> PrzedZamknieciem;
+    // "Ćwiczenie": the exercise window, over the main window.
+    std::function<void()> PrzyCwiczeniu;
 
     // The controls by role; their object names are those of the window's
     // layout table (in brackets).
@@ -51,6 +53,7 @@ public:
     QPushButton* przyciskWyjscie = nullptr;   // [BitBtn4] "&Wyjście"
     QPushButton* przyciskOAutorach = nullptr; // [BitBtn5] "O autorach"
     QPushButton* przyciskOK = nullptr;        // [BitBtn6] "OK" on the authors' panel
+    QPushButton* przyciskCwiczenie = nullptr; // [BitBtn7] "Ćwiczenie"
     QFrame* panelAutorow = nullptr;           // [Panel1] the authors' panel
 
 protected:

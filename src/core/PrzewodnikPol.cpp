@@ -38,7 +38,8 @@ constexpr OpisGrupy Grupy[] = {
      "Takt zależy od hasła (kolumna „takt”)."},
     {pole::TEST, "Test", "Test – następny adres w takcie 7",
      "„Następny wiersz” to RAPS + 1, „skok” to RAPS := NA. Puste pole Test oznacza następny wiersz. "
-     "Z C1 END następny wiersz zamienia się na adres 0."},
+     "Z C1 END następny wiersz zamienia się na adres 0. Test XRO nosi w tabeli mikroprogramu nazwę TRIO, a w okienku "
+     "wstawiania i na panelu – TXRO: obie nazwy są poprawne."},
     {pole::ALU, "ALU", "ALU – działanie w takcie 2",
      "Liczy z zatrzasków LALU i RALU ustawionych w takcie 1 (nie działa z C1 SHT). Każde działanie ustawia "
      "ZNAK "

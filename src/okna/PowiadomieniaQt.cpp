@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -83,6 +87,42 @@ QString KatalogPrzykladow() {
     return {};
 }
 
+QString TekstPelnejSciezki(const QString& wybrany, const QString& rozszerzenie) {
+    const QFileInfo plik(wybrany);
+    if (wybrany.isEmpty() || plik.isDir())
+        return QStringLiteral("Plik do zapisu: (wpisz nazwę) w katalogu %1")
+            .arg(QDir::toNativeSeparators(QDir::cleanPath(wybrany)));
+    return QStringLiteral("Plik do zapisu: %1")
+        .arg(QDir::toNativeSeparators(DodajRozszerzenie(QDir::cleanPath(wybrany), rozszerzenie)));
+}
+
+namespace {
+
+// A line under the chooser's name field with the full path of the file the
+// chooser's answer names, kept up to date as the user types or moves.
+void PokazPelnaSciezke(QFileDialog& okno, const QString& rozszerzenie) {
+    auto* siatka = qobject_cast<QGridLayout*>(okno.layout());
+    if (!siatka) return; // not Qt's own layout: nothing to add to
+    auto* sciezka = new QLabel(&okno);
+    sciezka->setObjectName(QStringLiteral("pelnaSciezka"));
+    sciezka->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    sciezka->setWordWrap(true);
+    siatka->addWidget(sciezka, siatka->rowCount(), 0, 1, siatka->columnCount());
+    const auto odswiez = [&okno, sciezka, rozszerzenie] {
+        sciezka->setText(TekstPelnejSciezki(okno.selectedFiles().value(0), rozszerzenie));
+    };
+    QObject::connect(&okno, &QFileDialog::currentChanged, sciezka, odswiez);
+    QObject::connect(&okno, &QFileDialog::directoryEntered, sciezka, odswiez);
+    // Every way to another folder (the side bar, a typed path, the program) moves the list's root.
+    if (auto* lista = okno.findChild<QFileSystemModel*>())
+        QObject::connect(lista, &QFileSystemModel::rootPathChanged, sciezka, odswiez);
+    if (auto* nazwa = okno.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        QObject::connect(nazwa, &QLineEdit::textChanged, sciezka, odswiez);
+    odswiez();
+}
+
+} // namespace
+
 PowiadomieniaQt::PowiadomieniaQt(QString katalogPrzykladow, QString katalogDomowy)
     : przyklady_(std::move(katalogPrzykladow)),
       dom_(katalogDomowy.isEmpty() ? QDir::homePath() : std::move(katalogDomowy)) {}
@@ -105,6 +145,9 @@ QString PowiadomieniaQt::wybierzPlik(QWidget* rodzic, const QString& filtr, cons
     okno.setSidebarUrls(pasek);
     // Not the program's current folder, which a desktop start leaves anywhere.
     okno.setDirectory(!ostatni_.isEmpty() && QFileInfo(ostatni_).isDir() ? ostatni_ : dom_);
+    // The chooser reopens the last folder used, which need not be the one the
+    // user thinks of: a save chooser says in full what it will write.
+    if (zapis) PokazPelnaSciezke(okno, rozszerzenie);
     if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty()) return {};
     const QString nazwa = okno.selectedFiles().constFirst();
     ostatni_ = QFileInfo(nazwa).absolutePath();

@@ -43,13 +43,20 @@ QStringList FiltrQt(const QString& filtr);
 // `nazwa` with ".rozszerzenie" added when its file name has no extension.
 QString DodajRozszerzenie(const QString& nazwa, const QString& rozszerzenie);
 
-// The folder of the installed example files ("Przykłady", beside the
-// program's data), or empty when it is not installed.
+// The line a save chooser shows under its name field for the file it would
+// name now (`wybrany`: the chooser's selection, a folder while no name is typed):
+// "Plik do zapisu: " and the full path, with the default extension added.
+QString TekstPelnejSciezki(const QString& wybrany, const QString& rozszerzenie);
+
+// The folder of the example files ("Przykłady", beside the program's data:
+// share/kantrix/ next to the program's bin/, in an installation and in the
+// build tree alike, else where the program was to be installed), or empty.
 QString KatalogPrzykladow();
 
 // The real dialogs. The file choosers start in the user's home folder (then
 // in the folder of the last file chosen) and show the examples folder and
-// the home folder in their side bar.
+// the home folder in their side bar; a save chooser shows the full path of
+// the file it will write.
 class PowiadomieniaQt : public Powiadomienia {
 public:
     explicit PowiadomieniaQt(QString katalogPrzykladow = KatalogPrzykladow(), QString katalogDomowy = {});

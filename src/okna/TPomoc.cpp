@@ -33,7 +33,7 @@ struct StronaKontekstu {
 
 // Main window buttons 100, 200, 300 lead to the pages of the windows they open;
 // 301 is the run window's "Edycja" page, 401 to 403 the PAO, PM and Logi pages
-// of the save dialog and 411 to 413 those of the read dialog.
+// of the save dialog and 411 to 413 those of the read dialog; 500 the exercise window.
 constexpr StronaKontekstu kStrony[] = {
     {100, "pm.html#k100"},         {101, "wstawiacze.html#k101"}, {102, "wstawiacze.html#k102"},
     {103, "wstawiacze.html#k103"}, {104, "wstawiacze.html#k104"}, {105, "wstawiacze.html#k105"},
@@ -47,6 +47,7 @@ constexpr StronaKontekstu kStrony[] = {
     {216, "pao.html#k216"},        {300, "praca.html#k300"},      {301, "praca.html#k301"},
     {401, "oddanie.html#k401"},    {402, "oddanie.html#k402"},    {403, "oddanie.html#k403"},
     {411, "oddanie.html#k411"},    {412, "oddanie.html#k412"},    {413, "oddanie.html#k413"},
+    {500, "cwiczenia.html#k500"},
 };
 
 constexpr const char* kSpis = "qrc:/pomoc/spis.html";

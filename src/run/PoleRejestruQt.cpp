@@ -37,6 +37,22 @@ bool KlawiszDozwolony(int klawisz) {
     return (klawisz >= Qt::Key_0 && klawisz <= Qt::Key_9) || (klawisz >= Qt::Key_A && klawisz <= Qt::Key_F);
 }
 
+bool PrzyciskWklejania(Qt::MouseButton przycisk) {
+    return przycisk == Qt::MiddleButton;
+}
+
+bool KlawiszEdycji(const QKeyEvent* e) {
+    static constexpr QKeySequence::StandardKey edycja[] = {
+        QKeySequence::SelectAll,          QKeySequence::DeleteStartOfWord,  QKeySequence::DeleteEndOfWord,
+        QKeySequence::MoveToNextWord,     QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextWord,
+        QKeySequence::SelectPreviousWord, QKeySequence::MoveToStartOfLine,  QKeySequence::MoveToEndOfLine,
+        QKeySequence::SelectStartOfLine,  QKeySequence::SelectEndOfLine,    QKeySequence::Copy,
+    };
+    for (QKeySequence::StandardKey k : edycja)
+        if (e->matches(k)) return true;
+    return false;
+}
+
 PoleRejestru::PoleRejestru(const UkladPola& uklad, QWidget* rodzic)
     : QLineEdit(rodzic), uklad_(uklad), straz_(StrazRejestru(uklad.rejestr)) {
     setObjectName(QStringLiteral("Edit%1").arg(uklad.edit));
@@ -150,10 +166,16 @@ void PoleRejestru::keyPressEvent(QKeyEvent* e) {
         e->ignore(); // the window's business
         return;
     }
-    // No shortcuts, no pasting (Shift+Insert pastes too): it would bring in
-    // characters the box refuses.
+    // No pasting (Shift+Insert pastes too): it would bring in characters
+    // the box refuses. The editing keys of a line edit work (select all,
+    // delete a word, move and select by word or to either end); every other
+    // shortcut is refused.
     if (e->matches(QKeySequence::Paste)) return;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+        if (!KlawiszEdycji(e)) return;
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
     const QString t = e->text();
     const bool sterujacy = t.isEmpty() || t.at(0).unicode() < 0x20 || t.at(0).unicode() == 0x7F;
     if (!sterujacy && !ZnakDozwolony(t.at(0))) return; // discarded
@@ -178,9 +200,7 @@ void PoleRejestru::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 void PoleRejestru::mouseReleaseEvent(QMouseEvent* e) {
-    // The middle button pastes the selection where the window system has
-    // one: refused like any other paste.
-    if (e->button() == Qt::MiddleButton) {
+    if (PrzyciskWklejania(e->button())) {
         e->accept();
         return;
     }

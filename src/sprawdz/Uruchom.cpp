@@ -31,13 +31,15 @@ public:
 } // namespace
 
 WynikPrzebiegu UruchomProgram(const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, long long limit,
-                              bool przerwania) {
+                              bool przerwania, std::span<const std::pair<int, std::int16_t>> rejestry) {
     WynikPrzebiegu w;
     for (int a = 0; a < 256; ++a)
         w.pamiecPrzed[static_cast<std::size_t>(a)] = static_cast<std::uint16_t>(pao.CzytajSlowo(a));
 
     StanProcesora stan;
     stan.Zerowanie_rejestrow();
+    for (const auto& [numer, wartosc] : rejestry)
+        stan[numer] = wartosc;
     stan.LogujWartosci = false;
     ZegarNieczynny zegar;
     LogPracy log(stan, pm, zegar);

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kantrix {
@@ -22,6 +24,7 @@ class PamiecOperacyjna;
 namespace kantrix::sprawdz {
 
 inline constexpr long long DomyslnyLimitCykli = 1'000'000;
+inline constexpr long long MaksymalnyLimitCykli = 4'000'000'000'000'000'000LL;
 
 struct WynikPrzebiegu {
     long long cykle = 0;     // microinstructions run
@@ -34,9 +37,10 @@ struct WynikPrzebiegu {
 // microinstruction whose next address is its own and after which no
 // register (TAKT aside) and no memory cell differs: it would repeat itself
 // forever. The halting microinstruction is counted. Interrupts are armed by
-// ENI only when `przerwania`.
+// ENI only when `przerwania`. The registers in `rejestry` (number, value)
+// are set after the zeroing, before the first microinstruction.
 WynikPrzebiegu UruchomProgram(const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, long long limit,
-                              bool przerwania);
+                              bool przerwania, std::span<const std::pair<int, std::int16_t>> rejestry = {});
 
 // --- expectations ---------------------------------------------------------------
 enum class Relacja { Rowne, Rozne, Mniejsze, MniejszeRowne, Wieksze, WiekszeRowne };

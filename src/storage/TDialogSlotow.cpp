@@ -58,6 +58,14 @@ TDialogSlotow::TDialogSlotow(Powiadomienia& powiadomienia, QWidget* rodzic, cons
     zakladki_->setAttribute(Qt::WA_TransparentForMouseEvents);
     zakladki_->setFocusPolicy(Qt::NoFocus);
     zakladki_->setGeometry(4, Wysokosc - WysokoscZakladek, Szerokosc - 8, WysokoscZakladek);
+    // When the tabs may be chosen (WyborStrony), a click turns the page.
+    connect(zakladki_, &QTabBar::currentChanged, this, [this](int i) {
+        if (i < 0 || Strona(i) == strona_) return;
+        if (wyborStrony_)
+            UstawStrone(Strona(i));
+        else
+            zakladki_->setCurrentIndex(int(strona_));
+    });
 
     for (int s = 0; s < 3; ++s) {
         auto* strona = new QWidget(strony_);
@@ -99,6 +107,12 @@ void TDialogSlotow::UstawStrone(Strona s) {
     strona_ = s;
     strony_->setCurrentIndex(int(s));
     zakladki_->setCurrentIndex(int(s));
+}
+
+void TDialogSlotow::WyborStrony(bool wolny) {
+    wyborStrony_ = wolny;
+    zakladki_->setAttribute(Qt::WA_TransparentForMouseEvents, !wolny);
+    zakladki_->setFocusPolicy(wolny ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void TDialogSlotow::RadioButtonClick(int opis) {

@@ -64,6 +64,9 @@ protected:
                   const std::array<QString, 3>& napisyAkcji);
 
     void UstawStrone(Strona s);
+    // With `wolny` the user may turn to any page by its tab (a file named
+    // from outside); else the tabs only name the caller's page.
+    void WyborStrony(bool wolny);
     // Shows a failed file operation.
     void ZglosBlad(const BladPliku& blad);
     // Once per file found where the file system has no locks: a notice that
@@ -78,6 +81,7 @@ protected:
 
 private:
     Strona strona_ = Strona::PAO;
+    bool wyborStrony_ = false;
     std::array<int, 3> wybrany_{1, 6, 11};
     QStackedWidget* strony_;
     QTabBar* zakladki_;

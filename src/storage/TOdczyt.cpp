@@ -30,11 +30,16 @@ void TOdczyt::PokazLogi() {
 
 bool TOdczyt::PokazPlik(Strona s, const QString& nazwa) {
     UstawStrone(s);
-    return pokazPlik(nazwa) && odczytano_;
+    // A file handed over from outside may be read at any page, its logs too.
+    WyborStrony(true);
+    const bool wynik = pokazPlik(nazwa) && odczytano_;
+    WyborStrony(false);
+    return wynik;
 }
 
 bool TOdczyt::pokaz(Strona s) {
     UstawStrone(s);
+    WyborStrony(false);
     const QString nazwa = pow_.PlikDoOdczytu(oknoUzytkownika(), "(*.orx)|*.orx", "orx");
     if (nazwa.isEmpty()) return false;
     return pokazPlik(nazwa);

@@ -25,7 +25,9 @@ public:
     void PokazLogi();
     // A slot file named from outside (the command line, a second start):
     // the dialog on page `s` for `nazwa`, without the chooser, with the same
-    // checks and notices. True when a memory was replaced.
+    // checks and notices; the user may turn to any page by its tab, "Logi"
+    // included, whose "Odczytaj" opens the log viewer. True when a memory
+    // was replaced.
     bool PokazPlik(Strona s, const QString& nazwa);
 
     void BitBtn1Click() override;

@@ -28,12 +28,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/socket.h>
 #include <vector>
 
 using namespace kantrix;
@@ -109,6 +113,7 @@ TEST(Program, TytulyOkienIDialogow) {
         {&p.zapis, "Zapis danych do pliku"},
         {&p.odczyt, "Odczyt danych z pliku"},
         {&p.podglad, "Podgląd zapisanego logu"},
+        {&p.cwiczenie, "Ćwiczenie"},
     };
     for (int pole = 1; pole <= 10; ++pole)
         tytuly.push_back({p.oknoPM.Wstawiacz(pole), ""});
@@ -311,6 +316,67 @@ TEST(KoniecSesji, ZapisujePodsumowanieRazIPytaTylkoGdyWolno) {
     p.glowne.close();
     const std::string koniecBufora(p.log.Bufor());
     EXPECT_EQ(koniecBufora, poSesji + "\rdalej");
+}
+
+// The session manager's request, as the manager sees it: asked for leave
+// only with a memory changed; the question only with the leave; "Nie"
+// cancels the end, "Tak" lets it go on; the leave is given back after.
+TEST(KoniecSesji, MenedzerSesjiPytaTylkoZaPozwoleniem) {
+    struct Menedzer final : KoniecSesji::Menedzer {
+        bool pozwala = true;
+        int prosby = 0, zwolnienia = 0, anulowania = 0;
+        bool PozwalaPytac() override {
+            ++prosby;
+            return pozwala;
+        }
+        void Zwolnij() override { ++zwolnienia; }
+        void Anuluj() override { ++anulowania; }
+    };
+    struct {
+        const char* nazwa;
+        bool zmieniona, pozwala;
+        std::vector<bool> odpowiedzi; // to the exit question
+        int pytania, prosby, zwolnienia, anulowania;
+    } przypadki[] = {
+        {"bez zmian", false, true, {}, 0, 0, 0, 0},
+        {"zmiana, bez pozwolenia", true, false, {}, 0, 1, 0, 0},
+        {"zmiana, Tak", true, true, {true}, 1, 1, 1, 0},
+        {"zmiana, Nie", true, true, {false}, 1, 1, 1, 1},
+    };
+    for (const auto& c : przypadki) {
+        Stanowisko s;
+        Program& p = s.program;
+        KoniecSesji koniec(p);
+        if (c.zmieniona) p.pm.UstawPole(0, pole::S1, "OLR");
+        s.pow.odpowiedzi = {c.odpowiedzi.begin(), c.odpowiedzi.end()};
+        Menedzer m;
+        m.pozwala = c.pozwala;
+        koniec.PrzyZapisieSesji(m);
+        EXPECT_EQ(int(s.pow.teksty().size()), c.pytania) << c.nazwa;
+        EXPECT_EQ(m.prosby, c.prosby) << c.nazwa;
+        EXPECT_EQ(m.zwolnienia, c.zwolnienia) << c.nazwa;
+        EXPECT_EQ(m.anulowania, c.anulowania) << c.nazwa;
+        // A summary unless the end was cancelled.
+        EXPECT_EQ(p.log.Bufor().find("Ocena") != std::string_view::npos, c.anulowania == 0) << c.nazwa;
+    }
+}
+
+// The signal handler's socket pair: a stream whose ends never block (a
+// flood of signals cannot hang the handler) and do not leak into programs
+// started from this one.
+TEST(KoniecSesji, GniazdaSygnalowNieBlokujaINieSaDziedziczone) {
+    Stanowisko s;
+    KoniecSesji koniec(s.program);
+    for (int k : {0, 1}) {
+        const int fd = KoniecSesji::GniazdoSygnalow(k);
+        ASSERT_GE(fd, 0) << k;
+        int typ = 0;
+        socklen_t dlugosc = sizeof typ;
+        ASSERT_EQ(::getsockopt(fd, SOL_SOCKET, SO_TYPE, &typ, &dlugosc), 0);
+        EXPECT_EQ(typ, SOCK_STREAM) << k;
+        EXPECT_NE(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << k;
+        EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << k;
+    }
 }
 
 // The session may end while a work window hides the main window: the exit
@@ -535,6 +601,48 @@ protected:
     Program& p = s.program;
 };
 
+// A file handed over while the main window is in front opens on the PM
+// page, but its "Logi" tab can be chosen: the log viewer opens on the log.
+TEST_F(PlikZZewnatrz, ZGlownegoOknaMoznaPrzeczytacLog) {
+    namespace pz = PlikZapisow;
+    ASSERT_EQ(pz::PrzydzielLog(zapisy, 2, "Kowalski", true), pz::Przydzial::Przydzielono);
+    const std::string tekst = NaCp1250("\rLog zapisano w Środę,  2024-03-13\r\r-------------------- 0 --------------------");
+    pz::BlokLogu blok{};
+    std::copy(tekst.begin(), tekst.end(), blok.begin());
+    pz::ZapiszBlok(zapisy, pz::BlokDlaLogu(pz::CzytajKatalog(zapisy), 2),
+                   {2, static_cast<std::uint16_t>(tekst.size())}, blok);
+    QStringList linie;
+    bool naLogach = false;
+    p.OtworzPlik(QString::fromStdString(zapisy.string()), [&](bool otwarto) {
+        ASSERT_TRUE(otwarto);
+        ASSERT_EQ(p.odczyt.BiezacaStrona(), Strona::PM);
+        QTabBar* zakladki = p.odczyt.Zakladki();
+        QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(int(Strona::Logi)).center());
+        naLogach = p.odczyt.BiezacaStrona() == Strona::Logi;
+        PrzyNastepnymDialogu([&](QWidget* d) {
+            linie = p.podglad.Linie();
+            static_cast<QDialog*>(d)->reject();
+        });
+        p.odczyt.RadioButtonClick(12);
+        p.odczyt.BitBtn1Click();
+        if (p.odczyt.isVisible()) p.odczyt.BitBtn2Click();
+    });
+    EXPECT_TRUE(naLogach);
+    EXPECT_TRUE(linie.contains(QStringLiteral("Log zapisano w Środę,  2024-03-13"))) << linie.join('\n').toStdString();
+    EXPECT_TRUE(s.pow.zdarzenia.empty()) << "no chooser and no notice";
+
+    // The memory windows' own "Odczytaj" keeps to its page.
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        QTabBar* zakladki = p.odczyt.Zakladki();
+        QTest::mouseClick(zakladki, Qt::LeftButton, {}, zakladki->tabRect(int(Strona::Logi)).center());
+        naLogach = p.odczyt.BiezacaStrona() == Strona::Logi;
+        static_cast<QDialog*>(d)->reject();
+    });
+    s.pow.pliki.push_back(QString::fromStdString(zapisy.string()));
+    p.odczyt.PokazPM();
+    EXPECT_FALSE(naLogach);
+}
+
 TEST_F(PlikZZewnatrz, OtwieraOknoOdczytuNaStronieOknaZPrzodu) {
 
     // From the main window: the PM page, without a chooser.
@@ -603,32 +711,69 @@ TEST_F(PlikZZewnatrz, GdyCzekaInneOknoDialogoweJestOdrzucany) {
     });
     EXPECT_EQ(odpowiedzi, 2);
     EXPECT_FALSE(drugi);
-    EXPECT_TRUE(s.pow.zdarzenia.empty());
+    // The student is told why, once, over the dialog that waits.
+    ASSERT_EQ(s.pow.zdarzenia.size(), 1u);
+    EXPECT_TRUE(s.pow.zdarzenia[0].tekst.startsWith("Plik lab.orx przekazany z zewnątrz nie został otwarty"))
+        << s.pow.zdarzenia[0].tekst.toStdString();
+    EXPECT_EQ(s.pow.zdarzenia[0].rodzic, &p.odczyt);
 }
 
-// A file handed over during a cycle is refused: the read dialog would close
-// the log of the cycle the student is in.
-TEST_F(PlikZZewnatrz, WCzasieCykluJestOdrzucany) {
-
-    int odpowiedzi = 0;
-    bool otwarto = true, widoczny = true;
+// A file handed over during a cycle waits for the cycle's end (the read
+// dialog would close the log of the cycle the student is in); then it opens
+// on the run window's page.
+TEST_F(PlikZZewnatrz, WCzasieCykluOtwieraSiePoJegoKoncu) {
+    int odpowiedzi = 0, pauzy = 0;
+    bool przyjety = false, widocznyWCyklu = true, poCyklu = false;
+    Strona strona = Strona::PM;
     PoCzasie(0, [&] {
+        PrzyNastepnymDialogu([&](QWidget*) {
+            poCyklu = p.odczyt.isVisible() && !p.praca.CyklTrwa();
+            strona = p.odczyt.BiezacaStrona();
+            p.odczyt.BitBtn2Click();
+        });
         CyklMIKRO(p, [&] {
-            if (odpowiedzi == 0)
+            if (pauzy++ == 0)
                 p.OtworzPlik(QString::fromStdString(zapisy.string()), [&](bool o) {
                     ++odpowiedzi;
-                    otwarto = o;
-                    widoczny = p.odczyt.isVisible();
-                    if (widoczny) p.odczyt.BitBtn2Click();
+                    przyjety = o;
+                    widocznyWCyklu = p.odczyt.isVisible();
                 });
+            Kliknij(p.praca.Button1);
+        });
+        EXPECT_TRUE(CzekajAz([&] { return poCyklu; }));
+        Kliknij(p.praca.BitBtn2);
+    });
+    Kliknij(p.glowne.przyciskUruchom);
+    EXPECT_EQ(odpowiedzi, 1);
+    EXPECT_TRUE(przyjety) << "taken at once, so that the second start does not report a refusal";
+    EXPECT_FALSE(widocznyWCyklu);
+    EXPECT_TRUE(poCyklu);
+    EXPECT_EQ(strona, Strona::Logi);
+}
+
+// What the work log raises inside a cycle (a failed write, the log running
+// full) is told when the cycle stops, once, never from inside the processor.
+TEST_F(PlikZZewnatrz, UwagiLoguWCykluPoZatrzymaniu) {
+    int pauzy = 0;
+    std::size_t przed = 0;
+    PoCzasie(0, [&] {
+        CyklMIKRO(p, [&] {
+            if (pauzy++ == 0) {
+                // As the writer reports a failure met inside a step.
+                przed = s.pow.zdarzenia.size();
+                p.log.PoBledzie(BladPliku(BladPliku::Rodzaj::Zapis, zapisy));
+                p.log.PoBledzie(BladPliku(BladPliku::Rodzaj::Zapis, zapisy));
+                EXPECT_EQ(s.pow.zdarzenia.size(), przed) << "not while the cycle is inside its step";
+            }
             Kliknij(p.praca.Button1);
         });
         Kliknij(p.praca.BitBtn2);
     });
     Kliknij(p.glowne.przyciskUruchom);
-    EXPECT_EQ(odpowiedzi, 1);
-    EXPECT_FALSE(otwarto);
-    EXPECT_FALSE(widoczny);
+    ASSERT_EQ(s.pow.zdarzenia.size(), przed + 1) << "the same failure told once";
+    EXPECT_EQ(s.pow.zdarzenia.back().rodzaj, Zdarzenie::Informacja);
+    EXPECT_EQ(s.pow.zdarzenia.back().tekst, TekstBleduPliku(BladPliku(BladPliku::Rodzaj::Zapis, zapisy)));
+    EXPECT_EQ(s.pow.zdarzenia.back().rodzic, &p.praca);
 }
 
 // A slot file opened from outside and read into a memory is a read like any

@@ -4,6 +4,7 @@
 #include "core/Ocena.h"
 
 #include "test_procesor_wspolne.h"
+#include "wspolne/LogWPamieci.h"
 
 #include "core/Kodowanie.h"
 #include "core/TekstyWartosci.h"
@@ -36,17 +37,9 @@ TEST(TekstBledow, DoDziewieciuLiczbaPotemX) {
 // since the fixture was built, as UTF-8.
 class Ocenianie : public MaszynaTestowa {
 protected:
-    MagazynWPamieci magazyn;
-    std::size_t poczatekLogu = 0;
-
-    Ocenianie() {
-        log.RozpocznijLog(magazyn, 1);
-        log.PlikLoguWybrany = true;
-        log.LiniaOtwarta = false;
-        poczatekLogu = log.Wypelnienie();
-    }
-    std::string Log() const { return Dopisane(poczatekLogu); }
-    std::string Dopisane(std::size_t od) const { return ZCp1250(log.Bufor().substr(od)); }
+    LogWPamieci zapis{log};
+    std::string Log() const { return zapis.Dopisane(); }
+    std::string Dopisane(std::size_t od) const { return zapis.Dopisane(od); }
 };
 
 TEST_F(Ocenianie, PorownanieOdpowiedziINazwaRejestru) {
@@ -162,6 +155,25 @@ TEST_F(Ocenianie, BezLogowaniaWartosciTylkoWidok) {
     Aktualizuj(rej::BUS);
     EXPECT_EQ(widok.Zapis, (Linie_t{"? BUS 3", "Blad BUS 1", "OCENA=5", "Sygnal 1", H("BUS", 3)}));
     EXPECT_EQ(Log(), "");
+}
+
+TEST_F(Ocenianie, WystawOceneZostawiaBiezacyRejestrILiczyDoGranicy) {
+    // Called straight, as the check of any register does: the grade's own
+    // update names OCENA, the register asked about is named again after it;
+    // the count stops at the largest 16-bit number.
+    stan.LogujWartosci = false;
+    struct {
+        int przed, po;
+    } przypadki[] = {{0, 1}, {32766, 32767}, {32767, 32767}};
+    for (const auto& p : przypadki) {
+        stan.LiczbaBledow = p.przed;
+        stan.OdpowiedzDobra = false;
+        stan.BiezacyRejestr = TabelaRejestrow[rej::MQ].indeksNazwy;
+        WystawOcene(procesor, widok, stan, log, rej::MQ);
+        EXPECT_EQ(stan.LiczbaBledow, p.po) << p.przed;
+        EXPECT_EQ(stan.BiezacyRejestr, TabelaRejestrow[rej::MQ].indeksNazwy) << p.przed;
+        EXPECT_TRUE(stan.OdpowiedzDobra);
+    }
 }
 
 TEST_F(Ocenianie, WystawOceneGdyOdpowiedzDobraNicNieLiczy) {

@@ -147,8 +147,8 @@ TEST(StronyPomocy, KazdyKontekstMaSwojaStroneZKotwica) {
     for (int k = 211; k <= 216; ++k)
         wymagane.insert(k);
     // The run window's "Edycja" page; the PAO, PM and Logi pages of the
-    // save and of the read dialog.
-    wymagane.insert({301, 401, 402, 403, 411, 412, 413});
+    // save and of the read dialog; the exercise window.
+    wymagane.insert({301, 401, 402, 403, 411, 412, 413, 500});
     const QList<int> znane = TPomoc::ZnaneKonteksty();
     EXPECT_EQ(std::set<int>(znane.begin(), znane.end()), wymagane);
 

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrintDialog>
@@ -365,6 +367,46 @@ void PrzyWyborze(StanWyboru& stan, const QString& plik) {
 }
 
 } // namespace
+
+// The save chooser says in full which file it will write, as the name is
+// typed and as the folder changes (it reopens the last folder used, which
+// may be the examples' one); the open chooser has no such line.
+TEST(PowiadomieniaQt, WyborZapisuPokazujePelnaSciezkePliku) {
+    QTemporaryDir dom, inny;
+    const auto linia = [](QWidget* d) {
+        auto* l = d->findChild<QLabel*>(QStringLiteral("pelnaSciezka"));
+        return l && l->isVisible() ? l->text() : QString();
+    };
+    QStringList widziane;
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        auto* okno = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(okno, nullptr);
+        auto* nazwa = okno->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nazwa, nullptr);
+        widziane << linia(d);
+        nazwa->setText(QStringLiteral("lab1"));
+        widziane << linia(d);
+        okno->setDirectory(inny.path());
+        nazwa->setText(QStringLiteral("lab1"));
+        widziane << linia(d);
+        nazwa->setText(QStringLiteral("lab1.txt"));
+        widziane << linia(d);
+        okno->reject();
+    });
+    PowiadomieniaQt(QString(), dom.path()).PlikDoZapisu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"));
+    const QString d = QDir(dom.path()).absolutePath(), i = QDir(inny.path()).absolutePath();
+    const QStringList oczekiwane{"Plik do zapisu: (wpisz nazwę) w katalogu " + d, "Plik do zapisu: " + d + "/lab1.orx",
+                                 "Plik do zapisu: " + i + "/lab1.orx", "Plik do zapisu: " + i + "/lab1.txt"};
+    EXPECT_EQ(widziane.join('\n').toStdString(), oczekiwane.join('\n').toStdString());
+
+    QString przyOdczycie = QStringLiteral("?");
+    PrzyNastepnymDialogu([&](QWidget* d) {
+        przyOdczycie = linia(d);
+        static_cast<QDialog*>(d)->reject();
+    });
+    PowiadomieniaQt(QString(), dom.path()).PlikDoOdczytu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"));
+    EXPECT_EQ(przyOdczycie, QString());
+}
 
 // The build tree is laid out as an installation: a program started from it
 // (as these tests are, from the same bin/) finds the examples beside itself.
