@@ -41,7 +41,8 @@ QString JednaInstancja::KatalogPrywatny(const QProcessEnvironment& srodowisko) {
 
     QString tmp = srodowisko.value(QStringLiteral("TMPDIR"));
     if (!QDir::isAbsolutePath(tmp)) tmp = QStringLiteral("/tmp");
-    // Not "kantrix-UID": earlier builds left a socket of that name there.
+    // A folder of its own name, so that a socket some other program left
+    // as "kantrix-UID" in the shared folder does not stand in the way.
     const QString wlasny =
         QDir(tmp).filePath(QStringLiteral("kantrix-gniazda-%1").arg(static_cast<qulonglong>(::getuid())));
     // mkdir fails on anything already there, a link included; what is there is then checked.

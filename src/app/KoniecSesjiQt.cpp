@@ -108,11 +108,26 @@ bool KoniecSesji::ZakonczSesje(bool moznaPytac) {
     return true;
 }
 
-void KoniecSesji::commitData(QSessionManager& sesja) {
-    const bool pytac = program_.PamieciZmienione() && sesja.allowsInteraction();
+void KoniecSesji::PrzyZapisieSesji(Menedzer& menedzer) {
+    const bool pytac = program_.PamieciZmienione() && menedzer.PozwalaPytac();
     const bool mozna = ZakonczSesje(pytac);
-    if (pytac) sesja.release();
-    if (!mozna) sesja.cancel();
+    if (pytac) menedzer.Zwolnij();
+    if (!mozna) menedzer.Anuluj();
+}
+
+void KoniecSesji::commitData(QSessionManager& sesja) {
+    struct MenedzerQt final : Menedzer {
+        QSessionManager& s;
+        explicit MenedzerQt(QSessionManager& m) : s(m) {}
+        bool PozwalaPytac() override { return s.allowsInteraction(); }
+        void Zwolnij() override { s.release(); }
+        void Anuluj() override { s.cancel(); }
+    } menedzer(sesja);
+    PrzyZapisieSesji(menedzer);
+}
+
+int KoniecSesji::GniazdoSygnalow(int koniec) {
+    return koniec == 0 || koniec == 1 ? rura[koniec] : -1;
 }
 
 void KoniecSesji::poSygnale() {

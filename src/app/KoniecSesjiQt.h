@@ -28,6 +28,24 @@ public:
     // True when the session may end.
     bool ZakonczSesje(bool moznaPytac);
 
+    // What the session manager offers at that request: whether the program
+    // may talk to the user (asking is itself the request to), the end of
+    // that talk, and the cancelling of the session's end.
+    class Menedzer {
+    public:
+        virtual ~Menedzer() = default;
+        virtual bool PozwalaPytac() = 0;
+        virtual void Zwolnij() = 0;
+        virtual void Anuluj() = 0;
+    };
+    // The request itself: the user asked only with a memory changed and the
+    // manager's leave, which is given back afterwards; "Nie" cancels.
+    void PrzyZapisieSesji(Menedzer& menedzer);
+
+    // The socket pair the signal handlers write into: 0 the end they write,
+    // 1 the end the event loop reads (-1 when it could not be made).
+    static int GniazdoSygnalow(int koniec);
+
 private:
     void poSygnale();
     void commitData(QSessionManager& sesja);

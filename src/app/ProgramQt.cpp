@@ -6,9 +6,9 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 
 namespace kantrix {
 

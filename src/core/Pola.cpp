@@ -65,7 +65,8 @@ Mikrorozkaz DekodujMikrorozkaz(const PamiecMikroprogramu& pm, int adres) {
 }
 
 std::string KodMikrorozkazu(const Mikrorozkaz& m) {
-    // Shifted indexes are ORed without masking, as the code is defined.
+    // Shifted indexes are ORed without masking: an index wider than its
+    // bits (a raw C2 of 16, say) reaches into the field before it.
     const unsigned slowo1 =
         (m[pole::S1] << 13) | (m[pole::D1] << 11) | (m[pole::S2] << 7) | (m[pole::D2] << 3) | m[pole::S3];
     const unsigned slowo2 = (m[pole::D3] << 12) | (m[pole::C1] << 9) | (m[pole::C2] << 5) | m[pole::TEST];

@@ -37,6 +37,10 @@ bool KlawiszDozwolony(int klawisz) {
     return (klawisz >= Qt::Key_0 && klawisz <= Qt::Key_9) || (klawisz >= Qt::Key_A && klawisz <= Qt::Key_F);
 }
 
+bool PrzyciskWklejania(Qt::MouseButton przycisk) {
+    return przycisk == Qt::MiddleButton;
+}
+
 bool KlawiszEdycji(const QKeyEvent* e) {
     static constexpr QKeySequence::StandardKey edycja[] = {
         QKeySequence::SelectAll,          QKeySequence::DeleteStartOfWord,  QKeySequence::DeleteEndOfWord,
@@ -196,9 +200,7 @@ void PoleRejestru::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 void PoleRejestru::mouseReleaseEvent(QMouseEvent* e) {
-    // The middle button pastes the selection where the window system has
-    // one: refused like any other paste.
-    if (e->button() == Qt::MiddleButton) {
+    if (PrzyciskWklejania(e->button())) {
         e->accept();
         return;
     }

@@ -99,6 +99,10 @@ private:
 // Key rules of a value box. A typed character passes when it is backspace,
 // "-", a digit, A to F, a to f, H or h.
 bool ZnakDozwolony(QChar c);
+// The mouse button that pastes the window system's selection where it has
+// one (on X11): its release never reaches the line edit, refused like any
+// other paste.
+bool PrzyciskWklejania(Qt::MouseButton przycisk);
 // A shortcut of line editing that a value box keeps: select all, delete a
 // word back or forward, move or select by word or to the start or end, copy.
 bool KlawiszEdycji(const QKeyEvent* e);

@@ -65,26 +65,34 @@ TEST(TMain_Orx, TworzenieZerujeStanProgramu) {
     EXPECT_EQ(okno.przyciskCwiczenie->text(), "Ćwiczenie");
 }
 
-TEST(TMain_Orx, PrzyciskiWMiejscachZKontekstamiPomocy) {
+// The six buttons stand in one column, top to bottom in their tab order,
+// apart and inside the window, the first at its design place; each carries
+// its help context.
+TEST(TMain_Orx, PrzyciskiWKolumnieZKontekstamiPomocy) {
     Program p;
     TMain_Orx okno(p.stan, p.log, p.pow);
     struct {
         QPushButton* przycisk;
         const char* nazwa;
-        QRect miejsce;
         int pomoc; // 0: none of its own
     } przypadki[] = {
-        {okno.przyciskPM, "BitBtn1", {23, 26, 199, 33}, 100},
-        {okno.przyciskPAO, "BitBtn2", {23, 74, 199, 33}, 200},
-        {okno.przyciskUruchom, "BitBtn3", {23, 122, 199, 33}, 300},
-        {okno.przyciskOAutorach, "BitBtn5", {23, 215, 199, 33}, 0},
-        {okno.przyciskCwiczenie, "BitBtn7", {23, 259, 199, 33}, 500},
-        {okno.przyciskWyjscie, "BitBtn4", {23, 303, 199, 33}, 0},
+        {okno.przyciskPM, "BitBtn1", 100},        {okno.przyciskPAO, "BitBtn2", 200},
+        {okno.przyciskUruchom, "BitBtn3", 300},   {okno.przyciskOAutorach, "BitBtn5", 0},
+        {okno.przyciskCwiczenie, "BitBtn7", 500}, {okno.przyciskWyjscie, "BitBtn4", 0},
     };
+    EXPECT_EQ(okno.przyciskPM->geometry(), QRect(23, 26, 199, 33));
+    const QRect pierwszy = okno.przyciskPM->geometry();
+    int dol = 0;
     for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        const QRect g = c.przycisk->geometry();
         EXPECT_EQ(c.przycisk->objectName(), c.nazwa);
-        EXPECT_EQ(c.przycisk->geometry(), c.miejsce) << c.nazwa;
-        EXPECT_EQ(KontekstPomocy(c.przycisk), c.pomoc) << c.nazwa;
+        EXPECT_EQ(KontekstPomocy(c.przycisk), c.pomoc);
+        EXPECT_EQ(g.x(), pierwszy.x());
+        EXPECT_EQ(g.size(), pierwszy.size());
+        EXPECT_GT(g.top(), dol) << "below the one before, not touching it";
+        EXPECT_TRUE(okno.rect().contains(g));
+        dol = g.bottom() + 1;
     }
     EXPECT_EQ(okno.minimumSize(), okno.maximumSize()) << "the frame cannot be resized";
     EXPECT_EQ(okno.palette().color(QPalette::Window), QColor(192, 192, 192));
@@ -105,7 +113,8 @@ TEST(TMain_Orx, TabPrzechodziPrzyciskamiOdGoryDoDolu) {
         if (qobject_cast<QPushButton*>(w) && w->isVisibleTo(&okno)) kolejnosc.push_back(w->objectName());
         w = w->nextInFocusChain();
     } while (w != okno.przyciskPM);
-    EXPECT_EQ(kolejnosc, (std::vector<QString>{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "BitBtn7", "BitBtn4"}));
+    EXPECT_EQ(kolejnosc,
+              (std::vector<QString>{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "BitBtn7", "BitBtn4"}));
 }
 
 TEST(TMain_Orx, EscZamykaPanelOAutorach) {

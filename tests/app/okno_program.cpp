@@ -33,9 +33,11 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/socket.h>
 #include <vector>
 
 using namespace kantrix;
@@ -314,6 +316,67 @@ TEST(KoniecSesji, ZapisujePodsumowanieRazIPytaTylkoGdyWolno) {
     p.glowne.close();
     const std::string koniecBufora(p.log.Bufor());
     EXPECT_EQ(koniecBufora, poSesji + "\rdalej");
+}
+
+// The session manager's request, as the manager sees it: asked for leave
+// only with a memory changed; the question only with the leave; "Nie"
+// cancels the end, "Tak" lets it go on; the leave is given back after.
+TEST(KoniecSesji, MenedzerSesjiPytaTylkoZaPozwoleniem) {
+    struct Menedzer final : KoniecSesji::Menedzer {
+        bool pozwala = true;
+        int prosby = 0, zwolnienia = 0, anulowania = 0;
+        bool PozwalaPytac() override {
+            ++prosby;
+            return pozwala;
+        }
+        void Zwolnij() override { ++zwolnienia; }
+        void Anuluj() override { ++anulowania; }
+    };
+    struct {
+        const char* nazwa;
+        bool zmieniona, pozwala;
+        std::vector<bool> odpowiedzi; // to the exit question
+        int pytania, prosby, zwolnienia, anulowania;
+    } przypadki[] = {
+        {"bez zmian", false, true, {}, 0, 0, 0, 0},
+        {"zmiana, bez pozwolenia", true, false, {}, 0, 1, 0, 0},
+        {"zmiana, Tak", true, true, {true}, 1, 1, 1, 0},
+        {"zmiana, Nie", true, true, {false}, 1, 1, 1, 1},
+    };
+    for (const auto& c : przypadki) {
+        Stanowisko s;
+        Program& p = s.program;
+        KoniecSesji koniec(p);
+        if (c.zmieniona) p.pm.UstawPole(0, pole::S1, "OLR");
+        s.pow.odpowiedzi = {c.odpowiedzi.begin(), c.odpowiedzi.end()};
+        Menedzer m;
+        m.pozwala = c.pozwala;
+        koniec.PrzyZapisieSesji(m);
+        EXPECT_EQ(int(s.pow.teksty().size()), c.pytania) << c.nazwa;
+        EXPECT_EQ(m.prosby, c.prosby) << c.nazwa;
+        EXPECT_EQ(m.zwolnienia, c.zwolnienia) << c.nazwa;
+        EXPECT_EQ(m.anulowania, c.anulowania) << c.nazwa;
+        // A summary unless the end was cancelled.
+        EXPECT_EQ(p.log.Bufor().find("Ocena") != std::string_view::npos, c.anulowania == 0) << c.nazwa;
+    }
+}
+
+// The signal handler's socket pair: a stream whose ends never block (a
+// flood of signals cannot hang the handler) and do not leak into programs
+// started from this one.
+TEST(KoniecSesji, GniazdaSygnalowNieBlokujaINieSaDziedziczone) {
+    Stanowisko s;
+    KoniecSesji koniec(s.program);
+    for (int k : {0, 1}) {
+        const int fd = KoniecSesji::GniazdoSygnalow(k);
+        ASSERT_GE(fd, 0) << k;
+        int typ = 0;
+        socklen_t dlugosc = sizeof typ;
+        ASSERT_EQ(::getsockopt(fd, SOL_SOCKET, SO_TYPE, &typ, &dlugosc), 0);
+        EXPECT_EQ(typ, SOCK_STREAM) << k;
+        EXPECT_NE(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << k;
+        EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << k;
+    }
 }
 
 // The session may end while a work window hides the main window: the exit

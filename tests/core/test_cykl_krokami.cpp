@@ -75,8 +75,14 @@ TEST_F(CyklKrokami, StajeTylkoTamGdzieStudentDziala) {
          {{pole::S1, "OLR"}, {pole::S2, "ORR"}, {pole::D2, "IA"}},
          true,
          {"Takt 1", "? BUS", "Takt 2", "? BUS", "? A", "Takt 6", "? RAPS", "koniec"}},
-        {"ALU i ZNAK po pytaniu", {{pole::S1, "IALU"}, {pole::ALU, "ADS"}}, false, {"? LALU", "? ALU", "? RAPS", "koniec"}},
-        {"przesunięcie A i MQ", {{pole::C1, "SHT"}, {pole::D2, "LRQ"}}, false, {"? A", "? MQ", "? RAPS", "koniec"}},
+        {"ALU i ZNAK po pytaniu",
+         {{pole::S1, "IALU"}, {pole::ALU, "ADS"}},
+         false,
+         {"? LALU", "? ALU", "? RAPS", "koniec"}},
+        {"przesunięcie A i MQ",
+         {{pole::C1, "SHT"}, {pole::D2, "LRQ"}},
+         false,
+         {"? A", "? MQ", "? RAPS", "koniec"}},
         {"odczyt pamięci MIKRO",
          {{pole::C1, "RRC"}},
          true,
@@ -143,8 +149,9 @@ TEST_F(CyklKrokami, OdpowiedzDokanczaAktualizacjeWKolejnosci) {
     ASSERT_GE(widok.Zapis.size(), 4u);
     EXPECT_EQ(Linie_t(widok.Zapis.begin(), widok.Zapis.begin() + 4),
               (Linie_t{"Blad BUS 1", "OCENA=5", "Sygnal 1", H("BUS", 5)}));
-    EXPECT_NE(ZCp1250(log.Bufor().substr(przed)).find("BUS:=0006h\\  6   \t***** BŁĄD *****\tOCENA=5\tBUS:=0005h"),
-              std::string::npos)
+    EXPECT_NE(
+        ZCp1250(log.Bufor().substr(przed)).find("BUS:=0006h\\  6   \t***** BŁĄD *****\tOCENA=5\tBUS:=0005h"),
+        std::string::npos)
         << ZCp1250(log.Bufor().substr(przed));
     EXPECT_EQ(stan.BiezacyRejestr, TabelaRejestrow[rej::RAPS].indeksNazwy) << "the next question's register";
 }

@@ -4,6 +4,7 @@
 #include "core/Ocena.h"
 
 #include "test_procesor_wspolne.h"
+#include "wspolne/LogWPamieci.h"
 
 #include "core/Kodowanie.h"
 #include "core/TekstyWartosci.h"
@@ -36,17 +37,9 @@ TEST(TekstBledow, DoDziewieciuLiczbaPotemX) {
 // since the fixture was built, as UTF-8.
 class Ocenianie : public MaszynaTestowa {
 protected:
-    MagazynWPamieci magazyn;
-    std::size_t poczatekLogu = 0;
-
-    Ocenianie() {
-        log.RozpocznijLog(magazyn, 1);
-        log.PlikLoguWybrany = true;
-        log.LiniaOtwarta = false;
-        poczatekLogu = log.Wypelnienie();
-    }
-    std::string Log() const { return Dopisane(poczatekLogu); }
-    std::string Dopisane(std::size_t od) const { return ZCp1250(log.Bufor().substr(od)); }
+    LogWPamieci zapis{log};
+    std::string Log() const { return zapis.Dopisane(); }
+    std::string Dopisane(std::size_t od) const { return zapis.Dopisane(od); }
 };
 
 TEST_F(Ocenianie, PorownanieOdpowiedziINazwaRejestru) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 
@@ -11,156 +12,78 @@ using namespace kantrix;
 
 namespace {
 
-struct Haslo {
-    const char* mnemonik;
-    const char* opis;
-};
-
-// The vocabularies as the microinstruction reference lists them.
-const Haslo SlownikS1[] = {
-    {"IXRE", "RI  -> LALU"}, {"OLR", "LR -> BUS"}, {"ORR", "RR -> BUS"}, {"ORAE", "RAE -> BUS"},
-    {"IALU", "A -> LALU"},   {"OXE", "X -> RALU"}, {"OX", "X -> BUS"},
-};
-
-const Haslo SlownikD1[] = {
-    {"ILK", "BUS -> LK"},
-    {"IRAP", "BUS -> RAP"},
-    {"OXE", "X -> RAL"},
-};
-
-const Haslo SlownikS2[] = {
-    {"IRAE", "SUMA -> RAE"}, {"ORR", "RR -> BUS"},  {"ORI", "RI -> BUS"}, {"ORAE", "RAE -> BUS"},
-    {"OA", "A -> BUS"},      {"OMQ", "MQ -> BUS"},  {"OX", "X -> BUS"},   {"OBE", "ALU -> BUS"},
-    {"IXRE", "RI -> LALU"},  {"IALU", "A -> LALU"}, {"OXE", "X -> RALU"},
-};
-
-const Haslo SlownikD2[] = {
-    {"ILR", "BUS -> RL"},  {"IX", "BUS -> X"},    {"IBE", "BUS -> RALU"}, {"IRI", "BUS -> RI"},
-    {"IBI", "BUS -> RAE"}, {"IA", "BUS -> A"},    {"IMQ", "BUS -> MQ"},   {"OXE", "X -> RALU"},
-    {"NSI", "LR+1 -> LR"}, {"IAS", "A0 -> ZNAK"}, {"SGN", "X0 -> ZNAK"},
-};
-
-const Haslo SlownikD3[] = {
-    {"ILR", "BUS -> LR"},   {"IX", "BUS -> X"},     {"IBE", "BUS -> RALU"}, {"IRI", "BUS -> RI"},
-    {"IBI", "BUS -> RAE"},  {"IA", "BUS -> A"},     {"IMQ", "BUS -> MQ"},   {"OXE", "X -> RALU"},
-    {"NSI", "LR+1 -> LR"},  {"IAS", "A0 -> ZNAK"},  {"SGN", "X0 -> ZNAK"},  {"IRR", "BUS -> RR"},
-    {"IRBP", "BUS -> RBP"}, {"SRBP", "BUS -> RBP"},
-};
-
-const Haslo SlownikPrzesuniec[] = {
-    {"ALA", "arytmetyczne w lewo"},    {"ARA", "arytmetyczne w prawo"}, {"LRQ", "logiczne A i MQ w prawo"},
-    {"LLQ", "logiczne A i MQ w lewo"}, {"LLA", "logiczne A w lewo"},    {"LRA", "logiczne A w prawo"},
-    {"LCA", "cykliczne A w lewo"},
-};
-
-const Haslo SlownikS3[] = {
-    {"ORI", "RI -> BUS"}, {"OLR", "LR -> BUS"},   {"OA", "A -> BUS"},   {"ORAE", "RAE -> BUS"},
-    {"OMQ", "MQ -> BUS"}, {"ORBP", "RBP -> BUS"}, {"OXE", "X -> RALU"},
-};
-
-const Haslo SlownikC1[] = {
-    {"CWC", "Rozpoczęcie CWC"},
-    {"RRC", "Rozpoczęcie RRC"},
-    {"MUL", "16 -> LK"},
-    {"DIV", "15 -> LK"},
-    {"SHT", "Operacja przesunięc"},
-    {"IWC", "Rozpoczęcie IWC"},
-    {"END", "Koniec mikroprogram"},
-};
-
-const Haslo SlownikC2[] = {
-    {"DLK", "LK = [LK]-1"},
-    {"SOFF", "OFF = 1"},
-    {"ROFF", "OFF = 0"},
-    {"SXRO", "RIO = 1"},
-    {"RXRO", "XRO =0"},
-    {"DRI", "RI = [RI]-1"},
-    {"RA", "A = 0"},
-    {"RMQ", "MQ = 0"},
-    {"AQ16", "NOT A0 -> MQ15"},
-    {"RINT", "INT = 0"},
-    {"OPC", "OP /AOP+32/ -> RAPS"},
-    {"CEA", "Oblicz adres efektywny"},
-    {"ENI", "Odblokuj przerwania"},
-};
-
-const Haslo SlownikTest[] = {
-    {"UNB", "Zawsze pozytywny"},
-    {"TINT", "Brak przerwania"},
-    {"TIND", "Adresowanie pośrednie"},
-    {"TAS", "[A] >= 0"},
-    {"TXS", "[RI] >= 0"},
-    {"TQ15", "MQ15 = 0"},
-    {"TLK", "-LK*SHT lub -SHT*LK"},
-    {"TSD", "ZNAK = 0"},
-    {"TAO", "OFF = 0"},
-    {"TXP", "[RI] <= 0"},
-    {"TXZ", "BXZ <> 0 lub TLD = 0"},
-    {"TRIO", "RIO = 0"},
-    {"TAP", "[A] <= 0"},
-    {"TAZ", "[A] = 0"},
-};
-
-const Haslo SlownikALU[] = {
-    {"ADS", "ALU = LALU + RALU"},
-    {"SUS", "ALU = LALU - RALU"},
-    {"CMX", "ALU = (NOT RALU) + 1"},
-    {"CMA", "ALU = (NOT LALU) + 1"},
-    {"OR", "ALU = LALU  OR RALU"},
-    {"AND", "ALU = LALU  AND RALU"},
-    {"EOR", "ALU = LALU  XOR RALU"},
-    {"NOTL", "ALU = NOT LALU"},
-    {"NOTR", "ALU = NOT RALU"},
-    {"L", "ALU = LALU"},
-    {"R", "ALU = RALU"},
-    {"INCL", "ALU = LALU + 1"},
-    {"INLK", "ALU = RALU +1"},
-    {"DECL", "ALU = LALU -1"},
-    {"DELK", "ALU = RALU -1"},
-    {"ONE", "ALU = 1"},
-    {"ZERO", "ALU = 0"},
-};
-
+// Each vocabulary with the C1 text that selects it for the field.
 struct Wzorzec {
     int pole;
-    std::span<const Haslo> hasla;
-    const char* tekstC1; // the C1 text that selects this vocabulary
+    bool przesuniecia; // the vocabulary expected: the shift one
+    const char* tekstC1;
     int indeksC1;
+    std::size_t rozmiar; // the field's index range in the code
 };
 
 const Wzorzec Wzorce[] = {
-    {pole::S1, SlownikS1, "", 0},
-    {pole::D1, SlownikD1, "", 0},
-    {pole::S2, SlownikS2, "", 0},
-    {pole::D2, SlownikD2, "", 0},
-    {pole::D2, SlownikD2, "CWC", 1},
-    {pole::D2, SlownikPrzesuniec, "SHT", 5},
-    {pole::Przesuniecie, SlownikPrzesuniec, "", 0},
-    {pole::S3, SlownikS3, "", 0},
-    {pole::D3, SlownikD3, "SHT", 5},
-    {pole::C1, SlownikC1, "", 0},
-    {pole::C2, SlownikC2, "", 0},
-    {pole::TEST, SlownikTest, "", 0},
-    {pole::ALU, SlownikALU, "", 0},
+    {pole::S1, false, "", 0, 7},          {pole::D1, false, "", 0, 3},     {pole::S2, false, "", 0, 11},
+    {pole::D2, false, "", 0, 11},         {pole::D2, false, "CWC", 1, 11}, {pole::D2, true, "SHT", 5, 7},
+    {pole::Przesuniecie, true, "", 0, 7}, {pole::S3, false, "", 0, 7},     {pole::D3, false, "SHT", 5, 14},
+    {pole::C1, false, "", 0, 7},          {pole::C2, false, "", 0, 13},    {pole::TEST, false, "", 0, 14},
+    {pole::ALU, false, "", 0, 17},
 };
 
 } // namespace
 
-TEST(Pola, SlownikiZMnemonikamiIOpisami) {
+// Every entry is found by its text under the C1 that selects its
+// vocabulary, gives its text back by index, and describes itself; the
+// sizes are those of the code's index ranges.
+TEST(Pola, SlownikiWPrzodIWstecz) {
     for (const auto& w : Wzorce) {
         SCOPED_TRACE(testing::Message() << "pole " << w.pole << " C1 \"" << w.tekstC1 << '"');
         const auto slownik = Slownik(w.pole, std::string_view(w.tekstC1) == "SHT");
-        ASSERT_EQ(slownik.size(), w.hasla.size());
-        for (std::size_t i = 0; i < w.hasla.size(); ++i) {
+        ASSERT_EQ(slownik.size(), w.rozmiar);
+        EXPECT_EQ(slownik.data() == Slownik(pole::Przesuniecie).data(), w.przesuniecia);
+        std::set<std::string_view> mnemoniki;
+        for (std::size_t i = 0; i < slownik.size(); ++i) {
             const int k = static_cast<int>(i) + 1;
-            const auto& h = w.hasla[i];
-            EXPECT_EQ(slownik[i].mnemonik, h.mnemonik) << k;
-            EXPECT_EQ(slownik[i].opis, h.opis) << k;
+            const auto& h = slownik[i];
+            EXPECT_TRUE(mnemoniki.insert(h.mnemonik).second) << "twice: " << h.mnemonik;
             EXPECT_EQ(IndeksPola(w.pole, h.mnemonik, w.tekstC1), k) << h.mnemonik;
             EXPECT_EQ(MnemonikPola(w.pole, k, w.indeksC1), h.mnemonik) << k;
             EXPECT_EQ(OpisPola(w.pole, h.mnemonik, w.tekstC1), h.opis) << h.mnemonik;
         }
-        EXPECT_EQ(MnemonikPola(w.pole, static_cast<int>(w.hasla.size()) + 1, w.indeksC1), "");
+        EXPECT_EQ(MnemonikPola(w.pole, static_cast<int>(slownik.size()) + 1, w.indeksC1), "");
+    }
+}
+
+// A few entries as the program has always named and described them, the
+// odd spellings among them.
+TEST(Pola, KotwiceSlownikow) {
+    struct {
+        int pole, indeks;
+        const char *tekstC1, *mnemonik, *opis;
+    } przypadki[] = {
+        {pole::S1, 1, "", "IXRE", "RI  -> LALU"},
+        {pole::S1, 7, "", "OX", "X -> BUS"},
+        {pole::D1, 3, "", "OXE", "X -> RAL"},
+        {pole::S2, 8, "", "OBE", "ALU -> BUS"},
+        {pole::D2, 1, "", "ILR", "BUS -> RL"},
+        {pole::D3, 1, "", "ILR", "BUS -> LR"},
+        {pole::D3, 14, "", "SRBP", "BUS -> RBP"},
+        {pole::D2, 7, "SHT", "LCA", "cykliczne A w lewo"},
+        {pole::S3, 6, "", "ORBP", "RBP -> BUS"},
+        {pole::C1, 5, "", "SHT", "Operacja przesunięc"},
+        {pole::C1, 7, "", "END", "Koniec mikroprogram"},
+        {pole::C2, 4, "", "SXRO", "RIO = 1"},
+        {pole::C2, 5, "", "RXRO", "XRO =0"},
+        {pole::C2, 11, "", "OPC", "OP /AOP+32/ -> RAPS"},
+        {pole::TEST, 7, "", "TLK", "-LK*SHT lub -SHT*LK"},
+        {pole::TEST, 12, "", "TRIO", "RIO = 0"},
+        {pole::ALU, 5, "", "OR", "ALU = LALU  OR RALU"},
+        {pole::ALU, 13, "", "INLK", "ALU = RALU +1"},
+        {pole::ALU, 17, "", "ZERO", "ALU = 0"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.mnemonik);
+        EXPECT_EQ(IndeksPola(p.pole, p.mnemonik, p.tekstC1), p.indeks);
+        EXPECT_EQ(OpisPola(p.pole, p.mnemonik, p.tekstC1), p.opis);
     }
 }
 

@@ -1,6 +1,7 @@
 // The register update: range rules, the knowledge check, box texts, log
 // items and the interrupt count.
 #include "test_procesor_wspolne.h"
+#include "wspolne/LogWPamieci.h"
 
 #include <cstdio>
 #include <string>
@@ -14,15 +15,8 @@ namespace {
 
 class Aktualizacja : public MaszynaTestowa {
 protected:
-    MagazynWPamieci magazyn;
-    std::size_t poczatekLogu = 0;
-
-    Aktualizacja() {
-        log.RozpocznijLog(magazyn, 1);
-        log.LiniaOtwarta = false;
-        poczatekLogu = log.Wypelnienie();
-    }
-    std::string Log() const { return std::string(log.Bufor().substr(poczatekLogu)); }
+    LogWPamieci zapis{log};
+    std::string Log() const { return zapis.DopisaneBajty(); }
 };
 
 struct Przypadek {

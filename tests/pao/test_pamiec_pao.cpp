@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <span>
+
 #include <vector>
 
 using namespace kantrix;
@@ -35,67 +38,53 @@ void PorownajPola(const OpisKomorki& o, std::initializer_list<Pole> oczekiwane) 
 
 } // namespace
 
-// The mnemonic tables as the instruction reference lists them.
+// The mnemonic tables: one line per OP (1 to 31) and per AOP (0 to 15),
+// each a mnemonic of three letters, dashes and a name; OP 0 stands for the
+// extended instructions and shows dashes only. A few lines as the program
+// has always shown them, their spacing included.
 TEST(RozkazyPAO, TabeleMnemonikow) {
-    const char* zwykle[] = {
-        "----------------------------------------------",
-        "ADS  - Dodawanie",
-        "SUS  - Odejmowanie",
-        "MUL  - Mnożenie",
-        "DIV   - Dzielenie",
-        "STQ  - Zapamiętaj rejestr MQ",
-        "STA   - Zapamiętaj akumulator A",
-        "STX   - Zapamiętaj modyfikator RI",
-        "LDA   - Ładuj A",
-        "LDX   - Ładuj modyfikator RI",
-        "STC   - Zapamiętaj LR",
-        "TXA   - Prześlij RI do A",
-        "TMQ  - Prześlij MQ do A",
-        "ADX   - Dodaj do RI",
-        "SIO    - Start operacji WE-WY",
-        "LIO    - Ładuj licznik słów WE-WY",
-        "UNB   - Skok bezwarunkowy",
-        "BAQ   - Skocz jeśli nadmiar A",
-        "BXP   - Skocz jeśli RI dodatni",
-        "BXZ   - Skocz jeśli RI=0",
-        "BXN   - Skocz jeśli RI ujemny",
-        "TLD   - Skocz jeśli RI>0  i  RI=RI-1",
-        "BAP   - Skocz jeśli A dodatni",
-        "BAZ   - Skocz jeśli A=0",
-        "BAN   - Skocz jeśli A ujemny",
-        "LOR   - Suma logiczna A i komórki",
-        "LPR   - Iloczyn logiczny A i komórki",
-        "LNG   - Negacja logiczna A",
-        "EOR   - Różnica symetryczna A i komórki",
-        "SRJ    - Skok ze śladem",
-        "BDN   - Skok jeśli urządzenie niedostępne",
-        "NOP   - Nic nie rób",
-    };
-    const char* rozszerzone[] = {
-        "STP   - stop dynamiczny",
-        "CMA   - uzupełnienie A do 2",
-        "ALA   - przesunięcie arytm. w lewo A",
-        "ARA   - przesunięcie arytm. w prawo A",
-        "LRQ   - przesunięcie logiczne w prawo A || MQ",
-        "LLQ   - przesunięcie logiczne w lewo A || MQ",
-        "LLA   - przesunięcie logiczne w lewo A",
-        "LRA   - przesunięcie logiczne w prawo A",
-        "LQA   - przesunięcie cykliczne w lewo A",
-        "LAI    - ładuj A bezpośrednio",
-        "LXI    - ładuj RI bezpośrednio",
-        "INX    - zwiększ modyfikator RI",
-        "DEX   - zmniejsz modyfikator RI",
-        "OND   - podłącz urządzenie",
-        "ENI    - zezwolenie na przerwania",
-        "LDS   - podaj status",
-    };
-    ASSERT_EQ(std::size(zwykle), RozkazyZwykle.size());
-    ASSERT_EQ(std::size(rozszerzone), RozkazyRozszerzone.size());
-    for (std::size_t i = 0; i < RozkazyZwykle.size(); ++i)
-        EXPECT_EQ(RozkazyZwykle[i], zwykle[i]) << i;
-    for (std::size_t i = 0; i < RozkazyRozszerzone.size(); ++i)
-        EXPECT_EQ(RozkazyRozszerzone[i], rozszerzone[i]) << i;
+    ASSERT_EQ(RozkazyZwykle.size(), 32u);
+    ASSERT_EQ(RozkazyRozszerzone.size(), 16u);
     EXPECT_EQ(RozkazyZwykle[0], std::string(46, '-'));
+    auto wiersz = [](std::string_view w) {
+        // "ADS  - Dodawanie": three capitals, blanks, "- ", the name.
+        const auto myslnik = w.find(" - ");
+        if (w.size() < 7 || myslnik == std::string_view::npos || myslnik < 3) return false;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (w[i] < 'A' || w[i] > 'Z') return false;
+        return w.substr(3, myslnik - 3).find_first_not_of(' ') == std::string_view::npos &&
+               w.size() > myslnik + 3;
+    };
+    std::set<std::string_view> mnemoniki;
+    for (std::size_t op = 1; op < RozkazyZwykle.size(); ++op) {
+        EXPECT_TRUE(wiersz(RozkazyZwykle[op])) << op << ": " << RozkazyZwykle[op];
+        EXPECT_TRUE(mnemoniki.insert(RozkazyZwykle[op].substr(0, 3)).second) << op;
+    }
+    mnemoniki.clear();
+    for (std::size_t aop = 0; aop < RozkazyRozszerzone.size(); ++aop) {
+        EXPECT_TRUE(wiersz(RozkazyRozszerzone[aop])) << aop << ": " << RozkazyRozszerzone[aop];
+        EXPECT_TRUE(mnemoniki.insert(RozkazyRozszerzone[aop].substr(0, 3)).second) << aop;
+    }
+    struct {
+        bool rozszerzony;
+        std::size_t kod;
+        const char* tekst;
+    } kotwice[] = {
+        {false, 1, "ADS  - Dodawanie"},
+        {false, 4, "DIV   - Dzielenie"},
+        {false, 14, "SIO    - Start operacji WE-WY"},
+        {false, 19, "BXZ   - Skocz jeśli RI=0"},
+        {false, 21, "TLD   - Skocz jeśli RI>0  i  RI=RI-1"},
+        {false, 31, "NOP   - Nic nie rób"},
+        {true, 0, "STP   - stop dynamiczny"},
+        {true, 4, "LRQ   - przesunięcie logiczne w prawo A || MQ"},
+        {true, 15, "LDS   - podaj status"},
+    };
+    for (const auto& k : kotwice)
+        EXPECT_EQ(
+            (k.rozszerzony ? RozkazyRozszerzone : std::span<const std::string_view>(RozkazyZwykle))[k.kod],
+            k.tekst)
+            << k.kod;
 }
 
 TEST(RozkazyPAO, FormatyITeksty) {

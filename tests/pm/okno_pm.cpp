@@ -427,7 +427,7 @@ TEST_F(OknoPM, RegulaC1BezDalszegoDialogu) {
 }
 
 TEST_F(OknoPM, DialogNA) {
-    enum Krok { Wyczysc, Zatwierdz, Kasuj, Anuluj, Enter, Esc };
+    enum Krok { Wyczysc, Zatwierdz, SkrotZatwierdz, Kasuj, Anuluj, Enter, Esc };
     struct Przypadek {
         const char* przed;
         int pokazana;
@@ -449,6 +449,10 @@ TEST_F(OknoPM, DialogNA) {
         {"17", 17, "", {Wyczysc, Zatwierdz}, true, ""},
         {"17", 17, "", {Wyczysc, Enter}, true, ""},
         {"200", 200, "", {Wyczysc, Anuluj}, true, "200"},
+        // Confirmed without leaving the field (Alt+Z): the number typed there still counts.
+        {"", 0, "77", {SkrotZatwierdz}, true, "77"},
+        {"17", 17, "300", {SkrotZatwierdz}, false, "17"},
+        {"17", 17, "", {Wyczysc, SkrotZatwierdz}, true, ""},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.przed) + " <- " + p.wpisz);
@@ -470,6 +474,10 @@ TEST_F(OknoPM, DialogNA) {
                     EXPECT_EQ(na->SpinEdit1->text(), QString());
                     break;
                 case Zatwierdz: Kliknij(na->BitBtn1); break;
+                case SkrotZatwierdz:
+                    // The button's shortcut acts as click() does: the focus stays in the field.
+                    na->BitBtn1->click();
+                    break;
                 case Kasuj:
                     Kliknij(na->BitBtn2);
                     EXPECT_EQ(na->SpinEdit1->value(), 0);

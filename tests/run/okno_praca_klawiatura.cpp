@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -265,16 +266,21 @@ TEST_P(EdycjaPola, JakPoleTekstowe) {
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, EdycjaPola,
     ::testing::Values(
-        PrzypadekEdycji{"CtrlAPoKursorzeNaKoncu", {{Qt::Key_End}, {Qt::Key_A, Qt::ControlModifier}}, "7h", "7h"},
-        PrzypadekEdycji{"CtrlBackspaceSlowo", {{Qt::Key_End}, {Qt::Key_Backspace, Qt::ControlModifier}}, "5h", "5h"},
-        PrzypadekEdycji{"CtrlDeleteSlowo", {{Qt::Key_Home}, {Qt::Key_Delete, Qt::ControlModifier}}, "6h", "6h"},
+        PrzypadekEdycji{
+            "CtrlAPoKursorzeNaKoncu", {{Qt::Key_End}, {Qt::Key_A, Qt::ControlModifier}}, "7h", "7h"},
+        PrzypadekEdycji{
+            "CtrlBackspaceSlowo", {{Qt::Key_End}, {Qt::Key_Backspace, Qt::ControlModifier}}, "5h", "5h"},
+        PrzypadekEdycji{
+            "CtrlDeleteSlowo", {{Qt::Key_Home}, {Qt::Key_Delete, Qt::ControlModifier}}, "6h", "6h"},
         PrzypadekEdycji{"ShiftStrzalkiZaznaczaja",
                         {{Qt::Key_End}, {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Left, Qt::ShiftModifier}},
                         "5h",
                         "1235h"},
-        PrzypadekEdycji{"HomeShiftEnd", {{Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_End, Qt::ShiftModifier}}, "9h", "9h"},
+        PrzypadekEdycji{
+            "HomeShiftEnd", {{Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_End, Qt::ShiftModifier}}, "9h", "9h"},
         PrzypadekEdycji{"FiltrZostaje", {{Qt::Key_A, Qt::ControlModifier}}, "x1zh", "1h"},
-        PrzypadekEdycji{"InneSkrotyOdrzucone", {{Qt::Key_End}, {Qt::Key_Z, Qt::ControlModifier}}, "", "1234h"}),
+        PrzypadekEdycji{
+            "InneSkrotyOdrzucone", {{Qt::Key_End}, {Qt::Key_Z, Qt::ControlModifier}}, "", "1234h"}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
 TEST_F(PracaKlawiatura, CtrlAWPytaniuZastepujeWpisane) {
@@ -289,6 +295,38 @@ TEST_F(PracaKlawiatura, CtrlAWPytaniuZastepujeWpisane) {
     Makro();
     EXPECT_EQ(Pytani(), (std::vector<std::string>{"BUS", "RAPS"}));
     EXPECT_EQ(stan.LiczbaBledow, 0) << "504h replaced what was typed";
+}
+
+TEST_F(PracaKlawiatura, FokusOdchodziDoInnegoOknaNieOpuszczaPola) {
+    // Another window, a popup: the box keeps what is typed, unread. Any
+    // other move of the focus leaves it: read back and stored.
+    struct {
+        Qt::FocusReason powod;
+        bool zostaje;
+    } przypadki[] = {{Qt::ActiveWindowFocusReason, true},
+                     {Qt::PopupFocusReason, true},
+                     {Qt::TabFocusReason, false},
+                     {Qt::MouseFocusReason, false},
+                     {Qt::OtherFocusReason, false}};
+    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+    PoleRejestru* lk = okno.Pole(rej::LK);
+    for (const auto& p : przypadki) {
+        stan[rej::LK] = 0;
+        lk->setText(QStringLiteral("0000h"));
+        okno.OtworzPole(lk, false);
+        ASSERT_TRUE(lk->hasFocus()) << p.powod;
+        lk->clear();
+        testy::Wpisz(lk, "11111b");
+        QFocusEvent wyjscie(QEvent::FocusOut, p.powod);
+        QApplication::sendEvent(lk, &wyjscie);
+        EXPECT_EQ(lk->text(), p.zostaje ? QStringLiteral("11111b") : QStringLiteral("001Fh\\     31"))
+            << p.powod;
+        EXPECT_EQ(stan[rej::LK], p.zostaje ? 0 : 31) << p.powod;
+    }
+    // The paste of the window system's selection: the middle button only.
+    EXPECT_TRUE(PrzyciskWklejania(Qt::MiddleButton));
+    EXPECT_FALSE(PrzyciskWklejania(Qt::RightButton));
+    EXPECT_FALSE(PrzyciskWklejania(Qt::LeftButton));
 }
 
 TEST_F(PracaKlawiatura, DoPolaTylkoZnakiJakZKlawiszy) {
@@ -373,8 +411,9 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekEnter{"OznaczonePowtorzenia", {{true, 1500, true}, {true, 1530, true}, {true, 1560, true}}},
         // X11 as Qt often gets it: a release and a press of the same moment
         // for each repeat, unmarked.
-        PrzypadekEnter{"NieoznaczonePary",
-                       {{false, 1500}, {true, 1500}, {false, 1530}, {true, 1530}, {false, 1560}, {true, 1560}}},
+        PrzypadekEnter{
+            "NieoznaczonePary",
+            {{false, 1500}, {true, 1500}, {false, 1530}, {true, 1530}, {false, 1560}, {true, 1560}}},
         // Presses with no release between them.
         PrzypadekEnter{"WcisnieciaBezZwolnienia", {{true, 1500}, {true, 1530}}},
         // A quick second press, from before the box opened, handled after it.
@@ -438,6 +477,25 @@ TEST_F(PracaKlawiatura, ZlaOdpowiedzWCzerwonejRamceDoNastepnegoKroku) {
     EXPECT_FALSE(raps->Blad());
 }
 
+TEST_F(PracaKlawiatura, CzerwonaRamkaZnikaPrzyKrokuMiedzyPauzami) {
+    // A memory read in MIKRO: RBP answered wrong, then two pauses in a row.
+    // The frame shows at the first; "Następny Takt" takes it away before
+    // the second, with no question in between to close the boxes.
+    pao.Ustaw(0, 0x0042, FormatKomorki::DA);
+    Wiersz(0, {{pole::C1, "RRC"}});
+    PoleRejestru* rbp = okno.Pole(rej::RBP);
+    std::vector<bool> ramki; // RBP's frame at each pause
+    for (int i = 0; i < 5; ++i)
+        naTakt.push_back([&] {
+            ramki.push_back(rbp->Blad());
+            Kliknij(okno.Button1);
+        });
+    odpowiedzi = {Wpisz("43h")};
+    Mikro();
+    EXPECT_EQ(takty, (std::vector<QString>{"1", "2", "6", "6"}));
+    EXPECT_EQ(ramki, (std::vector<bool>{false, false, true, false}));
+}
+
 TEST_F(PracaKlawiatura, NiebieskieTloCzytelne) {
     // The tenth wrong answer.
     stan.LiczbaBledow = 9;
@@ -485,7 +543,6 @@ TEST_F(PracaKlawiatura, StraznicyPytaniaIFokusu) {
     // The table takes the focus when it shows a row.
     okno.PokazWiersz(&tabelaPAO, 5);
     EXPECT_TRUE(tabelaPAO.hasFocus());
-
 }
 
 TEST_F(PracaKlawiatura, PrzyciskiPanelu_WPytaniuIPoNim) {

@@ -174,9 +174,8 @@ TEST_F(OknoPracy, EnterZatwierdzaOdpowiedzJakPrzycisk) {
         return [&, tekst](PoleRejestru* p) {
             testy::Wpisz(p, tekst);
             // The text as the box holds it when the focus has left it.
-            QMetaObject::Connection c = QObject::connect(p, &PoleRejestru::Opuszczone, [&](PoleRejestru* z) {
-                poOdczycie = z->text();
-            });
+            QMetaObject::Connection c = QObject::connect(p, &PoleRejestru::Opuszczone,
+                                                         [&](PoleRejestru* z) { poOdczycie = z->text(); });
             const int numer = okno.NumerPytania();
             Nacisnij(p, Qt::Key_Return);
             QObject::disconnect(c);

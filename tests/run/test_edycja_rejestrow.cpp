@@ -7,6 +7,7 @@
 #include "pm/PamiecMikroprogramu.h"
 #include "run/OdczytPola.h"
 #include "storage/LogPracy.h"
+#include "wspolne/LogWPamieci.h"
 #include "wspolne/ZegarStaly.h"
 
 #include <gtest/gtest.h>
@@ -24,16 +25,12 @@ protected:
     PamiecMikroprogramu pm;
     ZegarStaly zegar;
     LogPracy log{stan, pm, zegar};
-    MagazynWPamieci magazyn;
-    std::size_t poczatek = 0;
+    LogWPamieci zapis{log};
 
-    Edycja() {
-        stan.Zerowanie_rejestrow();
-        log.RozpocznijLog(magazyn, 1);
-        log.PlikLoguWybrany = true;
-        poczatek = log.Wypelnienie();
-    }
-    std::string Dopisane() const { return ZCp1250(log.Bufor().substr(poczatek)); }
+    std::size_t poczatek = zapis.Poczatek();
+
+    Edycja() { stan.Zerowanie_rejestrow(); }
+    std::string Dopisane() const { return zapis.Dopisane(poczatek); }
 };
 
 TEST_F(Edycja, ZmianaRejestruZapisanaILogowanaZNazwa) {
