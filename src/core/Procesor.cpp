@@ -57,7 +57,8 @@ void ProcesorZWidokiem<W>::LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16
 template <class W> void ProcesorZWidokiem<W>::DokonczPytanie(std::int16_t odpowiedz) {
     StanProcesora& s = stan_;
     const Pytanie q = pytanie_;
-    s.OdpowiedzDobra = PorownajOdpowiedz(s, log_, q.n, q.wartosc, odpowiedz);
+    // A right answer needs no comparing beyond this.
+    s.OdpowiedzDobra = odpowiedz == q.wartosc || PorownajOdpowiedz(s, log_, q.n, q.wartosc, odpowiedz);
     if (!s.OdpowiedzDobra) WystawOcene(*this, *widok_, s, log_, q.n);
     // The grade's update nests; the name index of this register must
     // survive it.
@@ -187,7 +188,7 @@ template <class W> Postoj ProcesorZWidokiem<W>::NastepnyTakt() {
 // ZNOWU(k, call) calls an executor again, which goes on from the part it
 // stopped in (podkrok_).
 #define PO(k)                                                                                                \
-    if (zatrzymany_) {                                                                                       \
+    if (Zatrzymany()) {                                                                                       \
         krok_ = k;                                                                                           \
         return;                                                                                              \
     }                                                                                                        \
@@ -197,7 +198,7 @@ template <class W> Postoj ProcesorZWidokiem<W>::NastepnyTakt() {
     [[fallthrough]];                                                                                         \
     case k:                                                                                                  \
         wywolanie;                                                                                           \
-        if (zatrzymany_) {                                                                                   \
+        if (Zatrzymany()) {                                                                                   \
             krok_ = k;                                                                                       \
             return;                                                                                          \
         }

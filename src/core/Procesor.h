@@ -80,6 +80,13 @@ private:
 
     void Protokol(int pole, int indeks, int rodzajLogu);
     void LogujPole(int rodzajLogu);
+    // A stop was reached in this step; never for a view without a student.
+    bool Zatrzymany() const {
+        if constexpr (W::Zatrzymuje)
+            return zatrzymany_;
+        else
+            return false;
+    }
     // Runs the cycle from step krok_ to the next stop or to the end.
     void Dalej();
     // A clock-phase pause point: the view hears of it; in MIKRO the cycle
@@ -172,8 +179,7 @@ template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::Aktu
     }
     // A question's update is finished, with its interrupt count, once the
     // answer comes.
-    if constexpr (W::Zatrzymuje)
-        if (zatrzymany_) return;
+    if (Zatrzymany()) return;
     if (stan_.PrzerwaniaUzbrojone) LiczPrzerwania();
 }
 

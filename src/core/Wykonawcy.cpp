@@ -177,12 +177,12 @@ template <class W> void ProcesorZWidokiem<W>::OdczytPamieci() {
         stan_[rej::RBP] = pao_.CzytajSlowo(stan_[rej::RAP] & 255);
         podkrok_ = 1;
         AktualizujRejestr(rej::RBP);
-        if (zatrzymany_) return;
+        if (Zatrzymany()) return;
     }
     if (podkrok_ == 1) {
         podkrok_ = 2;
         Takt();
-        if (zatrzymany_) return;
+        if (Zatrzymany()) return;
     }
     podkrok_ = 0;
     Ustaw(rej::IA, 0);
@@ -197,7 +197,7 @@ template <class W> void ProcesorZWidokiem<W>::ZapisPamieci() {
         pao_.ZapiszSlowo(stan_[rej::RAP] & 255, stan_[rej::RBP]);
         podkrok_ = 1;
         Takt();
-        if (zatrzymany_) return;
+        if (Zatrzymany()) return;
     }
     podkrok_ = 0;
     Ustaw(rej::IA, 0);
@@ -253,7 +253,7 @@ template <class W> void ProcesorZWidokiem<W>::WykonajALU(int indeks) {
     s[rej::ALU] = static_cast<std::int16_t>(w);
     podkrok_ = 1;
     AktualizujRejestr(rej::ALU);
-    if (zatrzymany_) return;
+    if (Zatrzymany()) return;
     podkrok_ = 0;
     ZnakALU();
 }
@@ -272,7 +272,7 @@ template <class W> void ProcesorZWidokiem<W>::WykonajPrzesuniecie(int indeks) {
             stan_[rej::MQ] = odlozone_;
             podkrok_ = 2;
             AktualizujRejestr(rej::MQ);
-            if (zatrzymany_) return;
+            if (Zatrzymany()) return;
             podkrok_ = 0;
         }
         return;
@@ -301,13 +301,13 @@ template <class W> void ProcesorZWidokiem<W>::WykonajPrzesuniecie(int indeks) {
     odlozone_ = static_cast<std::int16_t>(nmq);
     podkrok_ = 1;
     AktualizujRejestr(rej::A);
-    if (zatrzymany_) return;
+    if (Zatrzymany()) return;
     podkrok_ = 0;
     if (indeks == przes::LRQ || indeks == przes::LLQ) {
         s[rej::MQ] = static_cast<std::int16_t>(nmq);
         podkrok_ = 2;
         AktualizujRejestr(rej::MQ);
-        if (zatrzymany_) return;
+        if (Zatrzymany()) return;
         podkrok_ = 0;
     }
 }
@@ -380,7 +380,7 @@ template <class W> void ProcesorZWidokiem<W>::AdresEfektywny() {
     case 0:
         podkrok_ = 1;
         Takt();
-        if (zatrzymany_) return;
+        if (Zatrzymany()) return;
         [[fallthrough]];
     case 1: AdresEfektywnySumator(); break;
     default: break;
@@ -389,22 +389,22 @@ template <class W> void ProcesorZWidokiem<W>::AdresEfektywny() {
     if (podkrok_ == 2) {
         podkrok_ = 3;
         AktualizujRejestr(rej::l);
-        if (zatrzymany_) return;
+        if (Zatrzymany()) return;
     }
     if (podkrok_ == 3) {
         podkrok_ = 4;
         AktualizujRejestr(rej::r);
-        if (zatrzymany_) return;
+        if (Zatrzymany()) return;
     }
     if (podkrok_ == 4) {
         podkrok_ = 5;
         AktualizujRejestr(rej::aa);
-        if (zatrzymany_) return;
+        if (Zatrzymany()) return;
     }
     if (podkrok_ == 5) {
         podkrok_ = 6;
         Takt();
-        if (zatrzymany_) return;
+        if (Zatrzymany()) return;
     }
     podkrok_ = 0;
     widok_->PokazSumator(false);
@@ -463,12 +463,12 @@ template <class W> void ProcesorZWidokiem<W>::WykonajTest(const Przebieg& p) {
     if (podkrok_ == 1) {
         podkrok_ = 2;
         AktualizujRejestr(rej::RAP);
-        if (zatrzymany_) return;
+        if (Zatrzymany()) return;
     }
     if (podkrok_ == 2) {
         podkrok_ = 3;
         AktualizujRejestr(rej::RAPS);
-        if (zatrzymany_) return;
+        if (Zatrzymany()) return;
     }
     podkrok_ = 0;
     if (p.m[pole::C1] == C1_END && s[rej::RAPS] == staryRAPS_ + 1) Ustaw(rej::RAPS, 0);

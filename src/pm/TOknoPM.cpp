@@ -9,6 +9,7 @@
 #include "pm/ModelTabeliPMQt.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "pm/TTabelaPM.h"
+#include "pm/TUwagi.h"
 #include "pm/TWstawiacz.h"
 #include "pm/TWstawiaczNA.h"
 
@@ -56,6 +57,9 @@ const PrzyciskOkna Przyciski[] = {
     {{&TOknoPM::przyciskWytnij, "Button2", "Wytnij", {81, 372, 62, 27}, 0, nullptr}, &TOknoPM::Wytnij},
     {{&TOknoPM::przyciskWklej, "Button3", "Wklej", {14, 404, 62, 27}, 0, nullptr}, &TOknoPM::Wklej},
     {{&TOknoPM::przyciskUsun, "Button4", "Usuń", {81, 404, 62, 27}, 0, nullptr}, &TOknoPM::Usun},
+    {{&TOknoPM::przyciskUwagi, "Uwagi", "&Uwagi", {14, 442, 129, 33}, 100,
+      "Pokazuje albo ukrywa uwagi do mikroprogramu: znaki przy wierszach i ich listę"},
+     &TOknoPM::PrzelaczUwagi},
     {{&TOknoPM::przyciskWyjscie, "BitBtn5", "&Wyjście", {14, 486, 129, 33}, 126, nullptr}, &TOknoPM::Wyjscie},
 };
 
@@ -107,6 +111,29 @@ TOknoPM::TOknoPM(PamiecMikroprogramu& pm, Powiadomienia& powiadomienia, QWidget*
     SkalujOkno(this, ekran_);
     DopasujTabele(tabela_, 17, true, ekran_);
     setWindowState(Qt::WindowMaximized);
+
+    // A window of its own, not scaled with this one.
+    uwagi_ = new TUwagi(pm_, *model_, this);
+    uwagi_->DoKomorki = [this](int adres, int numerPola) {
+        naKursor(adres, numerPola);
+        tabela_->scrollTo(tabela_->currentIndex());
+        activateWindow();
+        tabela_->setFocus(Qt::OtherFocusReason);
+    };
+    uwagi_->PoSprawdzeniu = [this] {
+        const auto n = uwagi_->Ostrzezenia().size();
+        przyciskUwagi->setText(n ? QStringLiteral("&Uwagi (%1)").arg(n) : QStringLiteral("&Uwagi"));
+    };
+    przyciskUwagi->setCheckable(true);
+    przyciskUwagi->setChecked(uwagi_->Wlaczone());
+    connect(tabela_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { uwagi_->PokazWiersz(i.row()); });
+    uwagi_->Odswiez();
+}
+
+void TOknoPM::PrzelaczUwagi() {
+    uwagi_->UstawWlaczone(!uwagi_->Wlaczone());
+    przyciskUwagi->setChecked(uwagi_->Wlaczone());
 }
 
 TOknoPM::~TOknoPM() = default;
@@ -210,6 +237,7 @@ void TOknoPM::edycja(const std::function<void()>& zmiana) {
     const ObrazPM przed = ZrobObraz(pm_);
     zmiana();
     historia_.Zapamietaj(przed, pm_);
+    uwagi_->Odswiez();
 }
 
 int TOknoPM::wybierz(TWstawiacz* w, int zaznaczona) {
@@ -297,7 +325,9 @@ void TOknoPM::Usun() {
 }
 
 bool TOknoPM::Cofnij() {
-    return historia_.Cofnij(pm_);
+    const bool cofnieto = historia_.Cofnij(pm_);
+    uwagi_->Odswiez();
+    return cofnieto;
 }
 
 void TOknoPM::Drukuj() {

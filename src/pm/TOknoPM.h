@@ -26,6 +26,7 @@ class WidokListingu;
 class TWstawiacz;
 class TWstawiaczNA;
 class ModelTabeliPM;
+class TUwagi;
 
 class TOknoPM : public QDialog {
     Q_OBJECT
@@ -68,6 +69,10 @@ public:
     void Wklej();
     void Usun();
     bool Cofnij(); // Ctrl+Z: undoes the last edit; false when there was none
+    void PrzelaczUwagi(); // "&Uwagi": the warnings shown or not, for the rest of the run
+
+    // The warnings about the microprogram: row marks and their list.
+    TUwagi* Uwagi() const { return uwagi_; }
 
     // The current selection (or the cursor's cell) as a rectangle of fields and addresses.
     ObszarPM Zaznaczenie() const;
@@ -86,6 +91,7 @@ public:
     QPushButton* przyciskWytnij = nullptr;      // [Button2] "Wytnij"
     QPushButton* przyciskWklej = nullptr;       // [Button3] "Wklej"
     QPushButton* przyciskUsun = nullptr;        // [Button4] "Usuń"
+    QPushButton* przyciskUwagi = nullptr;       // [Uwagi] "&Uwagi", checked while they are shown
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -111,6 +117,7 @@ private:
     QTableView* tabela_ = nullptr;
     std::array<TWstawiacz*, 11> wstawiacze_{};
     TWstawiaczNA* wstawiaczNA_ = nullptr;
+    TUwagi* uwagi_ = nullptr;
     SchowekPM schowek_;
     HistoriaPM historia_;
     std::function<void()> zapisz_, odczytaj_;

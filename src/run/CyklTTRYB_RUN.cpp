@@ -74,6 +74,8 @@ void TTRYB_RUN::poKroku(Postoj postoj) {
         if (pole && !pole->Stale()) break;
         postoj = procesor_->Odpowiedz(procesor_->PytanaWartosc());
     }
+    // What the run panel covers follows from the cycle's state alone.
+    zakryjSterowanie(CyklTrwa());
     if (PoKroku) PoKroku();
 }
 
@@ -133,7 +135,6 @@ void TTRYB_RUN::KoniecMikrorozkazu() {
     Button3->hide();
     Button1->setFocusPolicy(Qt::NoFocus);
     Button3->setFocusPolicy(Qt::NoFocus);
-    zakryjSterowanie(false);
     BitBtn2->show();
     BitBtn5->show();
     Pole(rej::TAKT)->setText(QStringLiteral("0"));

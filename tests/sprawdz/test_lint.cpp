@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kantrix::testy {
 namespace {
 
@@ -89,6 +91,25 @@ TEST(Lint, KazdaRegulaNaMalymMikroprogramie) {
         {"C1 MUL ukryty przez CEA, RA nie działa przy END",
          {{0, "C1=MUL C2=CEA"}, {1, "C1=END C2=RA"}},
          {{0, "C1", Regula::PoleBezDzialania}, {1, "C2", Regula::PoleBezDzialania}}},
+        {"TINT do pustego wiersza 254 liczy się tylko, gdy ENI włącza przerwania",
+         {{0, "S2=OA D2=IX"}, {1, "Test=TINT NA=1"}},
+         {}},
+        {"z ENI przerwanie skacze do pustego wiersza 254",
+         {{0, "C2=ENI"}, {1, "Test=TINT NA=1"}},
+         {{1, "Test", Regula::SkokDoPustego}}},
+        // Row 30 stops the way through the empty rows: 31 is reached by TIND alone.
+        {"TIND prowadzi do każdego wiersza od 1 do 31",
+         {{0, "Test=TIND"}, {30, "S2=OA D2=IX Test=UNB NA=30"}, {31, "S2=OA D2=IX Test=UNB NA=31"}},
+         {}},
+        {"OPC prowadzi do każdego wiersza od 1 do 47",
+         {{0, "C2=OPC"}, {46, "S2=OA D2=IX Test=UNB NA=46"}, {47, "S2=OA D2=IX Test=UNB NA=47"}},
+         {}},
+        {"przy END wiersz za skokiem pod następny wiersz jest nieosiągalny",
+         {{0, "C1=END Test=UNB NA=1"}, {1, "S2=OA D2=IX Test=UNB NA=1"}},
+         {{1, "Adres", Regula::Nieosiagalny}}},
+        {"dostęp ukryty przez CEA nie zajmuje pamięci dla następnego",
+         {{0, "S1=OLR D1=IRAP C1=RRC C2=CEA"}, {1, "S1=OLR D1=IRAP C1=RRC"}, {2, "Test=UNB NA=2"}},
+         {{0, "C1", Regula::PoleBezDzialania}}},
         {"przy OPC Test i END nie działają; NA bez Test nie działa",
          {{0, "C1=END C2=OPC Test=UNB NA=0"}, {1, "S2=OA D2=IX NA=7"}},
          {{0, "C1", Regula::PoleBezDzialania},
@@ -108,6 +129,58 @@ TEST(Lint, KazdaRegulaNaMalymMikroprogramie) {
             EXPECT_EQ(w[i].regula, p.ostrzezenia[i].regula) << Opisz(w);
             EXPECT_FALSE(w[i].opis.empty());
         }
+    }
+}
+
+// Every ALU operation reads exactly the latches it names; ZERO and ONE none.
+TEST(Lint, KazdaOperacjaALUCzytaSwojeZatrzaski) {
+    const struct {
+        const char* alu;
+        bool lalu, ralu;
+    } operacje[] = {{"ADS", true, true},   {"SUS", true, true},   {"CMX", false, true},  {"CMA", true, false},
+                    {"OR", true, true},    {"AND", true, true},   {"EOR", true, true},   {"NOTL", true, false},
+                    {"NOTR", false, true}, {"L", true, false},    {"R", false, true},    {"INCL", true, false},
+                    {"INLK", false, true}, {"DECL", true, false}, {"DELK", false, true}, {"ONE", false, false},
+                    {"ZERO", false, false}};
+    for (const auto& o : operacje) {
+        SCOPED_TRACE(o.alu);
+        auto pm = std::make_unique<PamiecMikroprogramu>();
+        UstawWiersz(*pm, 0, std::string("ALU=") + o.alu + " S2=OBE D2=IA Test=UNB NA=0");
+        std::string puste;
+        for (const auto& w : Lint(*pm)) {
+            EXPECT_EQ(w.regula, Regula::PustyZatrzask) << Opisz({w});
+            puste += w.opis + "\n";
+        }
+        EXPECT_EQ(puste.find("LALU") != std::string::npos, o.lalu) << puste;
+        EXPECT_EQ(puste.find("RALU") != std::string::npos, o.ralu) << puste;
+        // Both latches loaded in phase 1: nothing to warn about.
+        UstawWiersz(*pm, 0, "S1=IALU D1=OXE");
+        EXPECT_TRUE(Lint(*pm).empty()) << Opisz(Lint(*pm));
+    }
+}
+
+// Each S2 source either drives the bus of phase 6 or loads a latch that
+// phase 6 clears (or, IRAE, neither).
+TEST(Lint, KazdeZrodloS2) {
+    const struct {
+        const char* s2;
+        bool szyna, zatrzask;
+    } zrodla[] = {{"IRAE", false, false}, {"ORR", true, false},  {"ORI", true, false},  {"ORAE", true, false},
+                  {"OA", true, false},    {"OMQ", true, false},  {"OX", true, false},   {"OBE", true, false},
+                  {"IXRE", false, true},  {"IALU", false, true}, {"OXE", false, true}};
+    for (const auto& z : zrodla) {
+        SCOPED_TRACE(z.s2);
+        auto pm = std::make_unique<PamiecMikroprogramu>();
+        UstawWiersz(*pm, 0, std::string("S2=") + z.s2 + " D2=IMQ Test=UNB NA=0");
+        std::vector<Oczekiwane> oczekiwane;
+        if (!z.szyna) oczekiwane.push_back({0, "D2", Regula::PustaSzyna});
+        if (z.zatrzask) oczekiwane.push_back({0, "S2", Regula::ZatrzaskBezUzytku});
+        const auto w = Lint(*pm);
+        ASSERT_EQ(w.size(), oczekiwane.size()) << Opisz(w);
+        for (const auto& o : oczekiwane)
+            EXPECT_TRUE(std::any_of(w.begin(), w.end(), [&](const Ostrzezenie& x) {
+                return x.pole == o.pole && x.regula == o.regula;
+            })) << o.pole << "\n" << Opisz(w);
     }
 }
 

@@ -146,6 +146,10 @@ TEST(Oczekiwania, OcenaWzgledemWyniku) {
         {"PAO[21] != 0", false, "0000h  0"},
         {"cykle <= 120", true, "120"},
         {"cykle < 120", false, "120"},
+        {"cykle >= 120", true, "120"},
+        {"cykle > 120", false, "120"},
+        {"MQ >= 75", true, "004Bh  75"},
+        {"MQ >= 76", false, "004Bh  75"},
         {"zatrzymany = tak", true, "tak"},
         {"X = 0", true, "0000h  0"},
         // Hexadecimal, binary and decimals above 32767 are unsigned words; small decimals signed ones.
