@@ -651,7 +651,6 @@ int Lintuj(const Argumenty& a, Srodowisko& s, std::ostream& out) {
 
 int Raportuj(const Argumenty& a, Srodowisko& s, std::ostream& out) {
     Wymagaj(!a.pao || a.pm, "polecenie raport z --pao wymaga też --pm");
-    Wymagaj(a.format == Format::Tabela, "raport jest stroną HTML: bez --csv i --json");
     const UstawieniaPrzebiegu u = Ustawienia(a);
     const auto pliki = Pliki(a);
     const Partia p = CzytajPartie(pliki, true, a, s);
