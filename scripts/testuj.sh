@@ -13,7 +13,7 @@ JOBS=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 echo "=== Build with warnings as errors ==="
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKANTRIX_WERROR=ON
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKANTRIX_WERROR=ON -DKANTRIX_BENCH=ON
 cmake --build build/ci -j "$JOBS"
 ctest --test-dir build/ci --output-on-failure -j "$JOBS"
 

@@ -5,6 +5,7 @@
 #include "core/TekstyWartosci.h"
 #include "core/WidokBezEkranu.h"
 #include "core/WidokProcesora.h"
+#include "storage/FormatLogu.h"
 #include "storage/LogPracy.h"
 
 namespace kantrix {
@@ -40,7 +41,7 @@ template <class P, class W> void Ocen(P& procesor, W& widok, StanProcesora& stan
         if (bledy == 10 && zla) {
             log.DodajDoLogu(wiersz::NowyWiersz, {});
             log.DodajDoLogu(wiersz::NowyWiersz, {});
-            log.DodajDoLogu(wiersz::Tekst, "\tOCENA NIEDOSTATECZNA !!!!");
+            log.DodajDoLogu(wiersz::Tekst, "\t" + std::string(format_logu::OcenaNiedostateczna));
             log.DodajDoLogu(wiersz::NowyWiersz, {});
             log.DodajDoLogu(wiersz::NowyWiersz, {});
             widok.PokazNiedostateczna();

@@ -166,6 +166,11 @@ OdciskPliku Odcisk(std::span<const std::uint8_t> bajty) {
             if (!wz.surowe.count(pao.surowy) && pao.wiersze.size() >= MinWierszy) o.sloty.push_back(std::move(pao));
         }
     }
+    o.wlasne = !o.sloty.empty();
+    for (int n = 1; n <= pz::LiczbaWpisow && !o.wlasne; ++n) {
+        const std::uint8_t* wpis = bajty.data() + pz::OffsetWpisu(n);
+        o.wlasne = wpis[0] >= 1 && wpis[0] <= pz::LiczbaLogow && (wpis[1] | wpis[2]) != 0;
+    }
     return o;
 }
 
@@ -179,7 +184,7 @@ std::vector<ParaKopii> ZnajdzKopie(const std::vector<const OdciskPliku*>& odcisk
         for (std::size_t j = i + 1; j < n; ++j) {
             const OdciskPliku* b = odciski[j];
             if (!b || wlasciciel[i] == wlasciciel[j]) continue;
-            if (a->caly == b->caly) {
+            if (a->caly == b->caly && a->wlasne) {
                 wiersze[i].push_back({i, j, "pliki identyczne bajt w bajt", 100});
                 continue;
             }

@@ -21,6 +21,7 @@ struct OdciskSlotu {
 
 struct OdciskPliku {
     std::uint64_t caly = 0; // the whole file
+    bool wlasne = false;    // it holds a log or a slot of its own: a file of shipped examples alone is no copy
     std::vector<OdciskSlotu> sloty; // saved slots that hold more than the shipped examples
 };
 

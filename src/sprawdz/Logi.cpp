@@ -5,6 +5,7 @@
 #include "sprawdz/Pliki.h"
 #include "sprawdz/Polskie.h"
 #include "sprawdz/Wyjscie.h"
+#include "storage/FormatLogu.h"
 #include "storage/LinieLogu.h"
 #include "storage/ObrazPliku.h"
 #include "storage/PlikZapisow.h"
@@ -42,9 +43,9 @@ long long Liczba(std::string_view t, long long domyslna) {
 // log writes at TAKT 0 of every microinstruction. RAPS is a register the
 // student may set to any word, so a negative address is a separator too.
 bool Separator(std::string_view l) {
-    constexpr std::string_view Kreski = "-------------------- ";
-    if (!ZaczynaSie(l, Kreski)) return false;
-    l.remove_prefix(Kreski.size());
+    using format_logu::Kreski;
+    if (!ZaczynaSie(l, Kreski) || l.size() <= Kreski.size() || l[Kreski.size()] != ' ') return false;
+    l.remove_prefix(Kreski.size() + 1);
     const auto spacja = l.find(' ');
     if (spacja == std::string_view::npos || spacja == 0) return false;
     std::string_view liczba = l.substr(0, spacja);
@@ -52,7 +53,7 @@ bool Separator(std::string_view l) {
     if (liczba.empty()) return false;
     for (char c : liczba)
         if (c < '0' || c > '9') return false;
-    return l.substr(spacja) == " --------------------";
+    return l.substr(spacja + 1) == Kreski;
 }
 
 void Dopisz(std::string& braki, std::string_view tekst) {
@@ -69,10 +70,10 @@ OpisLogu AnalizujLog(const std::vector<std::string>& bloki, KoniecLogu koniec) {
     skladacz.DomknijLinie();
     const std::vector<std::string> linie = skladacz.OdbierzLinie();
 
-    constexpr std::string_view Naglowek = "Log zapisano ";
-    constexpr std::string_view Koniec = "Symulację zakończono o godzinie ";
-    constexpr std::string_view Ocena = "Ocena końcowa :";
-    constexpr std::string_view Bledy = "Ilość błędów  :";
+    using format_logu::Naglowek;
+    constexpr std::string_view Koniec = format_logu::KoniecSymulacji;
+    constexpr std::string_view Ocena = format_logu::OcenaKoncowa;
+    constexpr std::string_view Bledy = format_logu::IloscBledow;
 
     OpisLogu o;
     long long liczoneBledy = 0;
@@ -83,7 +84,7 @@ OpisLogu AnalizujLog(const std::vector<std::string>& bloki, KoniecLogu koniec) {
         const std::string_view l = BezOdstepow(cala);
         if (Separator(l)) {
             ++o.cykle;
-        } else if (l.find("***** BŁĄD *****") != std::string_view::npos) {
+        } else if (l.find(format_logu::ZnakBledu) != std::string_view::npos) {
             ++liczoneBledy;
         } else if (!naglowek && ZaczynaSie(l, Naglowek)) {
             naglowek = true;
@@ -101,7 +102,7 @@ OpisLogu AnalizujLog(const std::vector<std::string>& bloki, KoniecLogu koniec) {
             ocenaPodsumowania = Liczba(l.substr(Ocena.size()), -1);
         } else if (ZaczynaSie(l, Bledy)) {
             bledyPodsumowania = Liczba(l.substr(Bledy.size()), -1);
-        } else if (l == "OCENA NIEDOSTATECZNA !!!!") {
+        } else if (l == format_logu::OcenaNiedostateczna) {
             o.niezaliczony = true;
         }
     }
@@ -109,8 +110,10 @@ OpisLogu AnalizujLog(const std::vector<std::string>& bloki, KoniecLogu koniec) {
     if (koniec == KoniecLogu::KoniecPliku) Dopisz(o.braki, "plik kończy się przed końcem logu");
     if (koniec == KoniecLogu::LimitBlokow && !o.podsumowanie)
         Dopisz(o.braki, "log ucięty: w pliku zabrakło miejsca (199 bloków)");
-    if (!naglowek) Dopisz(o.braki, "brak nagłówka");
-    else if (!o.dataWLogu.empty() && o.data.empty()) Dopisz(o.braki, "nieczytelna data");
+    if (!naglowek)
+        Dopisz(o.braki, "brak nagłówka");
+    else if (!o.dataWLogu.empty() && o.data.empty())
+        Dopisz(o.braki, "nieczytelna data");
     if (!o.podsumowanie && cale) Dopisz(o.braki, "brak podsumowania");
     if (o.podsumowanie && (bledyPodsumowania < 0 || ocenaPodsumowania < 0))
         Dopisz(o.braki, "podsumowanie niepełne");
@@ -132,8 +135,8 @@ OpisLogu AnalizujLog(const std::vector<std::string>& bloki, KoniecLogu koniec) {
 LogiPliku LogiZBajtow(const fs::path& plik, std::span<const std::uint8_t> bajty) {
     LogiPliku w{plik, {}, {}};
     try {
-        const ObrazPliku obraz(std::vector<std::uint8_t>(bajty.begin(), bajty.begin() + pz::OffsetZnacznikowPM),
-                               plik);
+        const ObrazPliku obraz(
+            std::vector<std::uint8_t>(bajty.begin(), bajty.begin() + pz::OffsetZnacznikowPM), plik);
         const pz::Katalog k = obraz.Katalog();
         for (int numer = 1; numer <= pz::LiczbaLogow; ++numer) {
             int pierwszy = 0;

@@ -19,12 +19,18 @@
 //   its entry with a flush to the disk after each. An entry never crosses a
 //   512-byte sector of the file, so it reaches the disk whole or not at all.
 // - In a folder where no new file may be made, the changed bytes are
-//   written into the file in one write instead (see Zastap).
+//   written into the file in one write instead (see Zastap), guarded by a
+//   rollback record in the user's state folder.
+// - A temporary file ".NAME.zapis-PID-N" is locked while it is written. One
+//   that a killed program left behind (its program no longer runs, nobody
+//   holds its lock) is removed by the next write of NAME.
 //
 // One writer at a time: every access takes an advisory fcntl lock on the
 // whole file (shared for reading, exclusive for writing) without waiting
 // more than about half a second; a file another program holds is refused
-// with BladPliku::Rodzaj::Zajety. The lock is taken on the file that is open;
+// with BladPliku::Rodzaj::Zajety. Where the file system has no locks
+// (ENOLCK, ...) the file is used unlocked and OdbierzBrakBlokad says so once.
+// The lock is taken on the file that is open;
 // when another program renamed a new file over the name meanwhile, the
 // access opens the name again, so nobody writes into a replaced file.
 //
@@ -42,9 +48,15 @@
 
 namespace kantrix {
 
+struct RekordCofniecia;
+
 class DostepDoPliku {
 public:
     enum class Tryb { Odczyt, Zapis };
+    // How often a lock held by another program is tried, 25 ms apart: its
+    // saves take milliseconds, a student waiting for a notice should not
+    // wait long.
+    static constexpr int ProbyBlokady = 20;
 
     // Opens and locks the file, or throws BladPliku.
     DostepDoPliku(SystemPlikow& system, const std::filesystem::path& plik, Tryb tryb);
@@ -73,18 +85,38 @@ public:
     // written (a shared folder prepared by a teacher, say), the bytes that
     // differ from `stare` (the contents read under this lock; empty: all of
     // them) are written in place in one write, and the file is cut to the
-    // new length: a killed program still leaves the old or the new contents,
-    // only a power loss in that moment may not.
+    // new length. Before that, a rollback record (the file's identity and
+    // name, the old bytes and where they go, the old length) is written to
+    // the user's state folder (SystemPlikow::KatalogStanu) and flushed; after
+    // the file is flushed the record is removed. A failure puts the old bytes
+    // back at once; the next access of a file whose record a program that no
+    // longer runs left behind puts them back first. Killed or failed at any
+    // call, the file reads old or new, never a mix. Without a state folder
+    // to write the record to, the change fails.
     void Zastap(std::span<const std::uint8_t> bajty, std::span<const std::uint8_t> stare = {});
 
+    // False when the file system did not lock the file.
+    bool Zablokowany() const { return zablokowany_; }
+
 private:
+    void otworz(Tryb tryb);
+    void zamknij();
     void zastapNaMiejscu(std::span<const std::uint8_t> bajty, std::span<const std::uint8_t> stare);
+    bool jestRekord();
+    void przywroc();
+    void cofnij(const RekordCofniecia& r);
 
     SystemPlikow& sys_;
     std::filesystem::path plik_;
     int fd_ = -1;
     struct stat stan_ {};
+    bool zablokowany_ = true;
 };
+
+// True once per file, the first time it is asked after an access found the
+// file where the file system has no locks: the dialogs then warn that the
+// file must not be used by two programs at once.
+bool OdbierzBrakBlokad(const std::filesystem::path& plik);
 
 // Writes a complete new file under the name (temporary file, flush, then a
 // link that succeeds only when the name is free, or a rename over it when

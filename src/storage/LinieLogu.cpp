@@ -1,6 +1,7 @@
 #include "storage/LinieLogu.h"
 
 #include "core/Kodowanie.h"
+#include "storage/FormatLogu.h"
 
 namespace kantrix {
 
@@ -49,10 +50,10 @@ std::vector<std::string> PodsumowanieNaZywo(std::string_view czas, int ocena, in
     return {
         "",
         "",
-        std::string(60, '*'),
-        "\tSymulację zakończono o godzinie " + std::string(czas) + ".",
-        "\tOcena końcowa :\t" + std::to_string(ocena),
-        "\tIlość błędów  :\t" + std::to_string(liczbaBledow),
+        std::string(format_logu::DlugoscGwiazdek, '*'),
+        format_logu::LiniaKonca("\t", czas),
+        format_logu::LiniaOceny("\t", ocena),
+        format_logu::LiniaBledow("\t", liczbaBledow),
     };
 }
 

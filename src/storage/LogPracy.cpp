@@ -7,6 +7,7 @@
 #include "core/Zegar.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "storage/DostepDoPliku.h"
+#include "storage/FormatLogu.h"
 #include "storage/ObrazPliku.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ int MagazynWPamieci::ZapiszBlokLogu(int numerLogu, std::uint16_t wypelnienie,
 namespace {
 
 constexpr std::string_view NazwyPol[] = {"", "S1", "D1", "S2", "D2", "S3", "D3", "C1", "C2", "Test", "ALU"};
-constexpr std::string_view Kreski = "--------------------";
+using format_logu::Kreski;
 
 bool Ascii(std::string_view t) {
     // Eight characters a step: no byte with its high bit set.
@@ -81,7 +82,7 @@ bool Ascii(std::string_view t) {
 
 // Texts with Polish letters, converted once.
 const std::string& TekstBledu() {
-    static const std::string t = NaCp1250("***** BŁĄD *****");
+    static const std::string t = NaCp1250(format_logu::ZnakBledu);
     return t;
 }
 
@@ -410,8 +411,8 @@ LogPracy::Zapis LogPracy::wypiszZalegle(bool utrwal) {
 
 LogPracy::Zapis LogPracy::splac(Zaleglosc& z, bool utrwal) {
     while (!z.pelne.empty()) {
-        const Zapis w = zapiszDo(z.magazyn, z.numer, z.pelne.front(), static_cast<std::uint16_t>(RozmiarBloku),
-                                 utrwal);
+        const Zapis w =
+            zapiszDo(z.magazyn, z.numer, z.pelne.front(), static_cast<std::uint16_t>(RozmiarBloku), utrwal);
         if (w != Zapis::Zapisany) return w;
         z.pelne.pop_front();
     }
@@ -537,7 +538,8 @@ std::vector<LogPracy::Niezapisany> LogPracy::Niezapisane() const {
 
 void LogPracy::DomknijNaKoniec() {
     DomknijLog();
-    auto zglos = [this](const std::filesystem::path& plik, int numer, std::size_t bajtow, std::size_t& zgloszono) {
+    auto zglos = [this](const std::filesystem::path& plik, int numer, std::size_t bajtow,
+                        std::size_t& zgloszono) {
         if (bajtow == 0 || bajtow == zgloszono) return;
         zgloszono = bajtow;
         if (PoBledzie) PoBledzie(BladPliku::NiezapisanyLog(plik, numer, bajtow));
@@ -551,10 +553,10 @@ void LogPracy::DomknijNaKoniec() {
 void LogPracy::ZakonczSymulacje() {
     DodajDoLogu(wiersz::NowyWiersz, {});
     DodajDoLogu(wiersz::NowyWiersz, {});
-    DodajDoLogu(wiersz::Tekst, std::string(60, '*'));
-    DodajDoLogu(wiersz::Tekst, " Symulację zakończono o godzinie " + zegar_.DlugiCzas() + ".");
-    DodajDoLogu(wiersz::Tekst, " Ocena końcowa :\t" + std::to_string(stan_[rej::OCENA]));
-    DodajDoLogu(wiersz::Tekst, " Ilość błędów  :\t" + std::to_string(stan_.LiczbaBledow));
+    DodajDoLogu(wiersz::Tekst, std::string(format_logu::DlugoscGwiazdek, '*'));
+    DodajDoLogu(wiersz::Tekst, format_logu::LiniaKonca(" ", zegar_.DlugiCzas()));
+    DodajDoLogu(wiersz::Tekst, format_logu::LiniaOceny(" ", stan_[rej::OCENA]));
+    DodajDoLogu(wiersz::Tekst, format_logu::LiniaBledow(" ", stan_.LiczbaBledow));
 }
 
 void LogPracy::RozpocznijLog(const std::filesystem::path& plik, int numer) {
@@ -598,10 +600,10 @@ void LogPracy::rozpocznij(MagazynBlokow& magazyn, int numer) {
     pominiety_ = false;
     zalegle_.clear();
     zgloszony_ = false;
-    static constexpr std::string_view Dni[] = {"w Niedzielę", "w Poniedziałek", "we Wtorek", "w Środę",
-                                               "w Czwartek",  "w Piątek",       "w Sobotę"};
     const int dzien = ((zegar_.DzienTygodnia() % 7) + 7) % 7;
-    DodajDoLogu(wiersz::Tekst, "Log zapisano " + std::string(Dni[dzien]) + ",  " + zegar_.KrotkaData());
+    DodajDoLogu(wiersz::Tekst, std::string(format_logu::Naglowek) +
+                                   std::string(format_logu::DniNaglowka[dzien]) +
+                                   std::string(format_logu::PoDniu) + zegar_.KrotkaData());
     DodajDoLogu(wiersz::NowyWiersz, {});
 }
 

@@ -1,7 +1,10 @@
 #include "storage/SystemPlikow.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -74,6 +77,23 @@ int SystemPlikow::UstawPrawa(int fd, mode_t tryb) {
 }
 int SystemPlikow::Zamknij(int fd) {
     return ::close(fd);
+}
+
+int SystemPlikow::UtworzKatalog(const char* sciezka, mode_t tryb) {
+    return ::mkdir(sciezka, tryb);
+}
+
+bool SystemPlikow::ProcesDziala(pid_t pid) {
+    // EPERM: it runs, as another user's.
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
+std::filesystem::path SystemPlikow::KatalogStanu() {
+    const char* stan = std::getenv("XDG_STATE_HOME");
+    if (stan != nullptr && stan[0] == '/') return std::filesystem::path(stan) / "kantrix";
+    const char* dom = std::getenv("HOME");
+    if (dom != nullptr && dom[0] == '/') return std::filesystem::path(dom) / ".local" / "state" / "kantrix";
+    return {};
 }
 
 SystemPlikow& SystemPlikow::Systemowy() {

@@ -7,6 +7,7 @@
 // Every call returns like the system call it stands for (-1 and errno on
 // failure).
 #include <cstddef>
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -35,6 +36,14 @@ public:
     virtual int Usun(const char* sciezka);
     virtual int UstawPrawa(int fd, mode_t tryb);
     virtual int Zamknij(int fd);
+    virtual int UtworzKatalog(const char* sciezka, mode_t tryb); // mkdir
+
+    // Not calls on a file: whether a process of this machine with that
+    // number runs, and the folder where this user's programs keep their
+    // state ($XDG_STATE_HOME/kantrix, else ~/.local/state/kantrix; empty
+    // when neither can be named).
+    virtual bool ProcesDziala(pid_t pid);
+    virtual std::filesystem::path KatalogStanu();
 
     // The real system calls.
     static SystemPlikow& Systemowy();

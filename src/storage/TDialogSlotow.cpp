@@ -1,6 +1,7 @@
 #include "storage/TDialogSlotow.h"
 
 #include "okna/PowiadomieniaQt.h"
+#include "storage/DostepDoPliku.h"
 #include "storage/PlikZapisow.h"
 
 #include <QApplication>
@@ -121,6 +122,16 @@ void TDialogSlotow::RadioButtonClick(int opis) {
 
 void TDialogSlotow::ZglosBlad(const BladPliku& blad) {
     pow_.Informacja(oknoUzytkownika(), TekstBleduPliku(blad), "Uwaga");
+}
+
+QString TekstBrakuBlokad(const std::filesystem::path& plik) {
+    return QString::fromStdString("Plik " + plik.string() +
+                                  " leży tam, gdzie nie działają blokady plików. Nie używaj go w dwóch "
+                                  "programach naraz: zapis jednego z nich mógłby zginąć.");
+}
+
+void TDialogSlotow::OstrzezOBrakuBlokad() {
+    if (OdbierzBrakBlokad(plik_)) pow_.Informacja(oknoUzytkownika(), TekstBrakuBlokad(plik_), "Uwaga");
 }
 
 } // namespace kantrix

@@ -30,6 +30,8 @@ inline Strona StronaOpisu(int opis) {
 // The notice text for a failed file operation: it names the file and what
 // went wrong.
 QString TekstBleduPliku(const BladPliku& blad);
+// The warning for a slot file on a file system without locks.
+QString TekstBrakuBlokad(const std::filesystem::path& plik);
 
 // The window the user is looking at, to centre a notice on: `okno` when it
 // is shown, else the modal window on top, else the active one. A hidden
@@ -67,6 +69,9 @@ protected:
     void WyborStrony(bool wolny);
     // Shows a failed file operation.
     void ZglosBlad(const BladPliku& blad);
+    // Once per file found where the file system has no locks: a notice that
+    // two programs must not use it at once.
+    void OstrzezOBrakuBlokad();
     // The parent for this dialog's notices and choosers.
     QWidget* oknoUzytkownika() { return OknoDlaPowiadomien(this); }
     int& wybrany(Strona s) { return wybrany_[std::size_t(s)]; }

@@ -66,6 +66,7 @@ bool TOdczyt::pokazPlik(const QString& nazwa) {
         ZglosBlad(blad);
         return false;
     }
+    OstrzezOBrakuBlokad();
     odczytano_ = false;
     exec();
     return true;

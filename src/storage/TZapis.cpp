@@ -99,6 +99,7 @@ TZapis::Wynik TZapis::pokaz(Strona s) {
         return Wynik::ZlyPlik;
     }
     if (!przygotuj()) return Wynik::Blad;
+    OstrzezOBrakuBlokad();
     zapisano_ = false;
     PoleOpisu(WybranySlot(s))->setFocus();
     exec();

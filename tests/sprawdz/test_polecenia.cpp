@@ -402,9 +402,9 @@ TEST_F(Polecenia, WierszNaStudenta) {
 // The class report: one page, no network, every section, texts escaped.
 TEST_F(Polecenia, RaportGrupy) {
     ZapiszPlikStudenta(k / "lab/nowak_kopia.orx", "<b>Ktoś</b>", {});
-    // Two students' files without logs, one a copy of the other.
-    std::filesystem::copy_file(k / "przyklady.orx", k / "lab/adam.orx");
-    std::filesystem::copy_file(k / "przyklady.orx", k / "lab/ewa.orx");
+    // Two students' files with a log of the default description, one a copy of the other.
+    ZapiszPlikStudenta(k / "lab/adam.orx", "Zapis przebiegu pracy nr1", {{3, 0, true}});
+    std::filesystem::copy_file(k / "lab/adam.orx", k / "lab/ewa.orx");
     const std::string lista = "Kowalski Łukasz\nZieliński Olaf\n";
     ZapiszCalyPlik(k / "lista.txt", std::vector<std::uint8_t>(lista.begin(), lista.end()));
     const Wynik w = Uruchom({"raport", "@/lab", "--lista", "@/lista.txt", "--pm", "1", "--pao", "1", "-o", "@/r.html"});

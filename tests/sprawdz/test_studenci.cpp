@@ -168,7 +168,8 @@ TEST(Kopie, RodzajeKopiiIPodobienstwo) {
     EXPECT_TRUE(p.Kopie({0, 0, 0, 0, 0, 0}).empty());
 }
 
-// Everyone starts from the shipped example: it is no sign of copying.
+// Everyone starts from the shipped example: it is no sign of copying, nor
+// is the example file handed in unchanged twice.
 TEST(Kopie, PrzykladowyMikroprogramNieJestKopia) {
     Prace p;
     for (int i = 0; i < 2; ++i) {
@@ -179,6 +180,9 @@ TEST(Kopie, PrzykladowyMikroprogramNieJestKopia) {
         ZapiszPlikPM(plik, *pm, *pao, "Student " + std::to_string(i));
         p.pliki.push_back(CzytajCalyPlik(plik));
     }
+    ZapiszPlikPrzykladow(p.k / "przyklady.orx");
+    p.pliki.push_back(CzytajCalyPlik(p.k / "przyklady.orx"));
+    p.pliki.push_back(p.pliki.back());
     EXPECT_TRUE(p.Kopie().empty());
 }
 

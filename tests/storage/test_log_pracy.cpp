@@ -506,9 +506,10 @@ TEST_F(LogZAwariaTest, WstrzymanyLogPiszeZnowGdyZwolniSieBlok) {
     for (int k = 1; k <= 199; ++k)
         m.katalog[static_cast<std::size_t>(k - 1)] = {static_cast<std::uint8_t>(k <= 10 ? 0 : 255), 0};
     log.DomknijLog();
+    log.DopiszDoBloku(std::string(2500, 'b')); // across a block end again
     log.DopiszDoBloku("dalej");
     log.DomknijLog();
-    EXPECT_EQ(m.Log(1), naglowek + std::string(2000 - naglowek.size(), 'a') + "dalej");
+    EXPECT_EQ(m.Log(1), naglowek + std::string(2000 - naglowek.size(), 'a') + std::string(2500, 'b') + "dalej");
 }
 
 // A full log is told once, in Polish, naming the log; the run goes on and

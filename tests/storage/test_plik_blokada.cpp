@@ -222,4 +222,100 @@ TEST_F(BlokadaPliku, PlikBezPrawDostepuToNieMogeOtworzyc) {
     }
 }
 
+// --- branches of the opening, driven through the file-system seam ------------
+
+// A lock another program keeps is tried exactly the set number of times,
+// then refused; the file is never opened unlocked for it.
+TEST_F(BlokadaPliku, ZajetaBlokadaProbowanaUstalonaLiczbeRazy) {
+    class Zajety : public SystemPlikow {
+    public:
+        int prob = 0;
+        int Zablokuj(int, short) override {
+            ++prob;
+            errno = EAGAIN;
+            return -1;
+        }
+    } zajety;
+    try {
+        (void)pz::CzytajOpis(plik, 1, zajety);
+        ADD_FAILURE() << "not refused";
+    } catch (const BladPliku& b) {
+        EXPECT_EQ(b.rodzaj(), BladPliku::Rodzaj::Zajety);
+    }
+    EXPECT_EQ(zajety.prob, DostepDoPliku::ProbyBlokady);
+}
+
+// A name whose folder part is a file names nothing: it is "missing", as a
+// name in a folder that does not exist is, not an error of its own.
+TEST_F(BlokadaPliku, SciezkaPrzezPlikToBrakPliku) {
+    for (const auto& p : {plik / "inny.orx", katalog / "brak" / "inny.orx"}) {
+        SCOPED_TRACE(p.string());
+        EXPECT_EQ(pz::ZbadajPlik(p), pz::StanPliku::Brak);
+        EXPECT_FALSE(SprawdzRodzaj(SystemPlikow::Systemowy(), p));
+    }
+}
+
+// The name changes kind between the look and the open (a named pipe put in
+// the place of the slot file): the open does not wait for a writer, and the
+// status of what was opened refuses it.
+TEST_F(BlokadaPliku, PodmianaNaLaczeMiedzyStatIOtwarciem) {
+    class Podmiana : public SystemPlikow {
+    public:
+        std::filesystem::path plik, lacze;
+        int Stat(const char* s, struct stat* st) override {
+            // The look sees the slot file, the open gets the pipe.
+            return SystemPlikow::Stat(std::filesystem::path(s) == lacze ? plik.c_str() : s, st);
+        }
+        int Otworz(const char* s, int flagi, mode_t tryb) override {
+            if (std::filesystem::path(s) == lacze && !(flagi & O_NONBLOCK)) {
+                ADD_FAILURE() << "a named pipe opened so waits for a writer";
+                errno = EINTR;
+                return -1;
+            }
+            return SystemPlikow::Otworz(s, flagi, tryb);
+        }
+    } podmiana;
+    podmiana.plik = plik;
+    podmiana.lacze = katalog / "lacze.orx";
+    ASSERT_EQ(::mkfifo(podmiana.lacze.c_str(), 0600), 0);
+    const std::function<void()> operacje[] = {
+        [&] { (void)pz::ZbadajPlik(podmiana.lacze, podmiana); },
+        [&] { pz::ZapiszOpis(podmiana.lacze, 1, "x", podmiana); },
+    };
+    for (const auto& operacja : operacje) {
+        try {
+            operacja();
+            ADD_FAILURE() << "not refused";
+        } catch (const BladPliku& b) {
+            EXPECT_EQ(b.rodzaj(), BladPliku::Rodzaj::Lacze);
+        }
+    }
+}
+
+// Where the file system has no locks, the file is still used, and the
+// dialogs are told so once per file.
+TEST_F(BlokadaPliku, BezBlokadOstrzezenieRazNaPlik) {
+    class BezBlokad : public SystemPlikow {
+    public:
+        int Zablokuj(int, short) override {
+            errno = ENOLCK;
+            return -1;
+        }
+    } bezBlokad;
+    const auto drugi = katalog / "drugi.orx";
+    pz::UtworzPlikZapisow(drugi);
+    EXPECT_FALSE(OdbierzBrakBlokad(plik));
+    (void)pz::ZbadajPlik(plik); // with locks: nothing to say
+    EXPECT_FALSE(OdbierzBrakBlokad(plik));
+    pz::ZapiszOpis(plik, 1, "bez blokad", bezBlokad);
+    EXPECT_EQ(pz::CzytajOpis(plik, 1), "bez blokad");
+    EXPECT_TRUE(OdbierzBrakBlokad(plik));
+    EXPECT_FALSE(OdbierzBrakBlokad(plik)) << "once";
+    (void)pz::ZbadajPlik(plik, bezBlokad);
+    EXPECT_FALSE(OdbierzBrakBlokad(plik)) << "once, however often it is used";
+    EXPECT_FALSE(OdbierzBrakBlokad(drugi));
+    (void)pz::ZbadajPlik(drugi, bezBlokad);
+    EXPECT_TRUE(OdbierzBrakBlokad(drugi)) << "every file once";
+}
+
 } // namespace

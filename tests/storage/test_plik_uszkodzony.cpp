@@ -214,6 +214,7 @@ TEST_F(UszkodzonyPlik, ZapisDoUcietegoPlikuNieDopelniaGoPoCichu) {
     EXPECT_THROW(pz::ZapiszPM(plik, 1, pm), BladPliku);
     EXPECT_THROW(pz::ZapiszPAO(plik, 5, pao), BladPliku);
     EXPECT_THROW(pz::ZapiszBlok(plik, 1, {1, 1}, pz::BlokLogu{}), BladPliku);
+    EXPECT_THROW(MagazynWPliku(plik).ZapiszBlokLogu(1, 1, pz::BlokLogu{}, true), BladPliku);
     EXPECT_EQ(std::filesystem::file_size(plik), 1000u);
     pz::ZapiszOpis(plik, 1, "mieści się"); // a record inside the file is written
     EXPECT_EQ(pz::CzytajOpis(plik, 1), "mieści się");
