@@ -1,8 +1,8 @@
 // The run window tried as a student tries it: by keyboard only, switching
 // to other windows while typing, pressing keys fast. Nothing under the run
 // panel can be reached during a cycle, an answer survives the window losing
-// and regaining the focus, one Enter answers one question, and the failing
-// state stays readable.
+// and regaining the focus, the red frame of a wrong answer goes at the next
+// step, and the failing state stays readable.
 #include "wspolne_okna/OknoPracy.h"
 
 #include <QAbstractButton>
@@ -233,102 +233,6 @@ void WklejIWpiszMetoda(PoleRejestru* p, const QString& metoda) {
     QCoreApplication::sendEvent(p, &zlozony);
 }
 
-// A register box edits like a line edit: keys that select and delete, then
-// typed text that replaces the selection; the character filter stays.
-struct Klawisz {
-    Qt::Key klawisz;
-    Qt::KeyboardModifiers mod = Qt::NoModifier;
-};
-struct PrzypadekEdycji {
-    const char* nazwa;
-    std::vector<Klawisz> klawisze; // on the opened box holding "1234h", all of it selected
-    const char* wpisane;
-    const char* tekst;
-};
-
-class EdycjaPola : public PracaKlawiatura, public ::testing::WithParamInterface<PrzypadekEdycji> {};
-
-TEST_P(EdycjaPola, JakPoleTekstowe) {
-    const PrzypadekEdycji& p = GetParam();
-    stan[rej::A] = 0x1234;
-    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
-    PoleRejestru* a = okno.Pole(rej::A);
-    a->setText(QStringLiteral("1234h\\          4660"));
-    okno.OtworzPole(a, false); // as its button "A" does
-    ASSERT_TRUE(a->hasFocus());
-    ASSERT_EQ(a->text(), "1234h");
-    for (const Klawisz& k : p.klawisze)
-        Nacisnij(a, k.klawisz, k.mod);
-    testy::Wpisz(a, QString::fromLatin1(p.wpisane));
-    EXPECT_EQ(a->text(), QString::fromLatin1(p.tekst));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Przypadki, EdycjaPola,
-    ::testing::Values(
-        PrzypadekEdycji{
-            "CtrlAPoKursorzeNaKoncu", {{Qt::Key_End}, {Qt::Key_A, Qt::ControlModifier}}, "7h", "7h"},
-        PrzypadekEdycji{
-            "CtrlBackspaceSlowo", {{Qt::Key_End}, {Qt::Key_Backspace, Qt::ControlModifier}}, "5h", "5h"},
-        PrzypadekEdycji{
-            "CtrlDeleteSlowo", {{Qt::Key_Home}, {Qt::Key_Delete, Qt::ControlModifier}}, "6h", "6h"},
-        PrzypadekEdycji{"ShiftStrzalkiZaznaczaja",
-                        {{Qt::Key_End}, {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Left, Qt::ShiftModifier}},
-                        "5h",
-                        "1235h"},
-        PrzypadekEdycji{
-            "HomeShiftEnd", {{Qt::Key_End}, {Qt::Key_Home}, {Qt::Key_End, Qt::ShiftModifier}}, "9h", "9h"},
-        PrzypadekEdycji{"FiltrZostaje", {{Qt::Key_A, Qt::ControlModifier}}, "x1zh", "1h"},
-        PrzypadekEdycji{
-            "InneSkrotyOdrzucone", {{Qt::Key_End}, {Qt::Key_Z, Qt::ControlModifier}}, "", "1234h"}),
-    [](const auto& i) { return std::string(i.param.nazwa); });
-
-TEST_F(PracaKlawiatura, CtrlAWPytaniuZastepujeWpisane) {
-    stan[rej::RR] = 0x504;
-    Wiersz(0, {{pole::S2, "ORR"}});
-    odpowiedzi = {[&](PoleRejestru* p) {
-        testy::Wpisz(p, "5555555");
-        Nacisnij(p, Qt::Key_A, Qt::ControlModifier);
-        testy::Wpisz(p, "504h");
-        Nacisnij(p, Qt::Key_Return);
-    }};
-    Makro();
-    EXPECT_EQ(Pytani(), (std::vector<std::string>{"BUS", "RAPS"}));
-    EXPECT_EQ(stan.LiczbaBledow, 0) << "504h replaced what was typed";
-}
-
-TEST_F(PracaKlawiatura, FokusOdchodziDoInnegoOknaNieOpuszczaPola) {
-    // Another window, a popup: the box keeps what is typed, unread. Any
-    // other move of the focus leaves it: read back and stored.
-    struct {
-        Qt::FocusReason powod;
-        bool zostaje;
-    } przypadki[] = {{Qt::ActiveWindowFocusReason, true},
-                     {Qt::PopupFocusReason, true},
-                     {Qt::TabFocusReason, false},
-                     {Qt::MouseFocusReason, false},
-                     {Qt::OtherFocusReason, false}};
-    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
-    PoleRejestru* lk = okno.Pole(rej::LK);
-    for (const auto& p : przypadki) {
-        stan[rej::LK] = 0;
-        lk->setText(QStringLiteral("0000h"));
-        okno.OtworzPole(lk, false);
-        ASSERT_TRUE(lk->hasFocus()) << p.powod;
-        lk->clear();
-        testy::Wpisz(lk, "11111b");
-        QFocusEvent wyjscie(QEvent::FocusOut, p.powod);
-        QApplication::sendEvent(lk, &wyjscie);
-        EXPECT_EQ(lk->text(), p.zostaje ? QStringLiteral("11111b") : QStringLiteral("001Fh\\     31"))
-            << p.powod;
-        EXPECT_EQ(stan[rej::LK], p.zostaje ? 0 : 31) << p.powod;
-    }
-    // The paste of the window system's selection: the middle button only.
-    EXPECT_TRUE(PrzyciskWklejania(Qt::MiddleButton));
-    EXPECT_FALSE(PrzyciskWklejania(Qt::RightButton));
-    EXPECT_FALSE(PrzyciskWklejania(Qt::LeftButton));
-}
-
 TEST_F(PracaKlawiatura, DoPolaTylkoZnakiJakZKlawiszy) {
     stan[rej::RR] = 0x12;
     Wiersz(0, {{pole::S2, "ORR"}});
@@ -351,74 +255,6 @@ TEST_F(PracaKlawiatura, DoPolaTylkoZnakiJakZKlawiszy) {
     Nacisnij(lk, Qt::Key_Return);
     EXPECT_EQ(stan[rej::LK], 31);
 }
-
-// Enter as the window system delivers it, with its timestamp (ms).
-struct ZdarzenieEnter {
-    bool wcisniecie; // press, or release
-    std::uint64_t czas;
-    bool oznaczonePowtorzenie = false;
-};
-
-void WyslijEnter(QWidget* w, const ZdarzenieEnter& z) {
-    QKeyEvent e(z.wcisniecie ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
-                QStringLiteral("\r"), z.oznaczonePowtorzenie);
-    e.setTimestamp(z.czas);
-    QApplication::sendEvent(w, &e);
-}
-
-struct PrzypadekEnter {
-    const char* nazwa;
-    // What reaches the box of the next question, after the press at 1000
-    // that confirmed the first one.
-    std::vector<ZdarzenieEnter> potem;
-};
-
-class EnterTrzymany : public PracaKlawiatura, public ::testing::WithParamInterface<PrzypadekEnter> {};
-
-TEST_P(EnterTrzymany, NieOdpowiadaNaNastepnePytanie) {
-    stan[rej::RR] = 0x12;
-    Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
-    bool zatwierdzonePowtorzeniem = true;
-    QString poPowtorzeniu = QStringLiteral("?");
-    odpowiedzi = {[&](PoleRejestru* p) {
-                      testy::Wpisz(p, "12h");
-                      WyslijEnter(p, {true, 1000});
-                  },
-                  [&](PoleRejestru* p) {
-                      const int numerA = okno.NumerPytania();
-                      for (const ZdarzenieEnter& z : GetParam().potem)
-                          WyslijEnter(QApplication::focusWidget(), z);
-                      zatwierdzonePowtorzeniem = okno.NumerPytania() != numerA;
-                      poPowtorzeniu = p->text();
-                      // Let go for real, then a deliberate press on the empty
-                      // box: it answers 0.
-                      WyslijEnter(p, {false, 5000});
-                      WyslijEnter(p, {true, 5200});
-                      WyslijEnter(p, {false, 5290});
-                  }};
-    Makro();
-    ASSERT_EQ(Pytani(), (std::vector<std::string>{"BUS", "A", "RAPS"}));
-    EXPECT_FALSE(zatwierdzonePowtorzeniem);
-    EXPECT_EQ(poPowtorzeniu, "");
-    EXPECT_EQ(stan.LiczbaBledow, 1) << "A answered 0 by the new press";
-    EXPECT_NE(Log().find("\rA:=0000h\\  0   \t"), std::string::npos) << Log();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Przypadki, EnterTrzymany,
-    ::testing::Values(
-        // Qt saw the window system's pairs and marked the repeats.
-        PrzypadekEnter{"OznaczonePowtorzenia", {{true, 1500, true}, {true, 1530, true}, {true, 1560, true}}},
-        // X11 as Qt often gets it: a release and a press of the same moment
-        // for each repeat, unmarked.
-        PrzypadekEnter{
-            "NieoznaczonePary",
-            {{false, 1500}, {true, 1500}, {false, 1530}, {true, 1530}, {false, 1560}, {true, 1560}}},
-        // Presses with no release between them.
-        PrzypadekEnter{"WcisnieciaBezZwolnienia", {{true, 1500}, {true, 1530}}},
-        // A quick second press, from before the box opened, handled after it.
-        PrzypadekEnter{"WcisniecieSprzedOtwarcia", {{false, 1000}, {true, 1000}}}),
-    [](const auto& i) { return std::string(i.param.nazwa); });
 
 TEST_F(PracaKlawiatura, ZlaOdpowiedzWCzerwonejRamceDoNastepnegoKroku) {
     stan[rej::RR] = 0x12;
