@@ -51,10 +51,12 @@ for ((runda = 1; runda <= RUNDY; runda++)); do
         zle=$((zle + 1))
         if [ "$stan" -eq 124 ] || [ "$stan" -eq 137 ]; then
           echo "--- $nazwa, round $runda, copy $k: still running after $LIMIT s; its last lines:"
+          tail -n 15 "$kopia/wyjscie"
         else
+          # Each failure with the lines that say what differed.
           echo "--- $nazwa, round $runda, copy $k: exit status $stan; its failures:"
+          grep -E -A 6 'Failure$|^\[  FAILED  \]' "$kopia/wyjscie" | head -n 60 || true
         fi
-        { grep -E '^\[  FAILED  \]|Failure|error:|^\[ RUN' "$kopia/wyjscie" | tail -n 40; } || true
         echo "---"
       fi
       rm -rf "$(dirname "$(cat "$kopia/tmpdir")")" "$kopia"

@@ -167,9 +167,14 @@ void PrzyNastepnymDialogu(std::function<void(QWidget*)> f, int limitMs, int zamk
     auto czas = std::make_shared<QElapsedTimer>();
     czas->start();
     zegar->setInterval(5);
+    // When the dialog was first seen: it is answered once it is the active
+    // window (keys and focus moves go nowhere before), or after a while anyway.
+    auto widziany = std::make_shared<QElapsedTimer>();
     QObject::connect(zegar, &QTimer::timeout, zegar, [=] {
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog && dialog != wczesniejszy.data() && dialog->isVisible()) {
+            if (!widziany->isValid()) widziany->start();
+            if (!dialog->isActiveWindow() && widziany->elapsed() < 2000) return;
             zegar->stop();
             zegar->deleteLater();
             const bool juzPrzegrany = ::testing::Test::HasFatalFailure();

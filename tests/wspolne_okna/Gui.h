@@ -51,7 +51,8 @@ void Nacisnij(QWidget* w, Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory = 
 void PoCzasie(int ms, std::function<void()> f);
 
 // Runs `f` on the next modal window that opens (one that is not already the
-// active modal window now), from inside its event loop. Fails the current test
+// active modal window now), from inside its event loop, once that window is
+// active (the platform makes it so a little after it is shown). Fails the current test
 // if none opens within `limitMs`. `f` is to answer the dialog: when an ASSERT
 // inside `f` fails, or the dialog is still open `zamkniecieMs` after `f` ran
 // (a button that did nothing, an answer given too early), the test fails and
