@@ -170,16 +170,17 @@ using Procesor = ProcesorZWidokiem<WidokProcesora>;
 template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::AktualizujRejestr(int n) {
     if (static_cast<unsigned>(n) < static_cast<unsigned>(rej::Liczba)) {
         const OpisRejestru opis = TabelaRejestrow[static_cast<std::size_t>(n)];
-        if (opis.forma == FormaRejestru::D)
+        if (opis.forma == FormaRejestru::D) {
             PokazDziesietny(n, opis.indeksNazwy);
-        else if (opis.forma == FormaRejestru::H)
+        } else if (opis.forma == FormaRejestru::H) {
             PokazHex(n, opis.indeksNazwy);
-        else if (opis.forma == FormaRejestru::K)
+            // A question's update is finished, with its interrupt count,
+            // once the answer comes.
+            if (Zatrzymany()) return;
+        } else if (opis.forma == FormaRejestru::K) {
             PokazKod(opis.indeksNazwy);
+        }
     }
-    // A question's update is finished, with its interrupt count, once the
-    // answer comes.
-    if (Zatrzymany()) return;
     if (stan_.PrzerwaniaUzbrojone) LiczPrzerwania();
 }
 
