@@ -796,7 +796,6 @@ int Lintuj(const Argumenty& a, Srodowisko& s, std::ostream& out) {
 
 int Raportuj(const Argumenty& a, Srodowisko& s, std::ostream& out) {
     Wymagaj(a.cwiczenie || !a.pao || a.pm, "polecenie raport z --pao wymaga też --pm");
-    Wymagaj(a.format == Format::Tabela, "raport jest stroną HTML: bez --csv i --json");
     const std::optional<CwiczenieWywolania> cwiczenie =
         a.cwiczenie ? std::optional(CzytajCwiczenieWywolania(a)) : std::nullopt;
     const UstawieniaPrzebiegu u = Ustawienia(a);

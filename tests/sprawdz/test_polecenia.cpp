@@ -119,6 +119,8 @@ TEST_F(Polecenia, TabelaPrzypadkow) {
          {},
          {"wiersz 1: brak warunków"}},
         {"wersja", {"--version"}, 0, {"kantrix-sprawdz 1."}, {}},
+        {"kopie: różne prace i pliki nieczytelne", {"kopie", "@/lab"}, 1, {"Nie znaleziono podobnych prac."}, {}},
+        {"raport nie ma postaci CSV", {"raport", "@/lab", "--csv"}, 2, {}, {"polecenie raport nie przyjmuje opcji --csv"}},
         {"lint nie przyjmuje --cykle",
          {"lint", "@/przyklady.orx", "--pm", "1", "--cykle", "5"},
          2,
