@@ -2,8 +2,8 @@
 
 #include "app/Program.h"
 #include "core/Zegar.h"
+#include "okna/TekstyPowiadomienQt.h"
 #include "storage/PlikZapisow.h"
-#include "storage/TDialogSlotow.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>

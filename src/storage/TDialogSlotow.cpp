@@ -1,6 +1,7 @@
 #include "storage/TDialogSlotow.h"
 
 #include "okna/PowiadomieniaQt.h"
+#include "storage/BladPliku.h"
 #include "storage/DostepDoPliku.h"
 #include "storage/PlikZapisow.h"
 
@@ -28,17 +29,6 @@ protected:
     bool hitButton(const QPoint& p) const override { return rect().contains(p); }
 };
 } // namespace
-
-QString TekstBleduPliku(const BladPliku& blad) {
-    return QString::fromUtf8(blad.what());
-}
-
-QWidget* OknoDlaPowiadomien(QWidget* okno) {
-    if (okno != nullptr && okno->isVisible()) return okno;
-    if (QWidget* modalne = QApplication::activeModalWidget(); modalne != nullptr && modalne->isVisible())
-        return modalne;
-    return QApplication::activeWindow();
-}
 
 TDialogSlotow::TDialogSlotow(Powiadomienia& powiadomienia, QWidget* rodzic, const QString& tytul,
                              int szerokoscSlotu, const std::array<QString, 3>& napisyAkcji)
@@ -122,12 +112,6 @@ void TDialogSlotow::RadioButtonClick(int opis) {
 
 void TDialogSlotow::ZglosBlad(const BladPliku& blad) {
     pow_.Informacja(oknoUzytkownika(), TekstBleduPliku(blad), "Uwaga");
-}
-
-QString TekstBrakuBlokad(const std::filesystem::path& plik) {
-    return QString::fromStdString("Plik " + plik.string() +
-                                  " leży tam, gdzie nie działają blokady plików. Nie używaj go w dwóch "
-                                  "programach naraz: zapis jednego z nich mógłby zginąć.");
 }
 
 void TDialogSlotow::OstrzezOBrakuBlokad() {

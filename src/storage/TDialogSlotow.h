@@ -3,6 +3,7 @@
 // microprogram memory, logs) of five slot lines each, of which the caller
 // shows one; a tab strip at the bottom that names the page and cannot be
 // clicked; the slot file chosen before the dialog is shown.
+#include "okna/TekstyPowiadomienQt.h"
 #include "storage/Sloty.h"
 
 #include <QDialog>
@@ -26,17 +27,6 @@ enum class Strona { PAO = 0, PM = 1, Logi = 2 };
 inline Strona StronaOpisu(int opis) {
     return Strona(sloty::RodzajOpisu(opis));
 }
-
-// The notice text for a failed file operation: it names the file and what
-// went wrong.
-QString TekstBleduPliku(const BladPliku& blad);
-// The warning for a slot file on a file system without locks.
-QString TekstBrakuBlokad(const std::filesystem::path& plik);
-
-// The window the user is looking at, to centre a notice on: `okno` when it
-// is shown, else the modal window on top, else the active one. A hidden
-// window would put the notice at the screen's corner.
-QWidget* OknoDlaPowiadomien(QWidget* okno);
 
 class TDialogSlotow : public QDialog {
     Q_OBJECT

@@ -4,11 +4,11 @@
 #include "core/StanProcesora.h"
 #include "core/Zegar.h"
 #include "okna/PowiadomieniaQt.h"
+#include "okna/TekstyPowiadomienQt.h"
 #include "storage/LinieLogu.h"
 #include "storage/LogPracy.h"
 #include "storage/PlikZapisow.h"
 #include "storage/Sloty.h"
-#include "storage/TDialogSlotow.h"
 
 #include <QFrame>
 #include <QGuiApplication>
