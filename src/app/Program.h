@@ -53,9 +53,6 @@ struct Program {
     // dialog's notice.
     void OtworzPlik(const QString& plik, std::function<void(bool)> odpowiedz = {});
 
-    // The notice at a full work log: told once per log, at the cycle's stop.
-    static const QString TekstLogPelny;
-
     Powiadomienia& powiadomienia;
     Zegar& zegar;
 
@@ -79,12 +76,11 @@ struct Program {
     Procesor procesor;
 
 private:
-    // The cycle stopped or ended: the notices the log raised meanwhile, the
-    // full log, a file handed over during the cycle.
+    // The cycle stopped or ended: the failures the log met meanwhile, its
+    // notices (a full log), a file handed over during the cycle.
     void poKrokuPracy();
 
     std::vector<QString> zaleglePowiadomienia_;
-    bool pelnyZgloszony_ = false;
     std::optional<QString> plikPoCyklu_;
 
     using ObrazPM = std::array<std::array<std::string, pole::Liczba>, PamiecMikroprogramu::LiczbaWierszy>;

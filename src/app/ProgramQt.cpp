@@ -68,21 +68,14 @@ Program::Program(Powiadomienia& pow, Zegar& zeg, const ParametryEkranu& ekran)
     glowne.PrzyZamknieciu = [this] { ZakonczPrace(); };
 }
 
-const QString Program::TekstLogPelny =
-    QStringLiteral("Log pracy w tym pliku jest pełny: dalszy przebieg tej pracy nie będzie w nim zapisany. "
-                   "Praca trwa dalej.");
-
 void Program::poKrokuPracy() {
     const std::vector<QString> teksty = std::move(zaleglePowiadomienia_);
     zaleglePowiadomienia_.clear();
     for (const QString& t : teksty)
         powiadomienia.Informacja(&praca, t, QStringLiteral("Uwaga"));
-    if (!log.TekstPominiety()) {
-        pelnyZgloszony_ = false; // a new log
-    } else if (!pelnyZgloszony_) {
-        pelnyZgloszony_ = true;
-        powiadomienia.Informacja(&praca, TekstLogPelny, QStringLiteral("Uwaga"));
-    }
+    // The writer's own notices (a full log), each handed out once.
+    for (const std::string& t : log.OdbierzKomunikaty())
+        powiadomienia.Informacja(&praca, QString::fromStdString(t), QStringLiteral("Uwaga"));
     if (!praca.CyklTrwa() && plikPoCyklu_) {
         const QString plik = *plikPoCyklu_;
         plikPoCyklu_.reset();

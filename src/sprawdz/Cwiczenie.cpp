@@ -275,7 +275,8 @@ WynikPrzypadku SprawdzPrzypadek(const Cwiczenie& c, const Przypadek& p, const Pa
         w.sprawdzenia.push_back(Sprawdz(o, w.przebieg));
         if (w.sprawdzenia.back().zgodne) ++w.zgodne;
     }
-    w.zaliczony = w.przebieg.zatrzymany && w.zgodne == static_cast<int>(p.oczekiwania.size());
+    w.zaliczony = (w.przebieg.zatrzymany || OczekiwaniaOZatrzymaniu(p.oczekiwania)) &&
+                  w.zgodne == static_cast<int>(p.oczekiwania.size());
     return w;
 }
 
@@ -284,6 +285,20 @@ std::vector<WynikPrzypadku> SprawdzCwiczenie(const Cwiczenie& c, const PamiecMik
     std::vector<WynikPrzypadku> w;
     for (const Przypadek& p : c.przypadki)
         w.push_back(SprawdzPrzypadek(c, p, pm, pao));
+    return w;
+}
+
+PrzebiegCwiczenia SprawdzPlikCwiczenia(const std::filesystem::path& plik, const Cwiczenie& c, int slotPM,
+                                       int slotPAO) {
+    PrzebiegCwiczenia w;
+    w.plik = plik;
+    auto pm = std::make_unique<PamiecMikroprogramu>();
+    auto pao = std::make_unique<PamiecOperacyjna>();
+    w.blad = WczytajSloty(plik, slotPM, slotPAO, *pm, *pao, w.opisPM, w.opisPAO);
+    if (!w.blad.empty()) return w;
+    w.przypadki = SprawdzCwiczenie(c, *pm, *pao);
+    for (const WynikPrzypadku& p : w.przypadki)
+        if (p.zaliczony) ++w.zaliczone;
     return w;
 }
 

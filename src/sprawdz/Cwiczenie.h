@@ -71,7 +71,9 @@ struct WynikPrzypadku {
     WynikPrzebiegu przebieg;
     std::vector<WynikSprawdzenia> sprawdzenia; // one an expectation
     int zgodne = 0;
-    // The program halted within the limit and met every expectation.
+    // Every expectation met and, unless an expectation speaks of halting
+    // ("zatrzymany = nie"), the program halted within the limit: the rule
+    // of the checker's runs.
     bool zaliczony = false;
 };
 
@@ -81,6 +83,18 @@ WynikPrzypadku SprawdzPrzypadek(const Cwiczenie& c, const Przypadek& p, const Pa
                                 const PamiecOperacyjna& pao);
 std::vector<WynikPrzypadku> SprawdzCwiczenie(const Cwiczenie& c, const PamiecMikroprogramu& pm,
                                              const PamiecOperacyjna& pao);
+
+// The teacher's run of one handed-in file: its two slots read once, then
+// every case on copies, as the student's check runs them.
+struct PrzebiegCwiczenia {
+    std::filesystem::path plik;
+    std::string blad; // what could not be read; empty when the cases ran
+    std::string opisPM, opisPAO;
+    std::vector<WynikPrzypadku> przypadki;
+    int zaliczone = 0;
+};
+PrzebiegCwiczenia SprawdzPlikCwiczenia(const std::filesystem::path& plik, const Cwiczenie& c, int slotPM,
+                                       int slotPAO);
 
 // The results as the student reads them, in Polish: per case a heading and
 // its lines (the data set, whether the program halted, each expectation met

@@ -3,6 +3,7 @@
 #include "app/Wersja.h"
 #include "core/StanProcesora.h"
 #include "pm/PamiecMikroprogramu.h"
+#include "sprawdz/Cwiczenie.h"
 #include "sprawdz/Kopie.h"
 #include "sprawdz/Lint.h"
 #include "sprawdz/Logi.h"
@@ -38,9 +39,11 @@ std::string TekstPomocy() {
            "  kantrix-sprawdz logi PLIK|KATALOG... [--wg-studenta] [--lista LISTA]\n"
            "  kantrix-sprawdz uruchom PLIK|KATALOG... --pm N --pao M [--cykle K]\n"
            "                  [--oczekuj WARUNKI | --oczekuj-z PLIK] [--przerwania]\n"
+           "  kantrix-sprawdz uruchom PLIK|KATALOG... --cwiczenie PLIK [--pm N --pao M]\n"
            "  kantrix-sprawdz lint PLIK|KATALOG... --pm N\n"
            "  kantrix-sprawdz kopie PLIK|KATALOG... [--lista LISTA]\n"
            "  kantrix-sprawdz raport PLIK|KATALOG... [--lista LISTA] [--pm N [--pao M] [WARUNKI]]\n"
+           "                  [--cwiczenie PLIK]\n"
            "  kantrix-sprawdz pokaz PLIK --log N\n"
            "  kantrix-sprawdz --help | --version\n"
            "Każde polecenie przyjmuje -o PLIK, --watki N, a poza raportem i pokaz --csv albo --json.\n"
@@ -61,6 +64,9 @@ std::string TekstPomocy() {
            "           i zmienione komórki PAO; dla katalogu jeden wiersz na plik i podsumowanie.\n"
            "           Program, który się nie zatrzymał, jest niezgodny, chyba że warunki\n"
            "           mówią o „zatrzymany”.\n"
+           "           Z --cwiczenie każdy przypadek pliku ćwiczenia (dane, warunki, limit\n"
+           "           cykli, przerwania) osobno, na slotach z ćwiczenia albo z --pm i --pao;\n"
+           "           te same werdykty, które student widzi w oknie „Ćwiczenie”.\n"
            "  lint     Ostrzeżenia o mikroprogramie ze slotu PM N: wiersz, pole i reguła cyklu.\n"
            "  kopie    Pary studentów o identycznych plikach, mikroprogramach lub programach\n"
            "           (także po przenumerowaniu wierszy i pominięciu pustych) albo o wielu\n"
@@ -78,6 +84,7 @@ std::string TekstPomocy() {
            "                    np. \"A = 75; MQ = 0FFFFh; PAO[20] = 10010b; cykle <= 500\"\n"
            "  --oczekuj-z PLIK  oczekiwane wyniki z pliku tekstowego, jeden warunek w wierszu\n"
            "                    (# komentarz)\n"
+           "  --cwiczenie PLIK  plik ćwiczenia (*.cwi): przypadki z danymi i warunkami\n"
            "  --wg-studenta     jeden wiersz na studenta zamiast na log\n"
            "  --lista LISTA     lista grupy (.txt lub .csv, jeden student w wierszu)\n"
            "  --log N           numer logu (1-5) dla polecenia pokaz\n"
@@ -117,6 +124,7 @@ struct Argumenty {
     bool przerwania = false;
     std::vector<std::string> oczekuj;
     std::optional<std::string> oczekujZ;
+    std::optional<std::string> cwiczenie;
     std::optional<std::string> lista;
     std::optional<std::string> wyjscie;
     bool wgStudenta = false;
@@ -176,11 +184,12 @@ const std::vector<Opcja>& Opcje() {
          }},
         {{"--cykle"}, true,
          [](Argumenty& a, const std::string& o, const std::string& w) {
-             a.cykle = Liczba(o, w, 1, 4'000'000'000'000'000'000LL);
+             a.cykle = Liczba(o, w, 1, MaksymalnyLimitCykli);
          }},
         {{"--przerwania"}, false, [](Argumenty& a, auto&, auto&) { a.przerwania = true; }},
         {{"--oczekuj"}, true, [](Argumenty& a, auto&, const std::string& w) { a.oczekuj.push_back(w); }},
         {{"--oczekuj-z"}, true, [](Argumenty& a, auto&, const std::string& w) { a.oczekujZ = w; }},
+        {{"--cwiczenie"}, true, [](Argumenty& a, auto&, const std::string& w) { a.cwiczenie = w; }},
         {{"--lista"}, true, [](Argumenty& a, auto&, const std::string& w) { a.lista = w; }},
         {{"--wg-studenta"}, false, [](Argumenty& a, auto&, auto&) { a.wgStudenta = true; }},
     };
@@ -537,7 +546,143 @@ UstawieniaPrzebiegu Ustawienia(const Argumenty& a) {
     return u;
 }
 
+// --- uruchom --cwiczenie ------------------------------------------------------------
+
+struct CwiczenieWywolania {
+    Cwiczenie c;
+    int slotPM = 1, slotPAO = 1;
+};
+
+// The exercise file of --cwiczenie with the slots to run: the exercise's
+// own, or --pm and --pao when it names none. Its cases bring their own
+// expectations, limit and interrupts.
+CwiczenieWywolania CzytajCwiczenieWywolania(const Argumenty& a) {
+    Wymagaj(a.oczekuj.empty() && !a.oczekujZ && !a.Podana("--cykle") && !a.przerwania,
+            "z --cwiczenie warunki, limit cykli i przerwania podaje plik ćwiczenia");
+    const PlikCwiczenia p = CzytajPlikCwiczenia(*a.cwiczenie);
+    if (p.blad)
+        throw BladUzycia(*a.cwiczenie + (p.blad->wiersz > 0 ? ", " : ": ") + TekstBledu(*p.blad));
+    CwiczenieWywolania w{p.cwiczenie};
+    if (w.c.slotPM && w.c.slotPAO) {
+        Wymagaj(!a.pm && !a.pao, "ćwiczenie „" + *a.cwiczenie + "” samo podaje sloty: bez --pm i --pao");
+        w.slotPM = *w.c.slotPM;
+        w.slotPAO = *w.c.slotPAO;
+    } else {
+        Wymagaj(a.pm && a.pao, "ćwiczenie „" + *a.cwiczenie + "” nie podaje slotów: podaj --pm N i --pao M");
+        w.slotPM = *a.pm;
+        w.slotPAO = *a.pao;
+    }
+    return w;
+}
+
+// Every case, all the files.
+std::vector<PrzebiegCwiczenia> SprawdzPlikiCwiczenia(const std::vector<Wejscie>& pliki, const CwiczenieWywolania& c,
+                                                     const Argumenty& a, Srodowisko& s) {
+    std::vector<PrzebiegCwiczenia> wyniki(pliki.size());
+    Rownolegle(
+        pliki.size(), a.watki,
+        [&](std::size_t i) {
+            if (!pliki[i].blad.empty()) {
+                wyniki[i].plik = pliki[i].plik;
+                wyniki[i].blad = pliki[i].blad;
+                return;
+            }
+            wyniki[i] = SprawdzPlikCwiczenia(pliki[i].plik, c.c, c.slotPM, c.slotPAO);
+        },
+        s.postep ? &s.err : nullptr);
+    return wyniki;
+}
+
+// What failed in the cases not passed: "2: PAO[22] = -4 (jest ...); 3: nie zatrzymał się w 2000 cyklach".
+std::string NiezaliczonePrzypadki(const Cwiczenie& c, const PrzebiegCwiczenia& p) {
+    std::string w;
+    for (std::size_t k = 0; k < p.przypadki.size(); ++k) {
+        const WynikPrzypadku& r = p.przypadki[k];
+        if (r.zaliczony) continue;
+        std::string co;
+        if (!r.przebieg.zatrzymany && !OczekiwaniaOZatrzymaniu(c.przypadki[k].oczekiwania))
+            co = "nie zatrzymał się w " + std::to_string(c.limit) + " cyklach";
+        for (std::size_t j = 0; j < r.sprawdzenia.size(); ++j)
+            if (!r.sprawdzenia[j].zgodne)
+                co += (co.empty() ? "" : ", ") + c.przypadki[k].oczekiwania[j].tekst + " (jest " +
+                      r.sprawdzenia[j].znaleziono + ")";
+        w += (w.empty() ? "" : "; ") + std::to_string(k + 1) + ": " + co;
+    }
+    return w;
+}
+
+int UruchomCwiczenie(const Argumenty& a, Srodowisko& s, std::ostream& out) {
+    const CwiczenieWywolania c = CzytajCwiczenieWywolania(a);
+    const auto pliki = Pliki(a);
+    const std::vector<PrzebiegCwiczenia> wyniki = SprawdzPlikiCwiczenia(pliki, c, a, s);
+    const std::size_t n = c.c.przypadki.size();
+
+    int nieodczytane = 0, zaliczonePliki = 0;
+    for (const PrzebiegCwiczenia& p : wyniki) {
+        if (!p.blad.empty())
+            ++nieodczytane;
+        else if (p.zaliczone == static_cast<int>(n))
+            ++zaliczonePliki;
+    }
+    const int odczytane = static_cast<int>(wyniki.size()) - nieodczytane;
+    const int kod = nieodczytane > 0 ? KodNieodczytane : zaliczonePliki < odczytane ? KodNiezgodne : KodDobry;
+
+    std::error_code ec;
+    const bool jedenPlik = wyniki.size() == 1 && a.sciezki.size() == 1 && !fs::is_directory(a.sciezki[0], ec);
+    if (jedenPlik && a.format == Format::Tabela) {
+        const PrzebiegCwiczenia& p = wyniki[0];
+        if (!p.blad.empty()) {
+            s.err << "kantrix-sprawdz: " << Nazwa(p.plik) << ": " << p.blad << '\n';
+            return kod;
+        }
+        // The student's own texts, so both read the same.
+        out << "Plik: " << Nazwa(p.plik) << '\n';
+        out << "Ćwiczenie: " << TekstBezpieczny(c.c.tytul) << '\n';
+        out << "Mikroprogram: PM " << c.slotPM << " „" << TekstBezpieczny(p.opisPM) << "”\n";
+        out << "Program: PAO " << c.slotPAO << " „" << TekstBezpieczny(p.opisPAO) << "”\n";
+        for (const OpisPrzypadku& o : OpiszWyniki(c.c, p.przypadki)) {
+            out << TekstBezpieczny(o.naglowek) << '\n';
+            for (const std::string& l : o.linie)
+                out << "  " << TekstBezpieczny(l) << '\n';
+        }
+        out << Podsumowanie(p.przypadki) << '\n';
+        return kod;
+    }
+
+    Tabela t;
+    t.kolumny = {{"plik", "plik"}, {"mikroprogram", "mikroprogram"}};
+    for (std::size_t k = 0; k < n; ++k)
+        t.kolumny.push_back({"przypadek " + std::to_string(k + 1), "przypadek" + std::to_string(k + 1)});
+    t.kolumny.insert(t.kolumny.end(), {{"zaliczone", "zaliczone", true},
+                                       {"przypadki", "przypadki", true},
+                                       {"niezaliczone", "niezaliczone"},
+                                       {"uwagi", "uwagi"}});
+    for (const PrzebiegCwiczenia& p : wyniki) {
+        std::vector<Komorka> w{Nazwa(p.plik)};
+        if (!p.blad.empty()) {
+            w.resize(t.kolumny.size());
+            w.back() = p.blad;
+            t.wiersze.push_back(std::move(w));
+            continue;
+        }
+        w.emplace_back(p.opisPM);
+        for (const WynikPrzypadku& r : p.przypadki)
+            w.emplace_back(r.zaliczony);
+        w.emplace_back(static_cast<long long>(p.zaliczone));
+        w.emplace_back(static_cast<long long>(n));
+        w.emplace_back(Tekst(NiezaliczonePrzypadki(c.c, p)));
+        w.emplace_back(Komorka{});
+        t.wiersze.push_back(std::move(w));
+    }
+    Wypisz(t, a.format, out);
+    std::ostream& podsumowanie = a.format == Format::Tabela ? out : s.err;
+    podsumowanie << "Plików: " << wyniki.size() << ", nieodczytanych: " << nieodczytane
+                 << ", ze wszystkimi przypadkami zaliczonymi: " << zaliczonePliki << '\n';
+    return kod;
+}
+
 int Uruchom(const Argumenty& a, Srodowisko& s, std::ostream& out) {
+    if (a.cwiczenie) return UruchomCwiczenie(a, s, out);
     Wymagaj(a.pm.has_value(), "polecenie uruchom wymaga --pm N");
     Wymagaj(a.pao.has_value(), "polecenie uruchom wymaga --pao M");
     const UstawieniaPrzebiegu u = Ustawienia(a);
@@ -650,7 +795,9 @@ int Lintuj(const Argumenty& a, Srodowisko& s, std::ostream& out) {
 // --- raport ---------------------------------------------------------------------
 
 int Raportuj(const Argumenty& a, Srodowisko& s, std::ostream& out) {
-    Wymagaj(!a.pao || a.pm, "polecenie raport z --pao wymaga też --pm");
+    Wymagaj(a.cwiczenie || !a.pao || a.pm, "polecenie raport z --pao wymaga też --pm");
+    const std::optional<CwiczenieWywolania> cwiczenie =
+        a.cwiczenie ? std::optional(CzytajCwiczenieWywolania(a)) : std::nullopt;
     const UstawieniaPrzebiegu u = Ustawienia(a);
     const auto pliki = Pliki(a);
     const Partia p = CzytajPartie(pliki, true, a, s);
@@ -666,7 +813,34 @@ int Raportuj(const Argumenty& a, Srodowisko& s, std::ostream& out) {
     d.kopie = std::move(k.pary);
     d.program.resize(pliki.size());
     d.lint.resize(pliki.size());
-    if (a.pm) {
+    if (cwiczenie) {
+        // A column per case, with the verdicts the student's check gives.
+        const Cwiczenie& c = cwiczenie->c;
+        d.opisSprawdzenia = "ćwiczenie „" + c.tytul + "”, PM " + std::to_string(cwiczenie->slotPM) + ", PAO " +
+                            std::to_string(cwiczenie->slotPAO);
+        for (std::size_t k = 0; k < c.przypadki.size(); ++k)
+            d.przypadki.push_back(std::to_string(k + 1) +
+                                  (c.przypadki[k].nazwa.empty() ? "" : ": " + c.przypadki[k].nazwa));
+        d.wynikiPrzypadkow.resize(pliki.size());
+        Rownolegle(
+            pliki.size(), a.watki,
+            [&](std::size_t i) {
+                if (!p.logi[i].blad.empty()) return;
+                const LintPliku l = LintujPlik(p.logi[i].plik, cwiczenie->slotPM);
+                d.lint[i] = l.blad.empty() ? std::to_string(l.ostrzezenia.size()) : l.blad;
+                const PrzebiegCwiczenia r =
+                    SprawdzPlikCwiczenia(p.logi[i].plik, c, cwiczenie->slotPM, cwiczenie->slotPAO);
+                if (!r.blad.empty()) {
+                    d.program[i] = r.blad;
+                    return;
+                }
+                d.program[i] = std::to_string(r.zaliczone) + " z " + std::to_string(c.przypadki.size()) +
+                               " przypadków";
+                for (const WynikPrzypadku& w : r.przypadki)
+                    d.wynikiPrzypadkow[i].push_back(w.zaliczony ? "zaliczony" : "niezaliczony");
+            },
+            s.postep ? &s.err : nullptr);
+    } else if (a.pm) {
         d.opisSprawdzenia = "PM " + std::to_string(*a.pm) + (a.pao ? ", PAO " + std::to_string(*a.pao) : "");
         Rownolegle(
             pliki.size(), a.watki,
@@ -729,11 +903,14 @@ const std::vector<Polecenie>& Polecenia() {
     static const std::vector<Polecenie> p = {
         {"logi", {"--csv", "--json", "--wg-studenta", "--lista"}, Logi},
         {"uruchom",
-         {"--csv", "--json", "--pm", "--pao", "--cykle", "--przerwania", "--oczekuj", "--oczekuj-z"},
+         {"--csv", "--json", "--pm", "--pao", "--cykle", "--przerwania", "--oczekuj", "--oczekuj-z",
+          "--cwiczenie"},
          Uruchom},
         {"lint", {"--csv", "--json", "--pm"}, Lintuj},
         {"kopie", {"--csv", "--json", "--lista"}, Kopie_},
-        {"raport", {"--lista", "--pm", "--pao", "--cykle", "--przerwania", "--oczekuj", "--oczekuj-z"}, Raportuj},
+        {"raport",
+         {"--lista", "--pm", "--pao", "--cykle", "--przerwania", "--oczekuj", "--oczekuj-z", "--cwiczenie"},
+         Raportuj},
         {"pokaz", {"--log"}, Pokaz},
     };
     return p;

@@ -98,7 +98,12 @@ void WypiszRaport(const DaneRaportu& d, std::ostream& out) {
     out << "<h2>Studenci</h2>\n<table>\n<thead><tr><th>Student</th><th>Dopasowanie</th><th>Pliki</th>"
            "<th>Oceny</th><th>Najlepsza</th><th>Ostatnia</th><th>Błędy</th><th>Cykle</th>";
     if (zeSprawdzeniem)
-        out << "<th>Program (" << TekstHtml(d.opisSprawdzenia) << ")</th><th>Ostrzeżenia lint</th>";
+    {
+        out << "<th>Program (" << TekstHtml(d.opisSprawdzenia) << ")</th>";
+        for (const std::string& p : d.przypadki)
+            out << "<th>" << TekstHtml(p) << "</th>";
+        out << "<th>Ostrzeżenia lint</th>";
+    }
     out << "<th>Uwagi</th></tr></thead>\n<tbody>\n";
     for (const Student& s : g.studenci) {
         std::vector<std::size_t> ktore;
@@ -125,7 +130,15 @@ void WypiszRaport(const DaneRaportu& d, std::ostream& out) {
             << Td(bledy >= 0 ? std::to_string(bledy) : std::string(), true)
             << Td(std::to_string(cykle), true);
         if (zeSprawdzeniem)
-            out << Td(d.program[plikOstatni].value_or("")) << Td(d.lint[plikOstatni].value_or(""), true);
+        {
+            out << Td(d.program[plikOstatni].value_or(""));
+            for (std::size_t k = 0; k < d.przypadki.size(); ++k) {
+                const auto& w = plikOstatni < d.wynikiPrzypadkow.size() ? d.wynikiPrzypadkow[plikOstatni]
+                                                                         : std::vector<std::string>{};
+                out << Td(k < w.size() ? w[k] : std::string());
+            }
+            out << Td(d.lint[plikOstatni].value_or(""), true);
+        }
         out << Td(uwagi) << "</tr>\n";
     }
     out << "</tbody>\n</table>\n";

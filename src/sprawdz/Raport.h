@@ -25,6 +25,10 @@ struct DaneRaportu {
     std::string opisSprawdzenia;                  // "PM 1, PAO 2" when programs were checked
     std::vector<std::optional<std::string>> program; // per file: the program check
     std::vector<std::optional<std::string>> lint;    // per file: the count of lint warnings or why none
+    // With an exercise: its cases' headings, a column each, and per file
+    // each case's verdict (none for a file whose slots could not be read).
+    std::vector<std::string> przypadki;
+    std::vector<std::vector<std::string>> wynikiPrzypadkow;
 };
 
 // HTML text: &, <, >, " and ' as entities, after TekstBezpieczny.

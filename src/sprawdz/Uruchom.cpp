@@ -305,32 +305,31 @@ WynikSprawdzenia Sprawdz(const Oczekiwanie& o, const WynikPrzebiegu& w) {
 
 // --- one file -------------------------------------------------------------------
 
-PrzebiegPliku UruchomPlik(const std::filesystem::path& plik, const UstawieniaPrzebiegu& u) {
+std::string WczytajSloty(const std::filesystem::path& plik, int slotPM, int slotPAO, PamiecMikroprogramu& pm,
+                         PamiecOperacyjna& pao, std::string& opisPM, std::string& opisPAO) {
     namespace pz = PlikZapisow;
+    if (std::string blad = BladOdczytu(plik); !blad.empty()) return blad;
+    try {
+        if (pz::CzytajZnacznikPM(plik, slotPM) == 0) return "slot PM " + std::to_string(slotPM) + " jest pusty";
+        if (pz::CzytajZnacznikPAO(plik, slotPAO) == 0) return "slot PAO " + std::to_string(slotPAO) + " jest pusty";
+        pz::CzytajPM(plik, slotPM, pm);
+        pz::CzytajPAO(plik, slotPAO, pao);
+        opisPM = pz::CzytajOpis(plik, 5 + slotPM);
+        opisPAO = pz::CzytajOpis(plik, slotPAO);
+    } catch (const BladPliku&) {
+        return "plik uszkodzony: nie można odczytać slotów";
+    }
+    return {};
+}
+
+PrzebiegPliku UruchomPlik(const std::filesystem::path& plik, const UstawieniaPrzebiegu& u) {
     PrzebiegPliku p;
     p.plik = plik;
-    p.blad = BladOdczytu(plik);
+    auto pm = std::make_unique<PamiecMikroprogramu>();
+    auto pao = std::make_unique<PamiecOperacyjna>();
+    p.blad = WczytajSloty(plik, u.slotPM, u.slotPAO, *pm, *pao, p.opisPM, p.opisPAO);
     if (!p.blad.empty()) return p;
-    try {
-        if (pz::CzytajZnacznikPM(plik, u.slotPM) == 0) {
-            p.blad = "slot PM " + std::to_string(u.slotPM) + " jest pusty";
-            return p;
-        }
-        if (pz::CzytajZnacznikPAO(plik, u.slotPAO) == 0) {
-            p.blad = "slot PAO " + std::to_string(u.slotPAO) + " jest pusty";
-            return p;
-        }
-        auto pm = std::make_unique<PamiecMikroprogramu>();
-        auto pao = std::make_unique<PamiecOperacyjna>();
-        pz::CzytajPM(plik, u.slotPM, *pm);
-        pz::CzytajPAO(plik, u.slotPAO, *pao);
-        p.opisPM = pz::CzytajOpis(plik, 5 + u.slotPM);
-        p.opisPAO = pz::CzytajOpis(plik, u.slotPAO);
-        p.wynik = UruchomProgram(*pm, *pao, u.limit, u.przerwania);
-    } catch (const BladPliku&) {
-        p.blad = "plik uszkodzony: nie można odczytać slotów";
-        return p;
-    }
+    p.wynik = UruchomProgram(*pm, *pao, u.limit, u.przerwania);
     for (const Oczekiwanie& o : u.oczekiwania) {
         p.sprawdzenia.push_back(Sprawdz(o, p.wynik));
         if (p.sprawdzenia.back().zgodne) ++p.zgodne;

@@ -101,6 +101,12 @@ struct PrzebiegPliku {
     int zgodne = 0;
 };
 
+// Reads the PM and PAO slots of a slot file into the memories, with their
+// descriptions; the reason when they cannot be read (empty when read).
+// Never throws for a damaged file.
+std::string WczytajSloty(const std::filesystem::path& plik, int slotPM, int slotPAO, PamiecMikroprogramu& pm,
+                         PamiecOperacyjna& pao, std::string& opisPM, std::string& opisPAO);
+
 // Reads the slots and runs them; never throws for a damaged file.
 PrzebiegPliku UruchomPlik(const std::filesystem::path& plik, const UstawieniaPrzebiegu& u);
 

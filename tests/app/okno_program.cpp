@@ -621,6 +621,41 @@ TEST_F(PlikZZewnatrz, UwagiLoguWCykluPoZatrzymaniu) {
     EXPECT_EQ(s.pow.zdarzenia.back().rodzic, &p.praca);
 }
 
+// The log running full in mid-cycle: the writer's notice, in Polish, once,
+// over the run window, when the cycle stops; the run goes on.
+TEST_F(PlikZZewnatrz, PelnyLogZglaszanyRazPoZatrzymaniu) {
+    MagazynWPamieci magazyn;
+    for (int k = 1; k <= 198; ++k) // one free block left
+        magazyn.katalog[static_cast<std::size_t>(k - 1)] = {5, 2000};
+    p.log.PlikLoguWybrany = true;
+    p.log.RozpocznijLog(magazyn, 2);
+    int pauzy = 0;
+    std::size_t przed = 0, wPauzie = 0;
+    PoCzasie(0, [&] {
+        CyklMIKRO(p, [&] {
+            if (pauzy++ == 0) {
+                przed = s.pow.zdarzenia.size();
+                for (int i = 0; i < 3; ++i) // as the cycle's items would, past the last block
+                    p.log.DopiszDoBloku(std::string(1500, 'q'));
+                wPauzie = s.pow.zdarzenia.size();
+            }
+            Kliknij(p.praca.Button1);
+        });
+        for (int i = 0; i < 3; ++i) // and the next cycle: told no more
+            p.log.DopiszDoBloku(std::string(1500, 'r'));
+        CyklMIKRO(p, [&] { Kliknij(p.praca.Button1); });
+        Kliknij(p.praca.BitBtn2);
+    });
+    Kliknij(p.glowne.przyciskUruchom);
+    EXPECT_EQ(wPauzie, przed) << "not told from inside";
+    ASSERT_EQ(s.pow.zdarzenia.size(), przed + 1);
+    EXPECT_EQ(
+        s.pow.zdarzenia.back().tekst,
+        "Log nr 2 jest pełny: dalsza część tego przebiegu nie zostanie zapisana. Symulacja trwa dalej.");
+    EXPECT_EQ(s.pow.zdarzenia.back().rodzic, &p.praca);
+    EXPECT_EQ(p.praca.Pole(pole_statusu::Cykl)->text(), "2") << "the run went on";
+}
+
 // A slot file opened from outside and read into a memory is a read like any
 // other: closing afterwards asks nothing.
 TEST(Program, PamiecOdczytanaZPlikuZZewnatrzZamykaSieBezPytania) {

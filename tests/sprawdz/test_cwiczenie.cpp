@@ -2,9 +2,13 @@
 // each fault, and how the cases judge programs on copies of the memories.
 #include "PlikiTestowe.h"
 #include "sprawdz/Cwiczenie.h"
+#include "sprawdz/Polecenia.h"
 #include "wspolne/ProgramyCwiczen.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
 
 namespace kantrix::testy {
 namespace {
@@ -248,6 +252,146 @@ TEST(Cwiczenie, OpisWynikowDlaStudenta) {
     EXPECT_EQ(zle[0].linie[1].rfind("Program zatrzymał się po ", 0), 0u) << zle[0].linie[1];
     EXPECT_EQ(zle[0].linie[2], "PAO[22] = 5 – niespełniony (jest FFFFh  -1)");
     EXPECT_FALSE(zle[0].zaliczony);
+}
+
+} // namespace
+} // namespace kantrix::testy
+
+namespace kantrix::testy {
+namespace {
+
+using namespace kantrix::sprawdz;
+
+struct WynikPolecenia {
+    int kod;
+    std::string out, err;
+};
+WynikPolecenia Polecenie(const std::vector<std::string>& argumenty) {
+    std::ostringstream out, err;
+    Srodowisko s{out, err, false};
+    const int kod = Wykonaj(argumenty, s);
+    return {kod, out.str(), err.str()};
+}
+
+// The student's check (the memories as they are in the program) and the
+// teacher's checker on the handed-in file give the same verdicts and, for
+// one file, the same lines: on the shipped exercises with the right programs
+// and with wrong ones.
+TEST(CwiczenieUNauczyciela, WerdyktyJakUStudenta) {
+    struct P {
+        const char* plik;
+        ProgramCwiczenia program;
+    } przypadki[] = {
+        {"dodawanie.cwi", DodawanieDobre()},      {"dodawanie.cwi", DodawanieBezZapisu()},
+        {"dodawanie.cwi", DodawanieOdejmuje()},   {"dodawanie.cwi", DodawanieBezKonca()},
+        {"suma_tablicy.cwi", SumaDobra()},        {"suma_tablicy.cwi", SumaBezPierwszego()},
+    };
+    KatalogTymczasowy k;
+    const auto pm = std::make_unique<PamiecMikroprogramu>();
+    WczytajPrzykladowyMikroprogram(*pm);
+    for (const P& p : przypadki) {
+        SCOPED_TRACE(std::string(p.plik) + ", " + p.program.opis);
+        const auto cwiczenie = PlikCwiczeniaPrzykladowego(p.plik).string();
+        const PlikCwiczenia c = CzytajPlikCwiczenia(cwiczenie);
+        ASSERT_FALSE(c.blad);
+        const auto pao = std::make_unique<PamiecOperacyjna>();
+        WczytajKomorki(p.program, *pao);
+        const auto student = SprawdzCwiczenie(c.cwiczenie, *pm, *pao);
+        const auto plik = k / "student.orx";
+        ZapiszPlikPM(plik, *pm, *pao);
+
+        // One file: the student's headings and lines, indented.
+        const WynikPolecenia jeden = Polecenie({"uruchom", plik.string(), "--cwiczenie", cwiczenie});
+        std::string oczekiwane;
+        for (const OpisPrzypadku& o : OpiszWyniki(c.cwiczenie, student)) {
+            oczekiwane += o.naglowek + "\n";
+            for (const std::string& l : o.linie)
+                oczekiwane += "  " + l + "\n";
+        }
+        oczekiwane += Podsumowanie(student) + "\n";
+        EXPECT_NE(jeden.out.find(oczekiwane), std::string::npos) << jeden.out;
+        const bool wszystkie = std::all_of(student.begin(), student.end(), [](auto& w) { return w.zaliczony; });
+        EXPECT_EQ(jeden.kod, wszystkie ? KodDobry : KodNiezgodne);
+
+        // The class's table: one yes/no a case.
+        const WynikPolecenia tabela =
+            Polecenie({"uruchom", k.sciezka().string(), "--cwiczenie", cwiczenie, "--json"});
+        for (std::size_t i = 0; i < student.size(); ++i)
+            EXPECT_NE(tabela.out.find("\"przypadek" + std::to_string(i + 1) + "\": " +
+                                      (student[i].zaliczony ? "true" : "false")),
+                      std::string::npos)
+                << tabela.out;
+    }
+}
+
+// The exercise brings the expectations, limit, interrupts and slots; a
+// faulty exercise is a usage error naming its line.
+TEST(CwiczenieUNauczyciela, BledyWywolania) {
+    KatalogTymczasowy k;
+    ZapiszPlikPrzykladow(k / "przyklady.orx");
+    const std::string plik = (k / "przyklady.orx").string();
+    const std::string dodawanie = PlikCwiczeniaPrzykladowego("dodawanie.cwi").string();
+    const std::string bezSlotow = (k / "bez.cwi").string();
+    const std::string zly = (k / "zly.cwi").string();
+    const std::string t1 = "tytuł: t\nprzypadek:\noczekiwane: PAO[30] = 75\n";
+    const std::string t2 = "tytuł: t\n\nprzypadek:\noczekiwane: PAO[300] = 1\n";
+    ZapiszCalyPlik(bezSlotow, std::vector<std::uint8_t>(t1.begin(), t1.end()));
+    ZapiszCalyPlik(zly, std::vector<std::uint8_t>(t2.begin(), t2.end()));
+    struct P {
+        std::vector<std::string> argumenty;
+        int kod;
+        std::string tekst; // in the output or the errors
+    } przypadki[] = {
+        {{"uruchom", plik, "--cwiczenie", zly}, KodUzycia, zly + ", wiersz 4: „PAO[300] = 1”: adres komórki PAO"},
+        {{"uruchom", plik, "--cwiczenie", (k / "nie_ma.cwi").string()}, KodUzycia, "nie można odczytać pliku"},
+        {{"uruchom", plik, "--cwiczenie", dodawanie, "--oczekuj", "A = 1"}, KodUzycia, "podaje plik ćwiczenia"},
+        {{"uruchom", plik, "--cwiczenie", dodawanie, "--cykle", "5"}, KodUzycia, "podaje plik ćwiczenia"},
+        {{"uruchom", plik, "--cwiczenie", dodawanie, "--pm", "1", "--pao", "1"}, KodUzycia, "samo podaje sloty"},
+        {{"uruchom", plik, "--cwiczenie", bezSlotow}, KodUzycia, "podaj --pm N i --pao M"},
+        // Without slots of its own: PAO slot 1 of the examples sums the array into 30.
+        {{"uruchom", plik, "--cwiczenie", bezSlotow, "--pm", "1", "--pao", "1"}, KodDobry,
+         "Zaliczone przypadki: 1 z 1."},
+        {{"uruchom", plik, "--cwiczenie", bezSlotow, "--pm", "1", "--pao", "2"}, KodNiezgodne,
+         "Zaliczone przypadki: 0 z 1."},
+    };
+    for (const P& p : przypadki) {
+        SCOPED_TRACE(p.argumenty.back());
+        const WynikPolecenia w = Polecenie(p.argumenty);
+        EXPECT_EQ(w.kod, p.kod) << w.out << w.err;
+        EXPECT_NE((w.out + w.err).find(p.tekst), std::string::npos) << w.out << w.err;
+    }
+}
+
+// The class report with an exercise: a column per case with each student's
+// verdict, the student's own check for the same memories.
+TEST(CwiczenieUNauczyciela, RaportMaKolumnePrzypadku) {
+    KatalogTymczasowy k;
+    const auto pm = std::make_unique<PamiecMikroprogramu>();
+    WczytajPrzykladowyMikroprogram(*pm);
+    const auto pao = std::make_unique<PamiecOperacyjna>();
+    WczytajKomorki(DodawanieOdejmuje(), *pao);
+    const auto plik = k / "kowalski.orx";
+    ZapiszPlikStudenta(plik, "Kowalski Jan", {{3, 0, true}});
+    PlikZapisow::ZapiszPM(plik, 1, *pm);
+    PlikZapisow::ZapiszZnacznikPM(plik, 1, 1);
+    PlikZapisow::ZapiszPAO(plik, 1, *pao);
+    PlikZapisow::ZapiszZnacznikPAO(plik, 1, 1);
+    const auto cwiczenie = PlikCwiczeniaPrzykladowego("dodawanie.cwi");
+    const PlikCwiczenia c = CzytajPlikCwiczenia(cwiczenie);
+    ASSERT_FALSE(c.blad);
+    const auto student = SprawdzCwiczenie(c.cwiczenie, *pm, *pao);
+    ASSERT_EQ(student.size(), 3u);
+
+    const WynikPolecenia w = Polecenie({"raport", k.sciezka().string(), "--cwiczenie", cwiczenie.string()});
+    EXPECT_EQ(w.kod, KodDobry) << w.err;
+    EXPECT_NE(w.out.find("<th>Program (ćwiczenie „Dodawanie dwóch liczb”, PM 1, PAO 1)</th><th>1: 5 + 37</th>"
+                         "<th>2: liczba ujemna</th><th>3: nadmiar</th><th>Ostrzeżenia lint</th>"),
+              std::string::npos)
+        << w.out;
+    std::string komorki = "<td>0 z 3 przypadków</td>";
+    for (const WynikPrzypadku& x : student)
+        komorki += x.zaliczony ? "<td>zaliczony</td>" : "<td>niezaliczony</td>";
+    EXPECT_NE(w.out.find(komorki), std::string::npos) << w.out;
 }
 
 } // namespace
