@@ -639,12 +639,12 @@ TEST_F(PlikZZewnatrz, PelnyLogZglaszanyRazPoZatrzymaniu) {
                     p.log.DopiszDoBloku(std::string(1500, 'q'));
                 wPauzie = s.pow.zdarzenia.size();
             }
-            Kliknij(p.praca.Button1);
+            Kliknij(p.praca.przyciskNastepnyTakt);
         });
         for (int i = 0; i < 3; ++i) // and the next cycle: told no more
             p.log.DopiszDoBloku(std::string(1500, 'r'));
-        CyklMIKRO(p, [&] { Kliknij(p.praca.Button1); });
-        Kliknij(p.praca.BitBtn2);
+        CyklMIKRO(p, [&] { Kliknij(p.praca.przyciskNastepnyTakt); });
+        Kliknij(p.praca.przyciskWyjscie);
     });
     Kliknij(p.glowne.przyciskUruchom);
     EXPECT_EQ(wPauzie, przed) << "not told from inside";
