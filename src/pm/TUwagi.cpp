@@ -43,7 +43,7 @@ TUwagi::TUwagi(const PamiecMikroprogramu& pm, ModelTabeliPM& model, QWidget* okn
     setObjectName(QStringLiteral("TUwagi"));
     setWindowTitle(QStringLiteral("Uwagi do mikroprogramu"));
     UstawKontekstPomocy(this, 100);
-    resize(560, 260);
+    resize(640, 300);
 
     lista = new QTreeWidget(this);
     lista->setObjectName(QStringLiteral("lista"));
@@ -54,10 +54,16 @@ TUwagi::TUwagi(const PamiecMikroprogramu& pm, ModelTabeliPM& model, QWidget* okn
     lista->setRootIsDecorated(false);
     lista->setUniformRowHeights(true);
     lista->header()->setStretchLastSection(true);
+    lista->header()->resizeSection(0, 60);
+    lista->header()->resizeSection(1, 50);
+    lista->header()->resizeSection(2, 170);
     szczegoly = new QLabel(this);
     szczegoly->setObjectName(QStringLiteral("szczegoly"));
     szczegoly->setWordWrap(true);
     szczegoly->setTextFormat(Qt::PlainText);
+    szczegoly->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for a row's few warnings, however long their lines wrap.
+    szczegoly->setMinimumHeight(szczegoly->fontMetrics().lineSpacing() * 5);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(lista, 1);
     uklad->addWidget(szczegoly);
@@ -136,6 +142,16 @@ void TUwagi::UstawWlaczone(bool wlaczone) {
     wlaczone_ = wlaczone;
     Odswiez();
     setVisible(wlaczone_ && okno_->isVisible());
+}
+
+void TUwagi::showEvent(QShowEvent* e) {
+    // First shown in the editor's lower right corner, then where the user leaves it.
+    if (!umieszczony_) {
+        const QRect g = okno_->geometry();
+        move(g.right() - width() - 24, g.bottom() - height() - 24);
+        umieszczony_ = true;
+    }
+    QWidget::showEvent(e);
 }
 
 bool TUwagi::eventFilter(QObject* o, QEvent* e) {

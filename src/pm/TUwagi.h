@@ -56,6 +56,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void pokazWyniki();
@@ -67,6 +68,7 @@ private:
     Subskrypcja zmiany_;
     std::vector<sprawdz::Ostrzezenie> ostrzezenia_;
     bool wlaczone_ = true;
+    bool umieszczony_ = false;
     int wiersz_ = 0;
 };
 

@@ -421,11 +421,25 @@ Tabela TabelaStudentow(const Partia& p, const Grupy& g) {
 int Logi(const Argumenty& a, Srodowisko& s, std::ostream& out) {
     const auto pliki = Pliki(a);
     const Partia p = CzytajPartie(pliki, false, a, s);
+    std::size_t logi = 0;
+    for (const LogiPliku& l : p.logi)
+        logi += l.logi.size();
+    // The summary under the table; with CSV and JSON on standard error.
+    std::ostream& podsumowanie = a.format == Format::Tabela ? out : s.err;
     if (a.wgStudenta || a.lista) {
         const std::vector<std::string> lista = a.lista ? Lista(a) : std::vector<std::string>{};
-        Wypisz(TabelaStudentow(p, Grupuj(p.logi, a.lista ? &lista : nullptr)), a.format, out);
+        const Grupy g = Grupuj(p.logi, a.lista ? &lista : nullptr);
+        Wypisz(TabelaStudentow(p, g), a.format, out);
+        podsumowanie << "Studentów: " << g.studenci.size() << ", plików: " << p.logi.size()
+                     << ", nieodczytanych: " << p.nieodczytane << ", logów: " << logi;
+        if (a.lista)
+            podsumowanie << ", brakujących: " << g.brakujacy.size() << ", bez studenta z listy: "
+                         << g.niedopasowane.size() << ", niejasnych: " << g.niejasne.size();
+        podsumowanie << '\n';
     } else {
         Wypisz(TabelaLogow(p), a.format, out);
+        podsumowanie << "Plików: " << p.logi.size() << ", nieodczytanych: " << p.nieodczytane << ", logów: " << logi
+                     << '\n';
     }
     return p.nieodczytane ? KodNieodczytane : KodDobry;
 }

@@ -382,6 +382,10 @@ TEST_F(Polecenia, WierszNaStudenta) {
     ZapiszCalyPlik(k / "lista.txt", std::vector<std::uint8_t>(lista.begin(), lista.end()));
     const Wynik w = Uruchom({"logi", "--csv", "@/lab", "--lista", "@/lista.txt"});
     EXPECT_EQ(w.kod, 1) << w.err; // the damaged and the foreign file
+    EXPECT_NE(w.err.find("Studentów: 6, plików: 8, nieodczytanych: 2, logów: 8, brakujących: 1, "
+                         "bez studenta z listy: 0, niejasnych: 1"),
+              std::string::npos)
+        << w.err;
     const std::string kolejno[] = {
         "Kowalski Łukasz;lista: opis;1;1;5;5;5;0;", // log 2 has the default description: unclear
         "Lis Piotr;lista: opis;1;1;5;5;5;0;",
