@@ -54,16 +54,15 @@ void ProcesorZWidokiem<W>::LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16
     log_.DopiszPrzypisanie(indeksNazwy, wartosc);
 }
 
-template <class W> void ProcesorZWidokiem<W>::DokonczPytanie(std::int16_t odpowiedz) {
+template <class W> void ProcesorZWidokiem<W>::DokonczPytanie(const Pytanie& q, std::int16_t odpowiedz) {
     StanProcesora& s = stan_;
-    const Pytanie q = pytanie_;
     // A right answer needs no comparing beyond this.
     s.OdpowiedzDobra = odpowiedz == q.wartosc || PorownajOdpowiedz(s, log_, q.n, q.wartosc, odpowiedz);
     if (!s.OdpowiedzDobra) WystawOcene(*this, *widok_, s, log_, q.n);
     // The grade's update nests; the name index of this register must
     // survive it.
     s.BiezacyRejestr = q.indeksNazwy;
-    if (s.LogujWartosci && logWlaczony_) LogujPrzypisanie(q.indeksNazwy, q.wartosc);
+    if (logWlaczony_ && s.LogujWartosci) LogujPrzypisanie(q.indeksNazwy, q.wartosc);
     widok_->PokazRejestr(q.n, TekstRejestru::Hex(q.wartosc));
     if (s.PrzerwaniaUzbrojone) LiczPrzerwania();
 }
@@ -170,7 +169,8 @@ template <class W> Postoj ProcesorZWidokiem<W>::Rozpocznij() {
 template <class W> Postoj ProcesorZWidokiem<W>::Odpowiedz(std::int16_t odpowiedz) {
     if (postoj_ != Postoj::Pytanie) return postoj_;
     zatrzymany_ = false;
-    DokonczPytanie(odpowiedz);
+    const Pytanie q = pytanie_;
+    DokonczPytanie(q, odpowiedz);
     Dalej();
     return postoj_;
 }
