@@ -112,6 +112,7 @@ private:
     void Takt();
     void PauzaGdyAktywna();
     void CzyscZatrzaski();
+    void CzyscPelneZatrzaski();
     void Loguj(int rodzaj, std::string_view tekst);
     void Ustaw(int n, int wartosc) { stan_[n] = static_cast<std::int16_t>(wartosc); }
 
