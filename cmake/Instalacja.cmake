@@ -124,6 +124,19 @@ if(BUILD_TESTING AND KANTRIX_GUI)
              COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/sprawdz_mime.sh ${CMAKE_SOURCE_DIR}/pakiet/kantrix-mime.xml
                      ${CMAKE_SOURCE_DIR}/pakiet/org.kantrix.Kantrix.desktop ${plik_zapisow})
     set_tests_properties(Pakiet.WpisPulpitu Pakiet.Metainfo Pakiet.TypMime PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning")
+    # Every PNG icon is a PNG of the size its folder names.
+    add_test(NAME Pakiet.Ikony
+             COMMAND bash -c [[
+for n in 16 22 24 32 48 64 128 256; do
+  for ikona in kantrix application-x-kantrix; do
+    p="pakiet/ikony/$n/$ikona.png"
+    [ "$(head -c 8 "$p" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || { echo "not a PNG: $p"; exit 1; }
+    w=$(od -An -j16 -N4 -tu1 "$p" | awk '{print $1*16777216+$2*65536+$3*256+$4}')
+    h=$(od -An -j20 -N4 -tu1 "$p" | awk '{print $1*16777216+$2*65536+$3*256+$4}')
+    [ "$w" = "$n" ] && [ "$h" = "$n" ] || { echo "$p is $w x $h"; exit 1; }
+  done
+done]]
+             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   else()
     message(STATUS "desktop-file-validate, appstreamcli or update-mime-database missing: the desktop files are not checked")
   endif()

@@ -13,7 +13,9 @@ JOBS=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 echo "=== Build with warnings as errors ==="
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKANTRIX_WERROR=ON -DKANTRIX_BENCH=ON
+# It builds the screenshot tool too (not run here), so that the tool keeps up with the windows' code.
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKANTRIX_WERROR=ON -DKANTRIX_BENCH=ON \
+      -DKANTRIX_ZRZUTY=ON
 cmake --build build/ci -j "$JOBS"
 ctest --test-dir build/ci --output-on-failure -j "$JOBS"
 

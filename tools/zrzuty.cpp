@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -87,41 +88,40 @@ void WOknie(Program& p, TMain_Orx::Okno ktore, QPushButton* wyjscie, std::functi
     p.glowne.OtworzOkno(ktore);
 }
 
-// Answers the run window's questions right, from a timer; at question
-// `zrzutPrzy` of a cycle it types the answer, takes the picture, then confirms.
-class Odpowiedzi {
-public:
-    explicit Odpowiedzi(Program& p) : p_(p) {
-        zegar_.setInterval(1);
-        QObject::connect(&zegar_, &QTimer::timeout, [this] { krok(); });
-        zegar_.start();
-    }
-    int zrzutPrzy = -1;
+// Steps the cycle the button `start` begins to its end as a student who
+// knows every answer: at each question the register's value is typed in
+// hexadecimal and confirmed, each pause is stepped on with "Następny Takt".
+// At question `zrzutPrzy` of the cycle (counted from 1) `przyZrzucie` runs
+// with the answer typed but not yet confirmed. Returns the questions asked.
+int Przebieg(TTRYB_RUN& okno, const StanProcesora& stan, QPushButton* start, int zrzutPrzy = 0,
+             const std::function<void()>& przyZrzucie = {}) {
     int pytania = 0;
-    std::function<void()> przyZrzucie;
-
-private:
-    void krok() {
-        TTRYB_RUN& okno = p_.praca;
-        if (okno.CzekaNaOdpowiedz() && !okno.Zatwierdzono()) {
+    start->click();
+    for (int n = 0; n < 1000 && okno.CyklTrwa(); ++n) {
+        QCoreApplication::processEvents();
+        if (okno.CzekaNaOdpowiedz()) {
             PoleRejestru* pole = nullptr;
             for (int k = 1; k <= 29; ++k)
                 if (okno.Edit(k)->Otwarte()) pole = okno.Edit(k);
             if (!pole) {
-                okno.Button3->click();
-                return;
+                std::fprintf(stderr, "a question without an open box\n");
+                ++bledy;
+                return pytania;
             }
-            QTest::keyClicks(pole, QString::fromStdString(TekstHex(p_.stan[pole->Rejestr()]) + "h"));
+            QTest::keyClicks(pole, QString::fromStdString(TekstHex(stan[pole->Rejestr()]) + "h"));
             if (++pytania == zrzutPrzy && przyZrzucie) przyZrzucie();
-            QTest::keyClick(pole, Qt::Key_Return);
-            return;
+            okno.przyciskZatwierdz->click();
+        } else if (okno.CzekaNaTakt()) {
+            okno.przyciskNastepnyTakt->click();
         }
-        if (okno.CzekaNaTakt() && !okno.NastepnyTakt()) okno.Button1->click();
     }
-
-    Program& p_;
-    QTimer zegar_;
-};
+    if (okno.CyklTrwa()) {
+        std::fprintf(stderr, "the cycle did not end\n");
+        ++bledy;
+    }
+    QCoreApplication::processEvents();
+    return pytania;
+}
 
 } // namespace
 
@@ -151,41 +151,34 @@ int main(int argc, char** argv) {
     QTest::qWait(400);
     Zapisz(&p.glowne, "glowne.png");
 
-    WOknie(p, TMain_Orx::PamiecMikroprogramu, p.oknoPM.BitBtn5,
+    WOknie(p, TMain_Orx::PamiecMikroprogramu, p.oknoPM.przyciskWyjscie,
            [&] { Zapisz(&p.oknoPM, "pamiec_mikroprogramu.png"); });
-    WOknie(p, TMain_Orx::PamiecOperacyjna, p.oknoPAO.BitBtn1, [&] {
-        p.oknoPAO.Tabela_true_PAO()->setCurrentCell(2, 1);
+    WOknie(p, TMain_Orx::PamiecOperacyjna, p.oknoPAO.przyciskWyjscie, [&] {
+        p.oknoPAO.TabelaPAO()->setCurrentIndex(p.oknoPAO.TabelaPAO()->model()->index(2, 1));
         Zapisz(&p.oknoPAO, "pamiec_operacyjna.png");
     });
 
     // Two instructions by MAKRO, then the third one's fetch by MIKRO,
     // pictured at its second question.
-    WOknie(p, TMain_Orx::Uruchom, p.praca.BitBtn2, [&] {
-        Odpowiedzi odpowiedzi(p);
+    WOknie(p, TMain_Orx::Uruchom, p.praca.przyciskWyjscie, [&] {
+        TTRYB_RUN& okno = p.praca;
         for (int n = 0; n < 100 && !(p.stan[rej::LR] == 2 && p.stan[rej::RAPS] == 0); ++n)
-            p.praca.BitBtn1->click();
-        odpowiedzi.pytania = 0;
-        odpowiedzi.zrzutPrzy = 2;
-        odpowiedzi.przyZrzucie = [&] {
-            Zapisz(&p.praca, "praca.png");
-            Zapisz(p.praca.Sciezka, "sciezka_danych.png");
-        };
-        p.praca.BitBtn3->click();
-        if (odpowiedzi.pytania < 2) {
+            Przebieg(okno, p.stan, okno.przyciskMakro);
+        const int pytania = Przebieg(okno, p.stan, okno.przyciskMikro, 2, [&] {
+            Zapisz(&okno, "praca.png");
+            Zapisz(okno.Sciezka, "sciezka_danych.png");
+        });
+        if (pytania < 2) {
             std::fprintf(stderr, "the cycle asked no second question\n");
             ++bledy;
         }
         // The effective address of the same instruction: the adder's first question.
-        odpowiedzi.pytania = 0;
-        odpowiedzi.zrzutPrzy = 1;
-        odpowiedzi.przyZrzucie = [&] { Zapisz(p.praca.Sciezka, "sumator.png"); };
-        p.praca.BitBtn3->click();
-        if (odpowiedzi.pytania < 1) {
+        if (Przebieg(okno, p.stan, okno.przyciskMikro, 1, [&] { Zapisz(okno.Sciezka, "sumator.png"); }) < 1) {
             std::fprintf(stderr, "the effective address asked no question\n");
             ++bledy;
         }
         for (int n = 0; n < 100 && !(p.stan[rej::LR] == 3 && p.stan[rej::RAPS] == 0); ++n)
-            p.praca.BitBtn1->click();
+            Przebieg(okno, p.stan, okno.przyciskMakro);
         p.log.DomknijLog();
     });
 

@@ -6,9 +6,15 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +26,42 @@ namespace {
 constexpr qsizetype NajdluzszaWiadomosc = 16 * 1024;
 // How long a second start waits for the first copy to show the file.
 constexpr int LimitOdpowiedziMs = 10000;
+// How long a second start waits for a first copy whose queue is full.
+constexpr int CzekanieNaZajetaMs = 2000;
+constexpr int PrzerwaCzekaniaMs = 50;
+
+enum class Stan { Polaczono, Brak, Martwe, Zajete, Blad };
+
+// A connection to the socket that does not wait: the answer tells a copy
+// that listens (connected, or its queue full for now) from a socket file
+// nobody listens on (refused) and from no socket at all.
+Stan Polacz(const QString& sciezka, int& fd) {
+    fd = -1;
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    if (nazwa.size() >= qsizetype(sizeof adres.sun_path)) return Stan::Blad;
+    std::memcpy(adres.sun_path, nazwa.constData(), std::size_t(nazwa.size()));
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (s < 0) return Stan::Blad;
+    int r;
+    do
+        r = ::connect(s, reinterpret_cast<const sockaddr*>(&adres), sizeof adres);
+    while (r != 0 && errno == EINTR);
+    if (r == 0) {
+        fd = s;
+        return Stan::Polaczono;
+    }
+    const int kod = errno;
+    ::close(s);
+    switch (kod) {
+    case ENOENT: return Stan::Brak;
+    case ECONNREFUSED: return Stan::Martwe;
+    case EAGAIN:
+    case EINPROGRESS: return Stan::Zajete;
+    default: return Stan::Blad;
+    }
+}
 
 } // namespace
 
@@ -87,56 +129,92 @@ QString JednaInstancja::SciezkaDomyslna(const QProcessEnvironment& srodowisko) {
 bool JednaInstancja::Zajmij(const QString& plik) {
     // Without a safe place nobody else can take, the program runs on its own.
     if (sciezka_.isEmpty()) return true;
-    {
-        QLocalSocket gniazdo;
-        gniazdo.connectToServer(sciezka_);
-        if (gniazdo.waitForConnected(500)) {
-            if (plik.isEmpty()) {
-                gniazdo.write(Wiadomosc);
-                gniazdo.waitForBytesWritten(1000);
-                gniazdo.disconnectFromServer();
-                wynik_ = Przekazanie::Aktywowano;
-                return false;
-            }
-            gniazdo.write(QByteArray(WiadomoscPliku) + plik.toUtf8().toBase64() + '\n');
-            gniazdo.waitForBytesWritten(1000);
-            QByteArray odpowiedz;
-            while (!odpowiedz.contains('\n') && gniazdo.waitForReadyRead(LimitOdpowiedziMs))
-                odpowiedz += gniazdo.readAll();
-            odpowiedz += gniazdo.readAll();
-            gniazdo.abort();
-            wynik_ = odpowiedz == Otwarto  ? Przekazanie::Otwarto
-                     : odpowiedz == Odmowa ? Przekazanie::Odmowa
-                                           : Przekazanie::BrakOdpowiedzi;
-            return false;
-        }
+    int fd = -1;
+    Stan stan = Polacz(sciezka_, fd);
+    // A copy that listens but has no room for us yet is waited for a little;
+    // it is never taken for a dead one.
+    for (int czekano = 0; stan == Stan::Zajete && czekano < CzekanieNaZajetaMs; czekano += PrzerwaCzekaniaMs) {
+        QThread::msleep(PrzerwaCzekaniaMs);
+        stan = Polacz(sciezka_, fd);
     }
-    // Nobody answered: a socket left behind by a crashed copy may still
-    // exist. The folder is this user's own, so the file is ours to remove.
-    QLocalServer::removeServer(sciezka_);
-    serwer_ = new QLocalServer(this);
-    serwer_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!serwer_->listen(sciezka_)) {
-        // Without the socket the program still runs; it just cannot be found.
+    switch (stan) {
+    case Stan::Polaczono: break;
+    case Stan::Zajete:
+        wynik_ = Przekazanie::BrakOdpowiedzi;
+        return false;
+    case Stan::Martwe:
+        // Refused: a socket left behind by a crashed copy. The folder is
+        // this user's own, so the file is ours to remove.
+        QLocalServer::removeServer(sciezka_);
+        [[fallthrough]];
+    case Stan::Brak:
+    case Stan::Blad: {
+        serwer_ = new QLocalServer(this);
+        // No socket options: with them the toolkit makes the socket
+        // elsewhere and renames it over the name, which would replace the
+        // socket of a copy that started a moment ago. Bound in place, a name
+        // already taken fails instead. The folder is private to the user.
+        // Connections wait in the system's queue, not in ours: each one
+        // taken costs memory until it has said what it wants.
+        serwer_->setMaxPendingConnections(1);
+        if (!serwer_->listen(sciezka_)) {
+            // Without the socket the program still runs; it just cannot be found.
+            return true;
+        }
+        connect(serwer_, &QLocalServer::newConnection, this, &JednaInstancja::nowePolaczenie);
         return true;
     }
-    connect(serwer_, &QLocalServer::newConnection, this, &JednaInstancja::nowePolaczenie);
-    return true;
+    }
+    QLocalSocket gniazdo;
+    if (!gniazdo.setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
+        ::close(fd);
+        wynik_ = Przekazanie::BrakOdpowiedzi;
+        return false;
+    }
+    if (plik.isEmpty()) {
+        gniazdo.write(Wiadomosc);
+        gniazdo.waitForBytesWritten(1000);
+        gniazdo.disconnectFromServer();
+        wynik_ = Przekazanie::Aktywowano;
+        return false;
+    }
+    gniazdo.write(QByteArray(WiadomoscPliku) + plik.toUtf8().toBase64() + '\n');
+    gniazdo.waitForBytesWritten(1000);
+    QByteArray odpowiedz;
+    while (!odpowiedz.contains('\n') && gniazdo.waitForReadyRead(LimitOdpowiedziMs))
+        odpowiedz += gniazdo.readAll();
+    odpowiedz += gniazdo.readAll();
+    gniazdo.abort();
+    wynik_ = odpowiedz == Otwarto  ? Przekazanie::Otwarto
+             : odpowiedz == Odmowa ? Przekazanie::Odmowa
+                                   : Przekazanie::BrakOdpowiedzi;
+    return false;
 }
 
 void JednaInstancja::nowePolaczenie() {
-    while (QLocalSocket* s = serwer_->nextPendingConnection()) {
+    // At most MaksPolaczen at a time; the rest wait in the system's queue
+    // until one of these has said its message or been dropped.
+    while (polaczen_ < MaksPolaczen) {
+        QLocalSocket* s = serwer_->nextPendingConnection();
+        if (!s) break;
+        ++polaczen_;
+        najwiecejPolaczen_ = std::max(najwiecejPolaczen_, polaczen_);
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        connect(s, &QObject::destroyed, this, [this] {
+            --polaczen_;
+            // Those waiting in the queue are taken now, outside the deletion.
+            QTimer::singleShot(0, this, &JednaInstancja::nowePolaczenie);
+        });
         QPointer<QLocalSocket> gniazdo(s);
         auto bufor = std::make_shared<QByteArray>();
         auto kompletna = std::make_shared<bool>(false);
         // A connection that says nothing (or too little) must not keep its place.
-        QTimer::singleShot(LimitWiadomosciMs, s, [gniazdo, kompletna] {
+        QTimer::singleShot(limitWiadomosciMs_, s, [gniazdo, kompletna] {
             if (gniazdo && !*kompletna) gniazdo->abort();
         });
         connect(s, &QLocalSocket::readyRead, this, [this, gniazdo, bufor, kompletna] {
             if (!gniazdo || *kompletna) return;
-            bufor->append(gniazdo->readAll());
+            bufor->append(gniazdo->read(NajdluzszaWiadomosc + 1 - bufor->size()));
             const qsizetype koniec = bufor->indexOf('\n');
             if (koniec < 0) {
                 if (bufor->size() > NajdluzszaWiadomosc) gniazdo->abort();

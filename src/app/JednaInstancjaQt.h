@@ -26,6 +26,11 @@ public:
     static constexpr const char* Odmowa = "kantrix:odmowa\n";
     // A connection that has not sent a whole message by then is dropped.
     static constexpr int LimitWiadomosciMs = 1000;
+    // Connections taken at a time; more wait in the system's queue. A second
+    // start that finds that queue full waits a little and never takes the
+    // socket over from a copy that listens: only a refused connection (a
+    // socket file nobody listens on) is taken for a dead copy's.
+    static constexpr int MaksPolaczen = 64;
 
     // What came of a start that found another copy.
     enum class Przekazanie { Aktywowano, Otwarto, Odmowa, BrakOdpowiedzi };
@@ -62,6 +67,11 @@ public:
     // fit for a file name.
     static QString KluczSesji(const QProcessEnvironment& srodowisko);
 
+    // The time a connection has for its message (LimitWiadomosciMs unless a
+    // test waits longer); and the most connections held at once so far.
+    void UstawLimitWiadomosci(int ms) { limitWiadomosciMs_ = ms; }
+    int NajwiecejPolaczen() const { return najwiecejPolaczen_; }
+
 signals:
     // Another copy asked this one to bring its active window forward.
     void aktywuj();
@@ -72,6 +82,9 @@ private:
     QString sciezka_;
     QLocalServer* serwer_ = nullptr;
     Przekazanie wynik_ = Przekazanie::BrakOdpowiedzi;
+    int limitWiadomosciMs_ = LimitWiadomosciMs;
+    int polaczen_ = 0;
+    int najwiecejPolaczen_ = 0;
 };
 
 // Brings the application's active window (or the given one) to the front,

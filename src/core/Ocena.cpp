@@ -1,12 +1,12 @@
 #include "core/Ocena.h"
 
+#include "core/DziennikPracy.h"
+#include "core/FormatLogu.h"
 #include "core/Procesor.h"
 #include "core/StanProcesora.h"
 #include "core/TekstyWartosci.h"
 #include "core/WidokBezEkranu.h"
 #include "core/WidokProcesora.h"
-#include "storage/FormatLogu.h"
-#include "storage/LogPracy.h"
 
 namespace kantrix {
 
@@ -21,7 +21,8 @@ std::string TekstBledow(int liczbaBledow) {
     return liczbaBledow < 10 ? std::to_string(liczbaBledow) : std::string("X");
 }
 
-bool PorownajOdpowiedz(StanProcesora& stan, LogPracy& log, int n, std::int16_t v, std::int16_t odpowiedz) {
+bool PorownajOdpowiedz(StanProcesora& stan, DziennikPracy& log, int n, std::int16_t v,
+                       std::int16_t odpowiedz) {
     stan.BiezacyRejestr = TabelaRejestrow[static_cast<std::size_t>(n & 31)].indeksNazwy;
     if (odpowiedz == v) return true;
     if (stan.LogujWartosci)
@@ -31,7 +32,7 @@ bool PorownajOdpowiedz(StanProcesora& stan, LogPracy& log, int n, std::int16_t v
 
 namespace {
 
-template <class P, class W> void Ocen(P& procesor, W& widok, StanProcesora& stan, LogPracy& log, int n) {
+template <class P, class W> void Ocen(P& procesor, W& widok, StanProcesora& stan, DziennikPracy& log, int n) {
     const bool zla = !stan.OdpowiedzDobra;
     if (zla && stan.LiczbaBledow < 32767) ++stan.LiczbaBledow;
     const int bledy = stan.LiczbaBledow;
@@ -60,12 +61,12 @@ template <class P, class W> void Ocen(P& procesor, W& widok, StanProcesora& stan
 } // namespace
 
 void WystawOcene(ProcesorZWidokiem<WidokProcesora>& procesor, WidokProcesora& widok, StanProcesora& stan,
-                 LogPracy& log, int n) {
+                 DziennikPracy& log, int n) {
     Ocen(procesor, widok, stan, log, n);
 }
 
 void WystawOcene(ProcesorZWidokiem<WidokBezEkranu>& procesor, WidokBezEkranu& widok, StanProcesora& stan,
-                 LogPracy& log, int n) {
+                 DziennikPracy& log, int n) {
     Ocen(procesor, widok, stan, log, n);
 }
 

@@ -7,7 +7,7 @@
 namespace kantrix {
 
 struct StanProcesora;
-class LogPracy;
+class DziennikPracy;
 class WidokProcesora;
 class WidokBezEkranu;
 template <class W> class ProcesorZWidokiem;
@@ -22,7 +22,8 @@ std::string TekstBledow(int liczbaBledow);
 // Compares the answer with the value v of register n. BiezacyRejestr names
 // n afterwards; a wrong answer is logged (WierszBledu) when register items
 // are logged. True for a right answer.
-bool PorownajOdpowiedz(StanProcesora& stan, LogPracy& log, int n, std::int16_t v, std::int16_t odpowiedz);
+bool PorownajOdpowiedz(StanProcesora& stan, DziennikPracy& log, int n, std::int16_t v,
+                       std::int16_t odpowiedz);
 
 // Grading after the answer for register n: a wrong one (OdpowiedzDobra
 // false) is counted and the view shows the count; OCENA follows the count up
@@ -32,8 +33,8 @@ bool PorownajOdpowiedz(StanProcesora& stan, LogPracy& log, int n, std::int16_t v
 // OdpowiedzDobra becomes true and one beep sounds.
 // For the processor of either view type.
 void WystawOcene(ProcesorZWidokiem<WidokProcesora>& procesor, WidokProcesora& widok, StanProcesora& stan,
-                 LogPracy& log, int n);
+                 DziennikPracy& log, int n);
 void WystawOcene(ProcesorZWidokiem<WidokBezEkranu>& procesor, WidokBezEkranu& widok, StanProcesora& stan,
-                 LogPracy& log, int n);
+                 DziennikPracy& log, int n);
 
 } // namespace kantrix

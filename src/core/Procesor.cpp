@@ -1,11 +1,11 @@
 #include "core/Procesor.h"
 
+#include "core/DziennikPracy.h"
 #include "core/Ocena.h"
 #include "core/TekstyWartosci.h"
 #include "core/WidokBezEkranu.h"
 #include "core/WidokProcesora.h"
 #include "pm/PamiecMikroprogramu.h"
-#include "storage/LogPracy.h"
 
 #include <charconv>
 #include <cstring>
@@ -22,7 +22,7 @@ void TekstRejestru::KopiujKod(std::string_view kod) {
 
 template <class W>
 ProcesorZWidokiem<W>::ProcesorZWidokiem(StanProcesora& stan, const PamiecMikroprogramu& pm,
-                                        PamiecOperacyjna& pao, LogPracy& log, W& widok)
+                                        PamiecOperacyjna& pao, DziennikPracy& log, W& widok)
     : stan_(stan), pm_(pm), pao_(pao), log_(log), widok_(&widok), logWlaczony_(log.LogWlaczony) {}
 
 template <class W> void ProcesorZWidokiem<W>::Loguj(int rodzaj, std::string_view tekst) {
@@ -206,7 +206,7 @@ template <class W> Postoj ProcesorZWidokiem<W>::NastepnyTakt() {
 // ZNOWU(k, call) calls an executor again, which goes on from the part it
 // stopped in (podkrok_).
 #define PO(k)                                                                                                \
-    if (Zatrzymany()) {                                                                                       \
+    if (Zatrzymany()) {                                                                                      \
         krok_ = k;                                                                                           \
         return;                                                                                              \
     }                                                                                                        \
@@ -216,7 +216,7 @@ template <class W> Postoj ProcesorZWidokiem<W>::NastepnyTakt() {
     [[fallthrough]];                                                                                         \
     case k:                                                                                                  \
         wywolanie;                                                                                           \
-        if (Zatrzymany()) {                                                                                   \
+        if (Zatrzymany()) {                                                                                  \
             krok_ = k;                                                                                       \
             return;                                                                                          \
         }

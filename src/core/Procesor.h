@@ -20,14 +20,14 @@ enum class Postoj : std::uint8_t { Bezczynny, Takt, Pytanie };
 
 class PamiecMikroprogramu;
 class PamiecOperacyjna;
-class LogPracy;
+class DziennikPracy;
 // W is the view type: WidokProcesora for the windows and the tests, whose
 // calls are virtual; a final view type known here, such as the headless
 // WidokBezEkranu, lets every view call compile to its own body.
 template <class W> class ProcesorZWidokiem {
 public:
     ProcesorZWidokiem(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao,
-                      LogPracy& log, W& widok);
+                      DziennikPracy& log, W& widok);
 
     // The view may be replaced, e.g. when the run window is created after
     // the processor.
@@ -153,9 +153,9 @@ private:
     StanProcesora& stan_;
     const PamiecMikroprogramu& pm_;
     PamiecOperacyjna& pao_;
-    LogPracy& log_;
+    DziennikPracy& log_;
     W* widok_;
-    // LogPracy::LogWlaczony, read on every update without the log's header.
+    // DziennikPracy::LogWlaczony, read on every update without the log's header.
     const bool& logWlaczony_;
 
     // RBPS codes by address, so that an unchanged row is not coded again

@@ -1,9 +1,9 @@
 // The executors of the microinstruction fields.
+#include "core/DziennikPracy.h"
 #include "core/Procesor.h"
 #include "core/WidokBezEkranu.h"
 #include "core/WidokProcesora.h"
 #include "pao/PamiecOperacyjna.h"
-#include "storage/LogPracy.h"
 
 #include <charconv>
 #include <string>
@@ -39,7 +39,7 @@ int OP(std::int16_t rr) {
 // The log lines of a register that left its range: the text with the value,
 // then a line break. Out of line, so that the range checks, run on every
 // cycle, keep no text buffer of their own.
-[[gnu::noinline]] void LogujWartoscPozaZakresem(LogPracy& log, std::string_view poczatek, int wartosc) {
+[[gnu::noinline]] void LogujWartoscPozaZakresem(DziennikPracy& log, std::string_view poczatek, int wartosc) {
     if (!log.LogWlaczony) return;
     char tekst[80];
     poczatek.copy(tekst, poczatek.size());

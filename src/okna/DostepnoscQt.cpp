@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QVariant>
 #include <limits>
 
 namespace kantrix {
@@ -70,10 +71,19 @@ bool MaPodpis(const QWidget* w) {
 // Names `w` after its caption. A button and a control with a caption label
 // (its buddy) are named by the toolkit from their current texts, which may
 // change while the window is open; the others get a fixed name.
+// Set on a button whose name this code keeps in step with its caption.
+constexpr const char* NazwaZNapisu = "kantrixNazwaZNapisu";
+
 void Nazwij(QWidget* w) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        if (BezAmpersandow(b->text()).isEmpty() && !b->toolTip().isEmpty())
+        if (BezAmpersandow(b->text()).isEmpty() && !b->toolTip().isEmpty()) {
             b->setAccessibleName(b->toolTip());
+        } else if (b->text().contains(QLatin1Char('&'))) {
+            // The toolkit drops only the first shortcut mark of a caption
+            // ("&Kasuj &TABELĘ"): the name is the caption without any.
+            b->setAccessibleName(BezAmpersandow(b->text()));
+            b->setProperty(NazwaZNapisu, true);
+        }
         return;
     }
     if (MaPodpis(w)) return;
@@ -108,7 +118,20 @@ public:
 
 void NazwijKontrolki(QWidget* okno) {
     if (!okno) return;
+    // A window without a title (a column inserter) is named by the caption
+    // of its group.
+    if (okno->windowTitle().isEmpty() && okno->accessibleName().isEmpty())
+        for (const QGroupBox* g : okno->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+            if (!BezAmpersandow(g->title()).isEmpty()) {
+                okno->setAccessibleName(BezAmpersandow(g->title()));
+                break;
+            }
     for (QWidget* w : okno->findChildren<QWidget*>()) {
+        // A caption may have changed since the button was named.
+        if (w->property(NazwaZNapisu).toBool()) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setAccessibleName(BezAmpersandow(b->text()));
+            continue;
+        }
         if (!w->accessibleName().isEmpty() || !Kontrolka(w)) continue;
         // The parts of a compound control (a spin box's text field, a
         // table's scroll bars) are named by the control itself.

@@ -8,6 +8,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QTreeView>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -60,6 +64,40 @@ QString DodajRozszerzenie(const QString& nazwa, const QString& rozszerzenie) {
     const QString plik = QFileInfo(nazwa).fileName();
     if (plik.isEmpty() || plik.contains(QLatin1Char('.'))) return nazwa;
     return nazwa + QLatin1Char('.') + rozszerzenie;
+}
+
+namespace {
+
+// The chooser's list with its sizes and dates in Polish, whatever the
+// session's locale (Qt's model writes them in the system's).
+class PolskieRozmiaryIDaty : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& indeks, int rola) const override {
+        const auto* model = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (rola != Qt::DisplayRole || !model || (indeks.column() != 1 && indeks.column() != 3))
+            return QIdentityProxyModel::data(indeks, rola);
+        const QModelIndex zrodlo = mapToSource(indeks);
+        const QLocale polski(QLocale::Polish, QLocale::Poland);
+        if (indeks.column() == 3) return polski.toString(model->lastModified(zrodlo), QLocale::ShortFormat);
+        if (model->isDir(zrodlo)) return QIdentityProxyModel::data(indeks, rola);
+        return polski.formattedDataSize(model->size(zrodlo));
+    }
+};
+
+} // namespace
+
+void PolskieKolumnyWyboruPliku(QFileDialog& okno) {
+    okno.setProxyModel(new PolskieRozmiaryIDaty(&okno));
+    // Every column but the name as wide as its texts, the name taking the
+    // rest: a small screen cuts names, not sizes, kinds or dates.
+    if (auto* widok = okno.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* naglowek = widok->header();
+        naglowek->setStretchLastSection(false);
+        naglowek->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int k = 1; k < naglowek->count(); ++k)
+            naglowek->setSectionResizeMode(k, QHeaderView::ResizeToContents);
+    }
 }
 
 void PowiadomieniaQt::Informacja(QWidget* rodzic, const QString& tekst, const QString& tytul) {
@@ -148,6 +186,7 @@ QString PowiadomieniaQt::wybierzPlik(QWidget* rodzic, const QString& filtr, cons
     // The chooser reopens the last folder used, which need not be the one the
     // user thinks of: a save chooser says in full what it will write.
     if (zapis) PokazPelnaSciezke(okno, rozszerzenie);
+    PolskieKolumnyWyboruPliku(okno);
     if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty()) return {};
     const QString nazwa = okno.selectedFiles().constFirst();
     ostatni_ = QFileInfo(nazwa).absolutePath();

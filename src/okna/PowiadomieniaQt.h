@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 class QPrinter;
 
@@ -47,6 +48,11 @@ QString DodajRozszerzenie(const QString& nazwa, const QString& rozszerzenie);
 // name now (`wybrany`: the chooser's selection, a folder while no name is typed):
 // "Plik do zapisu: " and the full path, with the default extension added.
 QString TekstPelnejSciezki(const QString& wybrany, const QString& rozszerzenie);
+
+// The file chooser's list with sizes and dates in Polish whatever the
+// session's locale, and its size, kind and date columns as wide as their
+// texts (the name column takes the rest).
+void PolskieKolumnyWyboruPliku(QFileDialog& okno);
 
 // The folder of the example files ("Przykłady", beside the program's data:
 // share/kantrix/ next to the program's bin/, in an installation and in the

@@ -116,7 +116,7 @@ bool Miesci(const QTableView* t, const QFont& f, const std::vector<QStringList>&
 // --- layout (design units, in the parent's coordinates) ----------------------
 
 // Where a control of the window lies.
-enum class Rodzic : std::uint8_t { Okno, RamkaStatusu, StronaPraca, Panel4 };
+enum class Rodzic : std::uint8_t { Okno, RamkaStatusu, StronaPraca, panelPracy };
 
 // The frames on the window: the status frame, the description frame and
 // the run panel that covers the control area during a cycle.
@@ -129,7 +129,7 @@ struct UkladRamki {
 constexpr UkladRamki Ramki[] = {
     {&TTRYB_RUN::RamkaStatusu, "RamkaStatusu", {StatusX, StatusY, StatusW, StatusH}, QFrame::Sunken},
     {&TTRYB_RUN::RamkaOpisu, "RamkaOpisu", {534, 120, 249, 99}, QFrame::Sunken},
-    {&TTRYB_RUN::Panel4, "Panel4", {16, 120, 426, 99}, QFrame::Raised},
+    {&TTRYB_RUN::panelPracy, "Panel4", {16, 120, 426, 99}, QFrame::Raised},
 };
 
 struct UkladNapisu {
@@ -140,9 +140,9 @@ struct UkladNapisu {
     QRect miejsce;
 };
 constexpr UkladNapisu Napisy[] = {
-    {&TTRYB_RUN::Label1, "Label1", "Pamięć Mikroprogramu", Rodzic::Okno, {44, 0, 200, 16}},
-    {&TTRYB_RUN::Label2, "Label2", "Pamięć Operacyjna", Rodzic::Okno, {556, -1, 200, 16}},
-    {&TTRYB_RUN::Label37, "Label37", "STOP", Rodzic::RamkaStatusu, {6, 78, 60, 17}},
+    {&TTRYB_RUN::napisPM, "Label1", "Pamięć Mikroprogramu", Rodzic::Okno, {44, 0, 200, 16}},
+    {&TTRYB_RUN::napisPAO, "Label2", "Pamięć Operacyjna", Rodzic::Okno, {556, -1, 200, 16}},
+    {&TTRYB_RUN::znakStartStop, "Label37", "STOP", Rodzic::RamkaStatusu, {6, 78, 60, 17}},
 };
 
 struct UkladPrzycisku {
@@ -153,13 +153,17 @@ struct UkladPrzycisku {
     QRect miejsce;
 };
 constexpr UkladPrzycisku Przyciski[] = {
-    {&TTRYB_RUN::BitBtn1, "BitBtn1", "&MAKRO", Rodzic::StronaPraca, {8, 14, 100, 36}},
-    {&TTRYB_RUN::BitBtn3, "BitBtn3", "M&IKRO", Rodzic::StronaPraca, {116, 14, 100, 36}},
-    {&TTRYB_RUN::BitBtn4, "BitBtn4", "&Wyzerowanie REJESTRÓW", Rodzic::StronaPraca, {224, 14, 192, 36}},
-    {&TTRYB_RUN::Button1, "Button1", "Następny Takt", Rodzic::Panel4, {304, 12, 117, 29}},
-    {&TTRYB_RUN::Button3, "Button3", "Zatwierdź", Rodzic::Panel4, {304, 60, 117, 29}},
-    {&TTRYB_RUN::BitBtn2, "BitBtn2", "&Wyjście", Rodzic::Okno, {66, 461, 97, 33}},
-    {&TTRYB_RUN::BitBtn5, "BitBtn5", "Pokaż Log", Rodzic::Okno, {66, 509, 97, 33}},
+    {&TTRYB_RUN::przyciskMakro, "BitBtn1", "&MAKRO", Rodzic::StronaPraca, {8, 14, 100, 36}},
+    {&TTRYB_RUN::przyciskMikro, "BitBtn3", "M&IKRO", Rodzic::StronaPraca, {116, 14, 100, 36}},
+    {&TTRYB_RUN::przyciskZerowanie,
+     "BitBtn4",
+     "&Wyzerowanie REJESTRÓW",
+     Rodzic::StronaPraca,
+     {224, 14, 192, 36}},
+    {&TTRYB_RUN::przyciskNastepnyTakt, "Button1", "Następny Takt", Rodzic::panelPracy, {304, 12, 117, 29}},
+    {&TTRYB_RUN::przyciskZatwierdz, "Button3", "Zatwierdź", Rodzic::panelPracy, {304, 60, 117, 29}},
+    {&TTRYB_RUN::przyciskWyjscie, "BitBtn2", "&Wyjście", Rodzic::Okno, {66, 461, 97, 33}},
+    {&TTRYB_RUN::przyciskPokazLog, "BitBtn5", "Pokaż Log", Rodzic::Okno, {66, 509, 97, 33}},
 };
 
 // The notebook with its pages, the tab strip under it, the check box.
@@ -202,13 +206,13 @@ void TTRYB_RUN::zbuduj() {
     }
     RamkaStatusu->setAutoFillBackground(true);
     Kolor(RamkaStatusu, QPalette::Window, Qt::black);
-    Panel4->setAutoFillBackground(true);
+    panelPracy->setAutoFillBackground(true);
     // The panel keeps the face colour when the window turns blue: its red
     // field names would not stand out on blue.
-    Kolor(Panel4, QPalette::Window, QApplication::palette().color(QPalette::Window));
+    Kolor(panelPracy, QPalette::Window, QApplication::palette().color(QPalette::Window));
 
     ZbudujNapisy(*this, Rodzic::Okno, this);
-    for (QLabel* l : {Label1, Label2}) {
+    for (QLabel* l : {napisPM, napisPAO}) {
         // Labels on the window keep their font in the scaling; these two grow
         // with the tables they name.
         QFont f = l->font();
@@ -244,14 +248,14 @@ void TTRYB_RUN::zbuduj() {
     for (QWidget* s : {StronaPraca, StronaEdycja})
         s->setGeometry(0, 0, MiejsceNotebooka.width(), MiejsceNotebooka.height());
     ZbudujPrzyciski(*this, Rodzic::StronaPraca, StronaPraca);
-    TabSet1 = new QTabBar(this);
-    TabSet1->setObjectName(QStringLiteral("TabSet1"));
-    TabSet1->setGeometry(MiejsceZakladek);
-    TabSet1->setShape(QTabBar::RoundedSouth);
-    TabSet1->setDrawBase(false);
-    TabSet1->setFocusPolicy(Qt::StrongFocus);
-    TabSet1->addTab(QStringLiteral("Praca Procesora"));
-    TabSet1->addTab(QStringLiteral("Edycja"));
+    zakladki = new QTabBar(this);
+    zakladki->setObjectName(QStringLiteral("TabSet1"));
+    zakladki->setGeometry(MiejsceZakladek);
+    zakladki->setShape(QTabBar::RoundedSouth);
+    zakladki->setDrawBase(false);
+    zakladki->setFocusPolicy(Qt::StrongFocus);
+    zakladki->addTab(QStringLiteral("Praca Procesora"));
+    zakladki->addTab(QStringLiteral("Edycja"));
 
     zbudujPola();
     zbudujPanelPracy();
@@ -265,28 +269,28 @@ void TTRYB_RUN::zbuduj() {
             p->setText(QString::fromUtf8(tekst.data(), int(tekst.size())));
         }
     };
-    PolaczStrony(TabSet1, Notebook1, StronaEdycjiNr, Edycja, BitBtn1, [this] { Wybielanie_Edit(); });
+    PolaczStrony(zakladki, Notebook1, StronaEdycjiNr, Edycja, przyciskMakro, [this] { Wybielanie_Edit(); });
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Zezwolenie na przerwania"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(MiejscePolaWyboru);
-    CheckBox1->setChecked(true);
+    zezwoleniePrzerwan = new QCheckBox(QStringLiteral("Zezwolenie na przerwania"), this);
+    zezwoleniePrzerwan->setObjectName(QStringLiteral("CheckBox1"));
+    zezwoleniePrzerwan->setGeometry(MiejscePolaWyboru);
+    zezwoleniePrzerwan->setChecked(true);
     ZbudujPrzyciski(*this, Rodzic::Okno, this);
-    for (QWidget* w :
-         {static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(BitBtn5)})
+    for (QWidget* w : {static_cast<QWidget*>(zezwoleniePrzerwan), static_cast<QWidget*>(przyciskWyjscie),
+                       static_cast<QWidget*>(przyciskPokazLog)})
         w->raise();
-    Panel4->raise();
+    panelPracy->raise();
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TTRYB_RUN::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TTRYB_RUN::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TTRYB_RUN::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TTRYB_RUN::BitBtn5Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    connect(przyciskMakro, &QPushButton::clicked, this, &TTRYB_RUN::MakroClick);
+    connect(przyciskMikro, &QPushButton::clicked, this, &TTRYB_RUN::MikroClick);
+    connect(przyciskZerowanie, &QPushButton::clicked, this, &TTRYB_RUN::ZerowanieClick);
+    connect(przyciskPokazLog, &QPushButton::clicked, this, &TTRYB_RUN::PokazLogClick);
+    connect(przyciskWyjscie, &QPushButton::clicked, this, [this] {
         if (!CyklTrwa()) accept();
     });
-    connect(Button1, &QPushButton::clicked, this, &TTRYB_RUN::Button1Click);
-    connect(Button3, &QPushButton::clicked, this, &TTRYB_RUN::Button3Click);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TTRYB_RUN::CheckBox1Click);
+    connect(przyciskNastepnyTakt, &QPushButton::clicked, this, &TTRYB_RUN::NastepnyTaktClick);
+    connect(przyciskZatwierdz, &QPushButton::clicked, this, &TTRYB_RUN::ZatwierdzClick);
+    connect(zezwoleniePrzerwan, &QCheckBox::clicked, this, &TTRYB_RUN::ZezwolenieClick);
 }
 
 void TTRYB_RUN::zbudujPola() {
@@ -348,35 +352,35 @@ void TTRYB_RUN::zbudujPola() {
     Sciezka->UstawPolaSumatora(Pole(rej::l), Pole(rej::r), Pole(rej::aa));
 
     ZbudujNapisy(*this, Rodzic::RamkaStatusu, RamkaStatusu);
-    QFont f = Label37->font();
+    QFont f = znakStartStop->font();
     f.setBold(true);
     f.setItalic(true);
-    Label37->setFont(f);
-    Kolor(Label37, QPalette::WindowText, KolorStop);
+    znakStartStop->setFont(f);
+    Kolor(znakStartStop, QPalette::WindowText, KolorStop);
 }
 
 void TTRYB_RUN::zbudujPanelPracy() {
     for (int i = 0; i < PanelPol::LiczbaWierszy; ++i) {
         const QByteArray n1 = "Label" + QByteArray::number(33 + i);
         const QByteArray n2 = "Label" + QByteArray::number(41 + i);
-        QLabel* nazwa = Napis(Panel4, n1.constData(), "", NazwaPolaWPanelu(i));
+        QLabel* nazwa = Napis(panelPracy, n1.constData(), "", NazwaPolaWPanelu(i));
         QFont f = nazwa->font();
         f.setBold(true);
         nazwa->setFont(f);
         Kolor(nazwa, QPalette::WindowText, Qt::red);
-        QLabel* opis = Napis(Panel4, n2.constData(), "", OpisPolaWPanelu(i));
+        QLabel* opis = Napis(panelPracy, n2.constData(), "", OpisPolaWPanelu(i));
         f.setItalic(true);
         opis->setFont(f);
         Kolor(opis, QPalette::WindowText, Qt::black);
         PolaNazwy[std::size_t(i)] = nazwa;
         PolaOpisy[std::size_t(i)] = opis;
     }
-    ZbudujPrzyciski(*this, Rodzic::Panel4, Panel4);
-    Button1->hide();
-    Button3->hide();
-    Button1->setFocusPolicy(Qt::NoFocus);
-    Button3->setFocusPolicy(Qt::NoFocus);
-    Panel4->hide();
+    ZbudujPrzyciski(*this, Rodzic::panelPracy, panelPracy);
+    przyciskNastepnyTakt->hide();
+    przyciskZatwierdz->hide();
+    przyciskNastepnyTakt->setFocusPolicy(Qt::NoFocus);
+    przyciskZatwierdz->setFocusPolicy(Qt::NoFocus);
+    panelPracy->hide();
 }
 
 // --- tables -------------------------------------------------------------------

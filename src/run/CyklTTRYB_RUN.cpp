@@ -43,11 +43,11 @@ using namespace okno_pracy;
 
 // --- stepping -----------------------------------------------------------------
 
-void TTRYB_RUN::BitBtn1Click() {
+void TTRYB_RUN::MakroClick() {
     startCyklu(false);
 }
 
-void TTRYB_RUN::BitBtn3Click() {
+void TTRYB_RUN::MikroClick() {
     startCyklu(true);
 }
 
@@ -55,13 +55,13 @@ void TTRYB_RUN::startCyklu(bool mikro) {
     // The run panel covers the start buttons; a key on a covered button must not start a second cycle.
     if (!procesor_ || CyklTrwa()) return;
     stan_[mikro ? rej::TrybMikro : rej::TrybMakro] = 1;
-    Button1->setVisible(mikro);
+    przyciskNastepnyTakt->setVisible(mikro);
     const bool zapytaj = mikro ? !log_.PlikLoguWybrany : (!log_.PlikLoguWybrany && log_.LogWlaczony);
     if (zapytaj && WybierzPlikLogu) WybierzPlikLogu();
     PoczatekCyklu();
     if (mikro) {
-        Button1->setFocusPolicy(Qt::StrongFocus);
-        Button1->setFocus(Qt::OtherFocusReason);
+        przyciskNastepnyTakt->setFocusPolicy(Qt::StrongFocus);
+        przyciskNastepnyTakt->setFocus(Qt::OtherFocusReason);
     }
     poKroku(procesor_->Rozpocznij());
 }
@@ -80,15 +80,15 @@ void TTRYB_RUN::poKroku(Postoj postoj) {
 }
 
 void TTRYB_RUN::PoczatekCyklu() {
-    Label37->setText(QStringLiteral("START"));
-    Kolor(Label37, QPalette::WindowText, Qt::red);
+    znakStartStop->setText(QStringLiteral("START"));
+    Kolor(znakStartStop, QPalette::WindowText, Qt::red);
     licznikCykli_ = (licznikCykli_ + 1) & 0xFFFF; // a 16-bit count
     Pole(pole_statusu::Cykl)->setText(QString::number(licznikCykli_));
     zdejmijBledy();
-    Panel4->show();
-    Panel4->raise();
-    BitBtn2->hide();
-    BitBtn5->hide();
+    panelPracy->show();
+    panelPracy->raise();
+    przyciskWyjscie->hide();
+    przyciskPokazLog->hide();
     zakryjSterowanie(true);
 }
 
@@ -97,20 +97,20 @@ void TTRYB_RUN::zakryjSterowanie(bool zakryte) {
     // runs: no Tab, arrow key, mnemonic, Space or click gets to MAKRO, MIKRO,
     // "Wyzerowanie REJESTRÓW", the tab strip or the "Edycja" page. The check
     // box stays clickable but leaves the keyboard's round.
-    CheckBox1->setFocusPolicy(zakryte ? Qt::NoFocus : Qt::StrongFocus);
+    zezwoleniePrzerwan->setFocusPolicy(zakryte ? Qt::NoFocus : Qt::StrongFocus);
     Notebook1->setEnabled(!zakryte);
-    TabSet1->setEnabled(!zakryte);
+    zakladki->setEnabled(!zakryte);
 }
 
 QWidget* TTRYB_RUN::miejsceFokusu() const {
     // During a cycle the buttons of the mode are covered and disabled; the
     // focus goes to the run panel's own button.
-    if (CyklTrwa() || !Panel4->isHidden()) {
-        if (!Button3->isHidden()) return Button3;
-        if (!Button1->isHidden()) return Button1;
-        return Panel4;
+    if (CyklTrwa() || !panelPracy->isHidden()) {
+        if (!przyciskZatwierdz->isHidden()) return przyciskZatwierdz;
+        if (!przyciskNastepnyTakt->isHidden()) return przyciskNastepnyTakt;
+        return panelPracy;
     }
-    return TabSet1;
+    return zakladki;
 }
 
 void TTRYB_RUN::zdejmijBledy() {
@@ -121,33 +121,33 @@ void TTRYB_RUN::zdejmijBledy() {
 void TTRYB_RUN::CzekajNaTakt() {
     // In MIKRO the cycle stops here: "Następny Takt" steps on.
     if (stan_[rej::TrybMikro] != 1) return;
-    Button1->show();
-    Button1->setFocusPolicy(Qt::StrongFocus);
+    przyciskNastepnyTakt->show();
+    przyciskNastepnyTakt->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TTRYB_RUN::KoniecMikrorozkazu() {
-    Label37->setText(QStringLiteral("STOP"));
-    Kolor(Label37, QPalette::WindowText, KolorStop);
+    znakStartStop->setText(QStringLiteral("STOP"));
+    Kolor(znakStartStop, QPalette::WindowText, KolorStop);
     panelPol_.Oproznij();
     pokazPanelPol();
-    Panel4->hide();
-    Button1->hide();
-    Button3->hide();
-    Button1->setFocusPolicy(Qt::NoFocus);
-    Button3->setFocusPolicy(Qt::NoFocus);
-    BitBtn2->show();
-    BitBtn5->show();
+    panelPracy->hide();
+    przyciskNastepnyTakt->hide();
+    przyciskZatwierdz->hide();
+    przyciskNastepnyTakt->setFocusPolicy(Qt::NoFocus);
+    przyciskZatwierdz->setFocusPolicy(Qt::NoFocus);
+    przyciskWyjscie->show();
+    przyciskPokazLog->show();
     Pole(rej::TAKT)->setText(QStringLiteral("0"));
 }
 
-void TTRYB_RUN::Button1Click() {
+void TTRYB_RUN::NastepnyTaktClick() {
     if (!CzekaNaTakt()) return;
     // The student steps on: a wrong answer's red frame has been seen.
     zdejmijBledy();
     poKroku(procesor_->NastepnyTakt());
 }
 
-void TTRYB_RUN::Button3Click() {
+void TTRYB_RUN::ZatwierdzClick() {
     if (!CzekaNaOdpowiedz()) return;
     PoleRejestru* pole = Pole(procesor_->PytanyRejestr());
     Wybielanie_Edit();
@@ -156,19 +156,19 @@ void TTRYB_RUN::Button3Click() {
     if (QWidget* f = miejsceFokusu(); pole && pole->hasFocus()) f->setFocus(Qt::OtherFocusReason);
     if (pole->DoOdczytu()) pole->Odczytaj();
     const std::int16_t odpowiedz = OdpowiedzWPolu(pole->text().toStdString());
-    Button1->show();
-    Button1->setFocusPolicy(Qt::StrongFocus);
-    Button3->hide();
-    Button3->setFocusPolicy(Qt::NoFocus);
+    przyciskNastepnyTakt->show();
+    przyciskNastepnyTakt->setFocusPolicy(Qt::StrongFocus);
+    przyciskZatwierdz->hide();
+    przyciskZatwierdz->setFocusPolicy(Qt::NoFocus);
     poKroku(procesor_->Odpowiedz(odpowiedz));
 }
 
-void TTRYB_RUN::CheckBox1Click() {
+void TTRYB_RUN::ZezwolenieClick() {
     // Ticking or unticking stops a pending interrupt countdown.
     stan_.PrzerwaniaUzbrojone = false;
 }
 
-void TTRYB_RUN::BitBtn4Click() {
+void TTRYB_RUN::ZerowanieClick() {
     if (CyklTrwa()) return;
     // Register items go into the summary; afterwards logging is as it was,
     // so that the next simulation's first cycle is logged in full.
@@ -185,22 +185,22 @@ void TTRYB_RUN::BitBtn4Click() {
     setWindowTitle(QString::fromUtf8(TytulOkna));
 }
 
-void TTRYB_RUN::BitBtn5Click() {
+void TTRYB_RUN::PokazLogClick() {
     log_.DomknijLog();
     if (PokazLogi) PokazLogi();
 }
 
 void TTRYB_RUN::FormKeyDown() {
     if (CzekaNaOdpowiedz()) {
-        if (!Button3->isHidden()) Button3Click();
+        if (!przyciskZatwierdz->isHidden()) ZatwierdzClick();
         return;
     }
-    if (NaStronieEdycji() && Panel4->isHidden()) Wybielanie_Edit();
+    if (NaStronieEdycji() && panelPracy->isHidden()) Wybielanie_Edit();
     // Moving the focus away from an open box reads it back. Between cycles
     // it goes to the tab strip; in a cycle, where MAKRO and MIKRO lie
     // covered, to the run panel's button.
     miejsceFokusu()->setFocus(Qt::OtherFocusReason);
-    if (CzekaNaTakt() && !Button1->isHidden()) Button1Click();
+    if (CzekaNaTakt() && !przyciskNastepnyTakt->isHidden()) NastepnyTaktClick();
 }
 
 // --- the knowledge check ----------------------------------------------------------
@@ -210,10 +210,10 @@ void TTRYB_RUN::Sprawdz_wiedze_uzytkownika(int n, std::int16_t) {
     if (!pole || pole->Stale()) return; // answered at once (poKroku)
     Wybielanie_Edit();
     OtworzPole(pole, true);
-    Button1->hide();
-    Button1->setFocusPolicy(Qt::NoFocus);
-    Button3->show();
-    Button3->setFocusPolicy(Qt::StrongFocus);
+    przyciskNastepnyTakt->hide();
+    przyciskNastepnyTakt->setFocusPolicy(Qt::NoFocus);
+    przyciskZatwierdz->show();
+    przyciskZatwierdz->setFocusPolicy(Qt::StrongFocus);
     ++numerPytania_;
     // Input from before this moment was not meant for this box: the moment
     // in the clock of the input events is that of the event being handled
@@ -266,7 +266,7 @@ void TTRYB_RUN::PokazRejestr(int n, const TekstRejestru& tekst) {
 }
 
 bool TTRYB_RUN::PrzerwaniaDozwolone() {
-    return CheckBox1->isChecked();
+    return zezwoleniePrzerwan->isChecked();
 }
 
 void TTRYB_RUN::Sygnal(int wzor) {

@@ -51,12 +51,12 @@ TTRYB_RUN::TTRYB_RUN(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecO
 
     // Scaled for the screen once everything is built; the check box's mark
     // grows with its font.
-    const QFont czcionkaPola = CheckBox1->font();
+    const QFont czcionkaPola = zezwoleniePrzerwan->font();
     SkalujOkno(this, ekran_);
     szerokoscProjektu_ = width();
-    SkalujZnacznik(CheckBox1, czcionkaPola);
+    SkalujZnacznik(zezwoleniePrzerwan, czcionkaPola);
     zbudujTabele(pm);
-    TabSet1->setCurrentIndex(0);
+    zakladki->setCurrentIndex(0);
     for (QLabel* l : Opis)
         l->clear();
     Zerowanie_rejestrow();

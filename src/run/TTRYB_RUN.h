@@ -90,13 +90,13 @@ public:
     void PokazWiersz(QTableView* tabela, int v);
 
     // --- stepping ----------------------------------------------------------
-    void BitBtn1Click(); // "&MAKRO"
-    void BitBtn3Click(); // "M&IKRO"
-    void BitBtn4Click(); // "&Wyzerowanie REJESTRÓW"
-    void BitBtn5Click(); // "Pokaż Log"
-    void Button1Click(); // "Następny Takt"
-    void Button3Click(); // "Zatwierdź"
-    void CheckBox1Click();
+    void MakroClick();        // "&MAKRO"
+    void MikroClick();        // "M&IKRO"
+    void ZerowanieClick();    // "&Wyzerowanie REJESTRÓW"
+    void PokazLogClick();     // "Pokaż Log"
+    void NastepnyTaktClick(); // "Następny Takt"
+    void ZatwierdzClick();    // "Zatwierdź"
+    void ZezwolenieClick();
     void FormActivate();
     void StringGrid2Click();
     void PoczatekCyklu();
@@ -132,26 +132,28 @@ public:
     void KoniecMikrorozkazu() override;
 
     // --- controls ----------------------------------------------------------
-    QPushButton* BitBtn1 = nullptr; // "&MAKRO"
-    QPushButton* BitBtn3 = nullptr; // "M&IKRO"
-    QPushButton* BitBtn4 = nullptr; // "&Wyzerowanie REJESTRÓW"
-    QPushButton* BitBtn2 = nullptr; // "&Wyjście"
-    QPushButton* BitBtn5 = nullptr; // "Pokaż Log"
-    QPushButton* Button1 = nullptr; // "Następny Takt"
-    QPushButton* Button3 = nullptr; // "Zatwierdź"
-    QCheckBox* CheckBox1 = nullptr; // "Zezwolenie na przerwania"
-    QLabel* Label1 = nullptr;       // "Pamięć Mikroprogramu"
-    QLabel* Label2 = nullptr;       // "Pamięć Operacyjna"
-    QLabel* Label37 = nullptr;      // "STOP" / "START"
+    // Controls by role; their object names (in brackets) are those of the
+    // window's layout tables.
+    QPushButton* przyciskMakro = nullptr;        // [BitBtn1] "&MAKRO"
+    QPushButton* przyciskMikro = nullptr;        // [BitBtn3] "M&IKRO"
+    QPushButton* przyciskZerowanie = nullptr;    // [BitBtn4] "&Wyzerowanie REJESTRÓW"
+    QPushButton* przyciskWyjscie = nullptr;      // [BitBtn2] "&Wyjście"
+    QPushButton* przyciskPokazLog = nullptr;     // [BitBtn5] "Pokaż Log"
+    QPushButton* przyciskNastepnyTakt = nullptr; // [Button1] "Następny Takt"
+    QPushButton* przyciskZatwierdz = nullptr;    // [Button3] "Zatwierdź"
+    QCheckBox* zezwoleniePrzerwan = nullptr;     // [CheckBox1] "Zezwolenie na przerwania"
+    QLabel* napisPM = nullptr;                   // [Label1] "Pamięć Mikroprogramu"
+    QLabel* napisPAO = nullptr;                  // [Label2] "Pamięć Operacyjna"
+    QLabel* znakStartStop = nullptr;             // [Label37] "STOP" / "START"
     QFrame* RamkaStatusu = nullptr;
     QFrame* RamkaOpisu = nullptr;        // description frame with Label3 … Label8
     std::array<QLabel*, 6> Opis{};       // Label3 … Label8
     QStackedWidget* Notebook1 = nullptr; // pages "Praca Procesora" and "Edycja"
     QWidget* StronaPraca = nullptr;
-    QWidget* StronaEdycja = nullptr; // the notebook page holding Edycja
-    TStronaEdycji* Edycja = nullptr; // the register buttons of editing
-    QTabBar* TabSet1 = nullptr;
-    QFrame* Panel4 = nullptr;           // the run panel
+    QWidget* StronaEdycja = nullptr;    // the notebook page holding Edycja
+    TStronaEdycji* Edycja = nullptr;    // the register buttons of editing
+    QTabBar* zakladki = nullptr;        // [TabSet1]
+    QFrame* panelPracy = nullptr;       // [Panel4] the run panel
     std::array<QLabel*, 4> PolaNazwy{}; // Label33 … Label36 (red)
     std::array<QLabel*, 4> PolaOpisy{}; // Label41 … Label44 (black italic)
     TSciezkaDanych* Sciezka = nullptr;  // the data-path frame; boxes and lines lie in it

@@ -13,14 +13,6 @@ namespace kantrix::sprawdz {
 
 namespace {
 
-std::string_view Przytnij(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\r'))
-        t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r'))
-        t.remove_suffix(1);
-    return t;
-}
-
 // A key as compared: ASCII letters in lower case, runs of blanks as one space.
 std::string Klucz(std::string_view t) {
     std::string k;

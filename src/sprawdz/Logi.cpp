@@ -1,11 +1,11 @@
 #include "sprawdz/Logi.h"
 
+#include "core/FormatLogu.h"
 #include "core/Kodowanie.h"
 #include "core/Ocena.h"
 #include "sprawdz/Pliki.h"
 #include "sprawdz/Polskie.h"
 #include "sprawdz/Wyjscie.h"
-#include "storage/FormatLogu.h"
 #include "storage/LinieLogu.h"
 #include "storage/ObrazPliku.h"
 #include "storage/PlikZapisow.h"

@@ -560,6 +560,18 @@ UstawieniaPrzebiegu Ustawienia(const Argumenty& a) {
     return u;
 }
 
+// The exit code of runs: unread files first, then any file that did not pass.
+int KodPrzebiegow(std::size_t pliki, int nieodczytane, int zgodne) {
+    const int odczytane = static_cast<int>(pliki) - nieodczytane;
+    return nieodczytane > 0 ? KodNieodczytane : zgodne < odczytane ? KodNiezgodne : KodDobry;
+}
+
+// One file named (not a folder) and the table form: the run in detail.
+bool JedenPlikWTabeli(const Argumenty& a, std::size_t pliki) {
+    std::error_code ec;
+    return pliki == 1 && a.sciezki.size() == 1 && !fs::is_directory(a.sciezki[0], ec) && a.format == Format::Tabela;
+}
+
 // --- uruchom --cwiczenie ------------------------------------------------------------
 
 struct CwiczenieWywolania {
@@ -638,12 +650,8 @@ int UruchomCwiczenie(const Argumenty& a, Srodowisko& s, std::ostream& out) {
         else if (p.zaliczone == static_cast<int>(n))
             ++zaliczonePliki;
     }
-    const int odczytane = static_cast<int>(wyniki.size()) - nieodczytane;
-    const int kod = nieodczytane > 0 ? KodNieodczytane : zaliczonePliki < odczytane ? KodNiezgodne : KodDobry;
-
-    std::error_code ec;
-    const bool jedenPlik = wyniki.size() == 1 && a.sciezki.size() == 1 && !fs::is_directory(a.sciezki[0], ec);
-    if (jedenPlik && a.format == Format::Tabela) {
+    const int kod = KodPrzebiegow(wyniki.size(), nieodczytane, zaliczonePliki);
+    if (JedenPlikWTabeli(a, wyniki.size())) {
         const PrzebiegCwiczenia& p = wyniki[0];
         if (!p.blad.empty()) {
             s.err << "kantrix-sprawdz: " << Nazwa(p.plik) << ": " << p.blad << '\n';
@@ -724,11 +732,8 @@ int Uruchom(const Argumenty& a, Srodowisko& s, std::ostream& out) {
         if (PrzebiegZgodny(p, u)) ++zgodnePliki;
     }
     const int odczytane = static_cast<int>(wyniki.size()) - nieodczytane;
-    const int kod = nieodczytane > 0 ? KodNieodczytane : zgodnePliki < odczytane ? KodNiezgodne : KodDobry;
-
-    std::error_code ec;
-    const bool jedenPlik = wyniki.size() == 1 && a.sciezki.size() == 1 && !fs::is_directory(a.sciezki[0], ec);
-    if (jedenPlik && a.format == Format::Tabela) {
+    const int kod = KodPrzebiegow(wyniki.size(), nieodczytane, zgodnePliki);
+    if (JedenPlikWTabeli(a, wyniki.size())) {
         const PrzebiegPliku& p = wyniki[0];
         if (!p.blad.empty()) {
             s.err << "kantrix-sprawdz: " << Nazwa(p.plik) << ": " << p.blad << '\n';

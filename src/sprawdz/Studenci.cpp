@@ -209,13 +209,32 @@ Grupy Grupuj(const std::vector<LogiPliku>& pliki, const std::vector<std::string>
                     jakPelne.push_back("bez polskich znaków");
                 }
             }
+            // The file name names another student and not this one (a file
+            // handed in under someone else's description): unclear.
+            std::vector<std::size_t> wNazwie;
             if (pelne.size() == 1) {
+                std::set<std::string> plik;
+                for (const std::string& w : Slowa(d.rdzen))
+                    plik.insert(BezPolskichZnakow(w));
+                auto nazywa = [&](const Osoba& o) {
+                    return std::any_of(o.slowaBezZnakow.begin(), o.slowaBezZnakow.end(),
+                                       [&](const std::string& w) { return w.size() >= 3 && plik.count(w); });
+                };
+                if (!nazywa(osoby[pelne[0]]))
+                    for (std::size_t k = 0; k < osoby.size(); ++k)
+                        if (k != pelne[0] && nazywa(osoby[k])) wNazwie.push_back(k);
+            }
+            if (pelne.size() == 1 && wNazwie.empty()) {
                 osoby[pelne[0]].z.push_back(d.z);
                 osoby[pelne[0]].jak.insert(jakPelne[0]);
                 continue;
             }
             NiejasneDopasowanie n{d.z, {}};
-            if (pelne.size() > 1) {
+            if (!wNazwie.empty()) {
+                n.kandydaci.push_back(osoby[pelne[0]].nazwa);
+                for (std::size_t k : wNazwie)
+                    n.kandydaci.push_back(osoby[k].nazwa);
+            } else if (pelne.size() > 1) {
                 for (std::size_t k : pelne)
                     n.kandydaci.push_back(osoby[k].nazwa);
             } else {

@@ -48,7 +48,8 @@ std::vector<std::string> CzytajListe(std::string_view tekst);
 // description is the default one, file names) hold the same words in any
 // order, letter case and spacing belong to one student. With one, a hand-in
 // belongs to the student all of whose words its description and file name
-// hold; a hand-in that fits several students, or fits one only in part, is
+// hold; a hand-in that fits several students, or fits one only in part, or
+// whose file name names another student than its description does, is
 // listed as unclear.
 Grupy Grupuj(const std::vector<LogiPliku>& pliki, const std::vector<std::string>* lista);
 

@@ -83,8 +83,6 @@ WynikPrzebiegu UruchomProgram(const PamiecMikroprogramu& pm, PamiecOperacyjna& p
 
 // --- expectations -------------------------------------------------------------
 
-namespace {
-
 std::string_view Przytnij(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\r'))
         t.remove_prefix(1);
@@ -92,6 +90,8 @@ std::string_view Przytnij(std::string_view t) {
         t.remove_suffix(1);
     return t;
 }
+
+namespace {
 
 bool RowneBezWielkosci(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

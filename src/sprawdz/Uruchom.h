@@ -42,6 +42,9 @@ struct WynikPrzebiegu {
 WynikPrzebiegu UruchomProgram(const PamiecMikroprogramu& pm, PamiecOperacyjna& pao, long long limit,
                               bool przerwania, std::span<const std::pair<int, std::int16_t>> rejestry = {});
 
+// A line without the blanks, tabs and carriage returns around it.
+std::string_view Przytnij(std::string_view t);
+
 // --- expectations ---------------------------------------------------------------
 enum class Relacja { Rowne, Rozne, Mniejsze, MniejszeRowne, Wieksze, WiekszeRowne };
 

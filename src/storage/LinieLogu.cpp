@@ -1,7 +1,7 @@
 #include "storage/LinieLogu.h"
 
+#include "core/FormatLogu.h"
 #include "core/Kodowanie.h"
-#include "storage/FormatLogu.h"
 
 namespace kantrix {
 

@@ -1,5 +1,6 @@
 #include "storage/LogPracy.h"
 
+#include "core/FormatLogu.h"
 #include "core/Kodowanie.h"
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
@@ -7,7 +8,6 @@
 #include "core/Zegar.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "storage/DostepDoPliku.h"
-#include "storage/FormatLogu.h"
 #include "storage/ObrazPliku.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
 // The work log writer: collects the text of a run in a 2000-byte block and
 // writes full blocks into the log slots of the chosen slot file.
+#include "core/DziennikPracy.h"
 #include "storage/PlikZapisow.h"
 #include "storage/SystemPlikow.h"
 
@@ -21,14 +22,6 @@ namespace kantrix {
 struct StanProcesora;
 class PamiecMikroprogramu;
 class Zegar;
-
-// Line kinds of DodajDoLogu.
-namespace wiersz {
-inline constexpr int NowyWiersz = 0;
-// 1 to 10: WierszPola for field 1 to 10
-inline constexpr int PierwszePole = 1, OstatniePole = 10;
-inline constexpr int WierszBledu = 20, Przypisanie = 21, Wartosc = 22, Tekst = 25;
-} // namespace wiersz
 
 // Where the log's blocks go: the slot file for real runs, memory for
 // benchmarks and tests.
@@ -73,7 +66,7 @@ public:
     int liczbaZapisow = 0;
 };
 
-class LogPracy {
+class LogPracy final : public DziennikPracy {
 public:
     static constexpr std::size_t RozmiarBloku = PlikZapisow::RozmiarBloku;
 
@@ -83,7 +76,7 @@ public:
     LogPracy& operator=(const LogPracy&) = delete;
 
     // text is UTF-8, at most 255 characters; it reaches the file in Windows-1250.
-    void DodajDoLogu(int rodzaj, std::string_view tekst) {
+    void DodajDoLogu(int rodzaj, std::string_view tekst) override {
         if (!LogWlaczony) return;
         // The line break and the field lines come with every microinstruction:
         // the break is written here, a field line without the other kinds.
@@ -97,10 +90,10 @@ public:
     // The item of kind Wartosc of a decimal register holding wartosc,
     // composed straight into the block: the same bytes as DodajDoLogu
     // (Wartosc, ...) with its decimal text.
-    void DopiszWartosc(std::int16_t wartosc);
+    void DopiszWartosc(std::int16_t wartosc) override;
     // The same for TAKT, DodajDoLogu (Wartosc, "TAKT"): the phase from the
     // machine, after the separator line of a microinstruction at phase 0.
-    void DopiszTakt();
+    void DopiszTakt() override;
 
     // Appends raw Windows-1250 bytes, writing every block that fills up.
     void DopiszDoBloku(std::string_view bajty) {
@@ -115,9 +108,9 @@ public:
     // The register item of kind Przypisanie, "A:=00FFh\    255" and a tab,
     // for the register of that name index, composed straight into the block:
     // the same bytes as DodajDoLogu (Przypisanie, ...) with the composed text.
-    void DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc);
+    void DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) override;
     // The same with a text of its own: "RBPS:=500004000000" and a tab.
-    void DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst);
+    void DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst) override;
     // Writes the partly filled block; the text stays and continues the block.
     void DomknijLog();
     // The end-of-simulation summary: time, grade and error count.
@@ -169,7 +162,7 @@ public:
     // lost how much (each loss told once).
     void DomknijNaKoniec();
 
-    bool LogWlaczony = true;
+    // LogWlaczony: DziennikPracy's.
     bool PlikLoguWybrany = false;
     bool LiniaOtwarta = false;
 

@@ -67,8 +67,9 @@ Obraz Zrob(Program& p, const std::filesystem::path& plikLogu) {
     o.flagi = {p.stan.AktywnoscFazy,       p.stan.PrzelacznikMAV, p.stan.PrzerwaniaUzbrojone,
                p.stan.SprawdzanieWlaczone, p.stan.LogujWartosci,  p.stan.OdpowiedzDobra,
                p.log.PlikLoguWybrany,      p.log.LogWlaczony};
-    o.liczniki = {p.stan.LicznikPrzerwan, p.stan.ProgPrzerwania, p.stan.BiezacyRejestr,
-                  static_cast<int>(p.stan.ZiarnoLosowania), p.stan.LiczbaBledow, p.praca.LicznikCykli()};
+    o.liczniki = {p.stan.LicznikPrzerwan, p.stan.ProgPrzerwania,
+                  p.stan.BiezacyRejestr,  static_cast<int>(p.stan.ZiarnoLosowania),
+                  p.stan.LiczbaBledow,    p.praca.LicznikCykli()};
     for (const QLineEdit* e : p.praca.findChildren<QLineEdit*>())
         o.pola.push_back(e->objectName() + "=" + e->text());
     for (const QLabel* l : p.praca.findChildren<QLabel*>())
@@ -87,14 +88,14 @@ Obraz Zrob(Program& p, const std::filesystem::path& plikLogu) {
 // wrongly (7777h), so the error count and the grade move.
 void MakroZBledami(Program& p, int ile) {
     for (int i = 0; i < ile; ++i) {
-        Kliknij(p.praca.BitBtn1);
+        Kliknij(p.praca.przyciskMakro);
         for (int krok = 0; krok < 200 && p.praca.CyklTrwa(); ++krok) {
             if (p.praca.CzekaNaOdpowiedz()) {
                 for (int k = 1; k <= 29; ++k)
                     if (p.praca.Edit(k)->Otwarte()) Wpisz(p.praca.Edit(k), QStringLiteral("7777h"));
-                Kliknij(p.praca.Button3);
+                Kliknij(p.praca.przyciskZatwierdz);
             } else if (p.praca.CzekaNaTakt()) {
-                Kliknij(p.praca.Button1);
+                Kliknij(p.praca.przyciskNastepnyTakt);
             }
         }
         ASSERT_FALSE(p.praca.CyklTrwa()) << "the cycle did not end";
@@ -119,7 +120,7 @@ TEST(Cwiczenie, SprawdzenieNieRuszaPracy) {
     };
     PoCzasie(0, [&] {
         MakroZBledami(p, 3);
-        Kliknij(p.praca.BitBtn2);
+        Kliknij(p.praca.przyciskWyjscie);
     });
     Kliknij(p.glowne.przyciskUruchom);
     ASSERT_GT(p.stan.LiczbaBledow, 0);
@@ -146,7 +147,8 @@ TEST(Cwiczenie, SprawdzenieNieRuszaPracy) {
     EXPECT_EQ(s.pow.zdarzenia[0].rodzaj, Zdarzenie::PlikDoOdczytu);
     EXPECT_TRUE(widoczne);
     EXPECT_EQ(tytul, "Dodawanie dwóch liczb");
-    EXPECT_TRUE(tresc.startsWith("Napisz program, który doda liczby z komórek PAO[20] i PAO[21],\n")) << tresc.toStdString();
+    EXPECT_TRUE(tresc.startsWith("Napisz program, który doda liczby z komórek PAO[20] i PAO[21],\n"))
+        << tresc.toStdString();
     EXPECT_EQ(oddanie, "Pracę oddaj w pliku zapisów: mikroprogram w miejscu 1 strony PM, program w miejscu 1 "
                        "strony PAO.");
     ASSERT_EQ(wyniki.size(), 3u);
@@ -197,9 +199,10 @@ TEST(Cwiczenie, AnulowanieIBlednyPlik) {
     s.pow.pliki.push_back(Sciezka(zly));
     EXPECT_FALSE(p.cwiczenie.WybierzPlik());
     ASSERT_EQ(s.pow.teksty().size(), 1u);
-    EXPECT_EQ(s.pow.teksty()[0],
-              "Nie można otworzyć ćwiczenia „zly.cwi”:\nwiersz 3: „PAO[300] = 1”: adres komórki PAO musi być od 0 "
-              "do 255");
+    EXPECT_EQ(
+        s.pow.teksty()[0],
+        "Nie można otworzyć ćwiczenia „zly.cwi”:\nwiersz 3: „PAO[300] = 1”: adres komórki PAO musi być od 0 "
+        "do 255");
     EXPECT_EQ(s.pow.zdarzenia.back().tytul, "Uwaga");
     EXPECT_EQ(p.cwiczenie.tytul->text(), "Suma elementów tablicy");
     EXPECT_TRUE(p.cwiczenie.przyciskSprawdz->isEnabled());

@@ -8,10 +8,13 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 using namespace kantrix;
@@ -88,6 +91,19 @@ TEST(JednaInstancja, KatalogGniazdaMusiBycPrywatnymKatalogiemUzytkownika) {
         EXPECT_EQ(JednaInstancja::KatalogBezpieczny(p.sciezka), p.bezpieczny) << p.co;
     }
     UstawPrawa(katalog, 0700);
+    // A private folder of another user: the superuser gives one away; anyone
+    // else finds one in the superuser's home.
+    QString cudzy = QStringLiteral("/root");
+    if (::geteuid() == 0) {
+        cudzy = baza.filePath(QStringLiteral("cudzy"));
+        ASSERT_TRUE(QDir().mkdir(cudzy));
+        UstawPrawa(cudzy, 0700);
+        ASSERT_EQ(::chown(QFile::encodeName(cudzy).constData(), 65534, 65534), 0);
+    }
+    struct stat st {};
+    if (::lstat(QFile::encodeName(cudzy).constData(), &st) == 0 && st.st_uid != ::getuid()) {
+        EXPECT_FALSE(JednaInstancja::KatalogBezpieczny(cudzy)) << "another user's folder";
+    }
 }
 
 TEST(JednaInstancja, KatalogPrywatnyZeZmiennejAlboWlasnyWKataloguTymczasowym) {
@@ -147,10 +163,25 @@ TEST(JednaInstancja, KazdaSesjaGraficznaMaWlasneGniazdo) {
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(p.a == p.b, p.ta_sama) << p.co << ": " << p.a.toStdString() << " / " << p.b.toStdString();
-    // Whatever the variables hold, the name stays one plain file name.
+    // Whatever the variables hold, the name stays one plain file name of
+    // ASCII letters, digits, dots, dashes and underscores, short enough for a
+    // socket's address.
     const QString dziwna = sesja("../../x", "", "host/a b:0");
     EXPECT_EQ(QFileInfo(dziwna).absolutePath(), QDir::cleanPath(runtime.path()));
     EXPECT_FALSE(QFileInfo(dziwna).fileName().contains(QLatin1Char('/')));
+    for (const char* display : {"ząb-żółw:0", "\xD0\x9A\xD0\xB0:1", "host/a b:0"}) {
+        QProcessEnvironment e;
+        e.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(display));
+        const QString klucz = JednaInstancja::KluczSesji(e);
+        EXPECT_FALSE(klucz.isEmpty());
+        for (QChar c : klucz)
+            EXPECT_TRUE((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                        c == u'.' || c == u'-' || c == u'_')
+                << display << ": " << klucz.toStdString();
+    }
+    QProcessEnvironment dlugi;
+    dlugi.insert(QStringLiteral("WAYLAND_DISPLAY"), QString(300, QLatin1Char('w')));
+    EXPECT_EQ(JednaInstancja::KluczSesji(dlugi).size(), 48);
 }
 
 TEST(JednaInstancja, DrugaKopiaBudziPierwszaIKonczySie) {
@@ -255,3 +286,122 @@ TEST(JednaInstancja, BezBezpiecznegoMiejscaProgramDzialaSam) {
     JednaInstancja druga{QString()};
     EXPECT_TRUE(druga.Zajmij());
 }
+
+namespace {
+
+// Connections that do not wait, as a flood of half-made second starts
+// makes them; closed with the object.
+struct Zalew {
+    std::vector<int> gniazda;
+    // Connects up to `ile` times; stops at the first refusal for lack of room.
+    int Polacz(const QString& sciezka, int ile) {
+        sockaddr_un adres{};
+        adres.sun_family = AF_UNIX;
+        const QByteArray n = QFile::encodeName(sciezka);
+        std::memcpy(adres.sun_path, n.constData(), std::size_t(n.size()));
+        for (int i = 0; i < ile; ++i) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) {
+                ::close(fd);
+                return i;
+            }
+            gniazda.push_back(fd);
+        }
+        return ile;
+    }
+    ~Zalew() {
+        for (int fd : gniazda)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+// A first copy that takes no connection now (busy, its queue full) is
+// waited for and never replaced: the second start gives up, the socket
+// stays the first copy's, and the first copy hears the next start.
+TEST(JednaInstancja, ZajetaPierwszaKopiaNieJestZastepowana) {
+    Gniazda g;
+    JednaInstancja pierwsza(g.sciezka());
+    ASSERT_TRUE(pierwsza.Zajmij());
+    int aktywacji = 0;
+    QObject::connect(&pierwsza, &JednaInstancja::aktywuj, [&] { ++aktywacji; });
+    {
+        Zalew zalew;
+        // No events are processed here: the first copy takes nothing.
+        const int weszlo = zalew.Polacz(g.sciezka(), 10000);
+        ASSERT_LT(weszlo, 10000) << "the queue never filled";
+        JednaInstancja druga(g.sciezka());
+        EXPECT_FALSE(druga.Zajmij()) << "a busy copy is not taken for a dead one";
+        EXPECT_EQ(druga.Wynik(), JednaInstancja::Przekazanie::BrakOdpowiedzi);
+    }
+    // The flood gone, the first copy still listens on its socket.
+    EXPECT_TRUE(CzekajAz([&] {
+        JednaInstancja trzecia(g.sciezka());
+        return !trzecia.Zajmij() && trzecia.Wynik() == JednaInstancja::Przekazanie::Aktywowano;
+    }, 15000));
+    EXPECT_TRUE(CzekajAz([&] { return aktywacji >= 1; }, 15000));
+}
+
+// A flood of connections that never say anything: the first copy holds at
+// most MaksPolaczen of them at a time, and a real second start still gets
+// through once they are dropped.
+TEST(JednaInstancja, ZalewPolaczenOgraniczonyIPrzetrwany) {
+    Gniazda g;
+    JednaInstancja pierwsza(g.sciezka());
+    ASSERT_TRUE(pierwsza.Zajmij());
+    int aktywacji = 0;
+    QObject::connect(&pierwsza, &JednaInstancja::aktywuj, [&] { ++aktywacji; });
+    Zalew zalew;
+    int razem = 0;
+    for (int runda = 0; runda < 20 && razem < 300; ++runda) {
+        razem += zalew.Polacz(g.sciezka(), 300 - razem);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_GT(pierwsza.NajwiecejPolaczen(), 0);
+    EXPECT_LE(pierwsza.NajwiecejPolaczen(), JednaInstancja::MaksPolaczen);
+    std::atomic<bool> gotowe{false};
+    JednaInstancja::Przekazanie wynik{};
+    std::thread druga([&] {
+        JednaInstancja d(g.sciezka());
+        for (int proba = 0; proba < 20; ++proba) {
+            if (d.Zajmij()) return; // must not happen: the first copy listens
+            if (d.Wynik() == JednaInstancja::Przekazanie::Aktywowano) break;
+        }
+        wynik = d.Wynik();
+        gotowe = true;
+    });
+    EXPECT_TRUE(CzekajAz([&] { return gotowe.load() && aktywacji >= 1; }, 30000));
+    druga.join();
+    EXPECT_EQ(wynik, JednaInstancja::Przekazanie::Aktywowano);
+    EXPECT_LE(pierwsza.NajwiecejPolaczen(), JednaInstancja::MaksPolaczen);
+}
+
+// The first copy may take its time to show the file (its dialog opens
+// first): the answer still reaches the second start, whose connection is
+// not dropped as a silent one once its message is whole.
+TEST(JednaInstancja, OdpowiedzPoChwiliDocieraDoDrugiegoStartu) {
+    Gniazda g;
+    JednaInstancja pierwsza(g.sciezka());
+    ASSERT_TRUE(pierwsza.Zajmij());
+    pierwsza.PrzyPliku = [&](const QString&, std::function<void(bool)> odpowiedz) {
+        QTimer::singleShot(JednaInstancja::LimitWiadomosciMs + 500, [odpowiedz] { odpowiedz(true); });
+    };
+    EXPECT_EQ(PrzekazPlik(g.sciezka(), QStringLiteral("/tmp/lab.orx")), JednaInstancja::Przekazanie::Otwarto);
+}
+
+// A line longer than any message is dropped as soon as it is too long, not
+// only when its time is up.
+TEST(JednaInstancja, ZaDlugaWiadomoscZrywanaOdRazu) {
+    Gniazda g;
+    JednaInstancja pierwsza(g.sciezka());
+    pierwsza.UstawLimitWiadomosci(600000);
+    ASSERT_TRUE(pierwsza.Zajmij());
+    QLocalSocket obcy;
+    obcy.connectToServer(g.sciezka());
+    ASSERT_TRUE(obcy.waitForConnected(2000));
+    obcy.write(QByteArray(40000, 'x'));
+    obcy.waitForBytesWritten(1000);
+    EXPECT_TRUE(CzekajAz([&] { return obcy.state() == QLocalSocket::UnconnectedState; }, 10000));
+}
+

@@ -247,7 +247,7 @@ TEST(ProcesDziecko, PracaZLogiemCzekaNaSygnal) {
     });
     PoCzasie(0, [&] {
         pilnuj->start(5);
-        Kliknij(program.praca.BitBtn3); // "M&IKRO"
+        Kliknij(program.praca.przyciskMikro); // "M&IKRO"
     });
     Kliknij(program.glowne.przyciskUruchom); // "Uruchom"
     ADD_FAILURE() << "the run window closed before the signal came";

@@ -162,7 +162,7 @@ TEST(Program, OknaRoboczeWracajaDoGlownegoIZachowujaStan) {
             EXPECT_EQ(BiezacyWiersz(p.praca.TabelaPAO()), 5);
             EXPECT_EQ(BiezacyWiersz(p.praca.TabelaPM()), 7);
         },
-        p.praca.BitBtn2);
+        p.praca.przyciskWyjscie);
 
     // Back in the editors, with their contents kept.
     Otworz(
@@ -295,11 +295,11 @@ TEST(Program, ZamkniecieZNiezapisanaPamieciaPyta) {
 // every question confirmed as it stands, and at every pause `wPauzie`,
 // which must take the step on.
 void CyklMIKRO(Program& p, const std::function<void()>& wPauzie) {
-    Kliknij(p.praca.BitBtn3); // "M&IKRO": one microinstruction, phase by phase
+    Kliknij(p.praca.przyciskMikro); // "M&IKRO": one microinstruction, phase by phase
     for (int i = 0; i < 200 && p.praca.CyklTrwa(); ++i) {
         QCoreApplication::processEvents();
         if (p.praca.CzekaNaOdpowiedz())
-            Kliknij(p.praca.Button3);
+            Kliknij(p.praca.przyciskZatwierdz);
         else if (p.praca.CzekaNaTakt())
             wPauzie();
     }
@@ -323,12 +323,12 @@ TEST(Program, EnterNaPrzyciskuIEnterWOkniePracy) {
             ++pauz;
             // The focus on "Następny Takt", the one button that can hold it
             // during a cycle.
-            p.praca.Button1->setFocus();
-            if (p.praca.focusWidget() == p.praca.Button1) ++enterow;
-            Nacisnij(p.praca.Button1, Qt::Key_Return);
+            p.praca.przyciskNastepnyTakt->setFocus();
+            if (p.praca.focusWidget() == p.praca.przyciskNastepnyTakt) ++enterow;
+            Nacisnij(p.praca.przyciskNastepnyTakt, Qt::Key_Return);
         });
         cykle = p.praca.Pole(pole_statusu::Cykl)->text();
-        Kliknij(p.praca.BitBtn2);
+        Kliknij(p.praca.przyciskWyjscie);
     });
     Nacisnij(p.glowne.przyciskUruchom, Qt::Key_Return);
     EXPECT_GT(pauz, 0) << "the run window opened by Enter and MIKRO paused";
@@ -508,7 +508,7 @@ TEST_F(PlikZZewnatrz, OtwieraOknoOdczytuNaStronieOknaZPrzodu) {
         Strona strona;
     } okna[] = {{p.glowne.przyciskPM, &p.oknoPM, p.oknoPM.przyciskWyjscie, Strona::PM},
                 {p.glowne.przyciskPAO, &p.oknoPAO, p.oknoPAO.przyciskWyjscie, Strona::PAO},
-                {p.glowne.przyciskUruchom, &p.praca, p.praca.BitBtn2, Strona::Logi}};
+                {p.glowne.przyciskUruchom, &p.praca, p.praca.przyciskWyjscie, Strona::Logi}};
     for (const auto& w : okna) {
         OdpowiedzOPliku wOknie;
         Otworz(
@@ -583,10 +583,10 @@ TEST_F(PlikZZewnatrz, WCzasieCykluOtwieraSiePoJegoKoncu) {
                     przyjety = o;
                     widocznyWCyklu = p.odczyt.isVisible();
                 });
-            Kliknij(p.praca.Button1);
+            Kliknij(p.praca.przyciskNastepnyTakt);
         });
         EXPECT_TRUE(CzekajAz([&] { return poCyklu; }));
-        Kliknij(p.praca.BitBtn2);
+        Kliknij(p.praca.przyciskWyjscie);
     });
     Kliknij(p.glowne.przyciskUruchom);
     EXPECT_EQ(odpowiedzi, 1);
@@ -610,9 +610,9 @@ TEST_F(PlikZZewnatrz, UwagiLoguWCykluPoZatrzymaniu) {
                 p.log.PoBledzie(BladPliku(BladPliku::Rodzaj::Zapis, zapisy));
                 EXPECT_EQ(s.pow.zdarzenia.size(), przed) << "not while the cycle is inside its step";
             }
-            Kliknij(p.praca.Button1);
+            Kliknij(p.praca.przyciskNastepnyTakt);
         });
-        Kliknij(p.praca.BitBtn2);
+        Kliknij(p.praca.przyciskWyjscie);
     });
     Kliknij(p.glowne.przyciskUruchom);
     ASSERT_EQ(s.pow.zdarzenia.size(), przed + 1) << "the same failure told once";
@@ -639,12 +639,12 @@ TEST_F(PlikZZewnatrz, PelnyLogZglaszanyRazPoZatrzymaniu) {
                     p.log.DopiszDoBloku(std::string(1500, 'q'));
                 wPauzie = s.pow.zdarzenia.size();
             }
-            Kliknij(p.praca.Button1);
+            Kliknij(p.praca.przyciskNastepnyTakt);
         });
         for (int i = 0; i < 3; ++i) // and the next cycle: told no more
             p.log.DopiszDoBloku(std::string(1500, 'r'));
-        CyklMIKRO(p, [&] { Kliknij(p.praca.Button1); });
-        Kliknij(p.praca.BitBtn2);
+        CyklMIKRO(p, [&] { Kliknij(p.praca.przyciskNastepnyTakt); });
+        Kliknij(p.praca.przyciskWyjscie);
     });
     Kliknij(p.glowne.przyciskUruchom);
     EXPECT_EQ(wPauzie, przed) << "not told from inside";

@@ -55,7 +55,7 @@ public:
     // "&MAKRO" pressed once; returns when the microinstruction has run.
     void Makro() {
         czas_.start();
-        Kliknij(p_.praca.BitBtn1);
+        Kliknij(p_.praca.przyciskMakro);
         while (p_.praca.CyklTrwa())
             krok();
     }
@@ -82,7 +82,7 @@ private:
                 if (okno.Edit(k)->Otwarte()) pole = okno.Edit(k);
             if (!pole || !pole->Podswietlone() || !pole->text().isEmpty()) {
                 ++bezOtwartegoPola;
-                Kliknij(okno.Button3);
+                Kliknij(okno.przyciskZatwierdz);
                 return;
             }
             ++pytania;
@@ -97,7 +97,7 @@ private:
         }
         if (okno.CzekaNaTakt()) {
             ++pauzy;
-            Kliknij(okno.Button1);
+            Kliknij(okno.przyciskNastepnyTakt);
         }
     }
 
@@ -225,7 +225,7 @@ TEST_F(SesjaStudenta, SumaTablicyDoStopuZOdpowiedziamiILogiem) {
     std::vector<QStringList> pokazaniaLogu;
     std::string logPrzedZerowaniem;
 
-    WOknie(program.glowne.przyciskUruchom, &okno, okno.BitBtn2, [&] {
+    WOknie(program.glowne.przyciskUruchom, &okno, okno.przyciskWyjscie, [&] {
         // The first MAKRO asks for the log's slot file: a new file, log 1.
         pow.pliki.push_back(Nazwa(plikLogu));
         bool dialogLogu = false;
@@ -289,10 +289,10 @@ TEST_F(SesjaStudenta, SumaTablicyDoStopuZOdpowiedziamiILogiem) {
             Kliknij(program.odczyt.PrzyciskAkcji(Strona::Logi));
             if (d->isVisible()) Kliknij(program.odczyt.PrzyciskAnuluj(Strona::Logi));
         });
-        Kliknij(okno.BitBtn5);
+        Kliknij(okno.przyciskPokazLog);
 
         logPrzedZerowaniem = LogZPliku(1);
-        Kliknij(okno.BitBtn4); // "&Wyzerowanie REJESTRÓW": the end of the simulation
+        Kliknij(okno.przyciskZerowanie); // "&Wyzerowanie REJESTRÓW": the end of the simulation
         EXPECT_EQ(program.stan.LiczbaBledow, 0);
         EXPECT_EQ(okno.Pole(pole_statusu::Bledy)->text(), "0");
         EXPECT_EQ(program.stan[rej::A], 0);

@@ -289,6 +289,30 @@ TEST_F(DialogiPAO, ListaNadazaZaPisanymKodem) {
     }
 }
 
+// Enter in the OP field confirms with the number brought into range, and
+// the field shows that number, not the text typed.
+TEST_F(DialogiPAO, EnterWPoluOPUzgadniaTekst) {
+    struct {
+        const char *wpisane, *pokazane;
+        const char* hex; // the word written: OP in its top five bits, the rest the defaults
+    } przypadki[] = {{"99", "31", "F800"}, {"0", "1", "0800"}, {"05", "5", "2800"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wpisane);
+        zwykly.UstawDomyslne();
+        Gdy(zwykly, [&] {
+            zwykly.SpinEdit1->setFocus(Qt::OtherFocusReason);
+            zwykly.SpinEdit1->lineEdit()->selectAll();
+            Wpisz(zwykly.SpinEdit1, QString::fromLatin1(p.wpisane));
+            Nacisnij(zwykly.SpinEdit1, Qt::Key_Return);
+            // As the confirm reads it, before the dialog is gone.
+            EXPECT_EQ(zwykly.SpinEdit1->lineEdit()->text(), QString::fromLatin1(p.pokazane));
+        });
+        zwykly.Otworz(3);
+        EXPECT_EQ(zwykly.SpinEdit1->text(), QString::fromLatin1(p.pokazane));
+        EXPECT_EQ(Hex(3), p.hex);
+    }
+}
+
 TEST_F(DialogiPAO, ParyPolZaznaczen) {
     EXPECT_TRUE(zwykly.CheckBoxS0->isChecked());
     Kliknij(zwykly.CheckBoxS1);

@@ -42,7 +42,7 @@ class EdycjaPola : public KlawiszePola, public ::testing::WithParamInterface<Prz
 TEST_P(EdycjaPola, JakPoleTekstowe) {
     const PrzypadekEdycji& p = GetParam();
     stan[rej::A] = 0x1234;
-    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+    Kliknij(okno.zakladki, okno.zakladki->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
     PoleRejestru* a = okno.Pole(rej::A);
     a->setText(QStringLiteral("1234h\\          4660"));
     okno.OtworzPole(a, false); // as its button "A" does
@@ -99,7 +99,7 @@ TEST_F(KlawiszePola, FokusOdchodziDoInnegoOknaNieOpuszczaPola) {
                      {Qt::TabFocusReason, false},
                      {Qt::MouseFocusReason, false},
                      {Qt::OtherFocusReason, false}};
-    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+    Kliknij(okno.zakladki, okno.zakladki->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
     PoleRejestru* lk = okno.Pole(rej::LK);
     for (const auto& p : przypadki) {
         stan[rej::LK] = 0;

@@ -65,12 +65,13 @@ protected:
         for (Qt::Key k : {Qt::Key_M, Qt::Key_I, Qt::Key_W})
             Obieg(k, 1, Qt::AltModifier);
         // Space and Enter on a covered control, and a click on it and on the tab strip.
-        for (QWidget* w : {static_cast<QWidget*>(okno.BitBtn1), static_cast<QWidget*>(okno.BitBtn3),
-                           static_cast<QWidget*>(okno.BitBtn4), static_cast<QWidget*>(okno.TabSet1)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(okno.przyciskMakro), static_cast<QWidget*>(okno.przyciskMikro),
+              static_cast<QWidget*>(okno.przyciskZerowanie), static_cast<QWidget*>(okno.zakladki)}) {
             QTest::keyClick(w, Qt::Key_Space);
             Kliknij(w);
         }
-        Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+        Kliknij(okno.zakladki, okno.zakladki->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
     }
 };
 
@@ -94,8 +95,10 @@ QColor Tlo(const QWidget* w) {
 
 TEST_F(PracaKlawiatura, WPauzieMikroKlawiszeNieSiegajaPodPanel) {
     Wiersz(0, {{pole::S1, "OLR"}, {pole::S2, "ORR"}, {pole::D2, "IA"}});
-    QSignalSpy makro(okno.BitBtn1, &QAbstractButton::pressed), mikro(okno.BitBtn3, &QAbstractButton::pressed),
-        zerowanie(okno.BitBtn4, &QAbstractButton::pressed), wyjscie(okno.BitBtn2, &QAbstractButton::pressed);
+    QSignalSpy makro(okno.przyciskMakro, &QAbstractButton::pressed),
+        mikro(okno.przyciskMikro, &QAbstractButton::pressed),
+        zerowanie(okno.przyciskZerowanie, &QAbstractButton::pressed),
+        wyjscie(okno.przyciskWyjscie, &QAbstractButton::pressed);
     QSignalSpy strona(okno.Notebook1, &QStackedWidget::currentChanged);
     stan[rej::X] = 7; // untouched by the row: a reset would zero it
     std::set<QWidget*> wPauzie, wPytaniu;
@@ -106,16 +109,16 @@ TEST_F(PracaKlawiatura, WPauzieMikroKlawiszeNieSiegajaPodPanel) {
             s->clear(); // the press that started the cycle
         // A closed box passes the focus on, here to "Następny Takt".
         okno.Pole(rej::X)->setFocus(Qt::MouseFocusReason);
-        EXPECT_EQ(QApplication::focusWidget(), okno.Button1);
+        EXPECT_EQ(QApplication::focusWidget(), okno.przyciskNastepnyTakt);
         for (QWidget* w : Obieg(Qt::Key_Tab, 5))
             wPauzie.insert(w);
         for (QWidget* w : Obieg(Qt::Key_Backtab, 5))
             wPauzie.insert(w);
         ProbujDostacSiePodPanel();
         // The check box stays in reach of the mouse, out of the keyboard's round.
-        przerwaniaPoKliknieciu = (Kliknij(okno.CheckBox1), okno.CheckBox1->isChecked());
-        okno.BitBtn4Click(); // the reset's own guard, behind the covered button
-        Kliknij(okno.Button1);
+        przerwaniaPoKliknieciu = (Kliknij(okno.zezwoleniePrzerwan), okno.zezwoleniePrzerwan->isChecked());
+        okno.ZerowanieClick(); // the reset's own guard, behind the covered button
+        Kliknij(okno.przyciskNastepnyTakt);
     }};
     odpowiedzi = {[&](PoleRejestru* p) {
         pytane = p;
@@ -125,17 +128,17 @@ TEST_F(PracaKlawiatura, WPauzieMikroKlawiszeNieSiegajaPodPanel) {
         for (QWidget* w : Obieg(Qt::Key_Backtab, 5))
             wPytaniu.insert(w);
         ProbujDostacSiePodPanel();
-        okno.BitBtn1Click(); // the cycle start's own guard
-        okno.BitBtn3Click();
+        okno.MakroClick(); // the cycle start's own guard
+        okno.MikroClick();
         p->setFocus(Qt::TabFocusReason);
         p->selectAll();
         testy::Wpisz(p, QString::fromStdString(TekstHex(stan[p->Rejestr()]) + "h"));
     }};
     Mikro();
 
-    EXPECT_EQ(wPauzie, std::set<QWidget*>{okno.Button1}) << "Tab stays on \"Następny Takt\"";
+    EXPECT_EQ(wPauzie, std::set<QWidget*>{okno.przyciskNastepnyTakt}) << "Tab stays on \"Następny Takt\"";
     ASSERT_NE(pytane, nullptr);
-    EXPECT_EQ(wPytaniu, (std::set<QWidget*>{pytane, okno.Button3}))
+    EXPECT_EQ(wPytaniu, (std::set<QWidget*>{pytane, okno.przyciskZatwierdz}))
         << "Tab goes between the box and \"Zatwierdź\"";
     EXPECT_EQ(makro.count(), 0);
     EXPECT_EQ(mikro.count(), 0);
@@ -151,23 +154,23 @@ TEST_F(PracaKlawiatura, WPauzieMikroKlawiszeNieSiegajaPodPanel) {
     EXPECT_TRUE(okno.isVisible());
 
     // Afterwards everything is within reach again.
-    EXPECT_TRUE(okno.BitBtn1->isEnabled());
-    EXPECT_TRUE(okno.TabSet1->isEnabled());
-    EXPECT_EQ(okno.CheckBox1->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(okno.przyciskMakro->isEnabled());
+    EXPECT_TRUE(okno.zakladki->isEnabled());
+    EXPECT_EQ(okno.zezwoleniePrzerwan->focusPolicy(), Qt::StrongFocus);
 }
 
 TEST_F(PracaKlawiatura, StronaEdycjiOtwartaPrzedCyklemNieZapisujeOdpowiedzi) {
     // MAKRO reached by its mnemonic while the "Edycja" page is shown: the
     // button lies on the hidden page and does not react; started from the
     // other page, the answers never go through the editing path.
-    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+    Kliknij(okno.zakladki, okno.zakladki->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
     ASSERT_TRUE(okno.NaStronieEdycji());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
     EXPECT_EQ(okno.Pole(pole_statusu::Cykl)->text(), "0");
 
     stan[rej::RR] = 0x12;
     Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
-    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(0).center());
+    Kliknij(okno.zakladki, okno.zakladki->tabRect(0).center());
     // The covered notebook is switched to "Edycja" behind the panel (as a
     // stray event could): a wrong answer for A is still only an answer.
     odpowiedzi = {Wpisz("12h"), [&](PoleRejestru* p) {
@@ -203,7 +206,7 @@ TEST_F(PracaKlawiatura, OdpowiedzPrzetrwaPrzejscieDoInnegoOkna) {
 }
 
 TEST_F(PracaKlawiatura, EdytowanaWartoscPrzetrwaPrzejscieDoInnegoOkna) {
-    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+    Kliknij(okno.zakladki, okno.zakladki->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
     PoleRejestru* lk = okno.Pole(rej::LK);
     ASSERT_TRUE(lk->hasFocus());
     testy::Wpisz(lk, "11111b");
@@ -246,7 +249,7 @@ TEST_F(PracaKlawiatura, DoPolaTylkoZnakiJakZKlawiszy) {
     EXPECT_EQ(stan.LiczbaBledow, 0);
 
     // On the editing page alike.
-    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+    Kliknij(okno.zakladki, okno.zakladki->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
     PoleRejestru* lk = okno.Pole(rej::LK);
     ASSERT_TRUE(lk->hasFocus());
     lk->clear();
@@ -275,7 +278,7 @@ TEST_F(PracaKlawiatura, ZlaOdpowiedzWCzerwonejRamceDoNastepnegoKroku) {
     for (int i = 0; i < 5; ++i)
         naTakt.push_back([&] {
             zapisz("Takt " + okno.Pole(rej::TAKT)->text().toStdString());
-            Kliknij(okno.Button1);
+            Kliknij(okno.przyciskNastepnyTakt);
         });
     auto patrzIOdpowiedz = [&](bool dobrze) {
         return [&, dobrze](PoleRejestru* p) {
@@ -324,7 +327,7 @@ TEST_F(PracaKlawiatura, CzerwonaRamkaZnikaPrzyKrokuMiedzyPauzami) {
     for (int i = 0; i < 5; ++i)
         naTakt.push_back([&] {
             ramki.push_back(rbp->Blad());
-            Kliknij(okno.Button1);
+            Kliknij(okno.przyciskNastepnyTakt);
         });
     odpowiedzi = {Wpisz("43h")};
     Mikro();
@@ -347,7 +350,7 @@ TEST_F(PracaKlawiatura, NiebieskieTloCzytelne) {
 
     // Every text standing on the blue: captions, labels, the check box, the
     // tab strip, the description lines.
-    okno.Panel4->show(); // its lines are on its own face colour, not the blue
+    okno.panelPracy->show(); // its lines are on its own face colour, not the blue
     std::set<std::string> naNiebieskim;
     auto sprawdz = [&](const QWidget* w, const QColor& tekst) {
         if (Tlo(w) != niebieskie) return;
@@ -356,9 +359,9 @@ TEST_F(PracaKlawiatura, NiebieskieTloCzytelne) {
     };
     for (const QLabel* l : okno.findChildren<QLabel*>())
         sprawdz(l, l->palette().color(QPalette::WindowText));
-    sprawdz(okno.CheckBox1, okno.CheckBox1->palette().color(QPalette::WindowText));
-    sprawdz(okno.TabSet1, okno.TabSet1->palette().color(QPalette::WindowText));
-    okno.Panel4->hide();
+    sprawdz(okno.zezwoleniePrzerwan, okno.zezwoleniePrzerwan->palette().color(QPalette::WindowText));
+    sprawdz(okno.zakladki, okno.zakladki->palette().color(QPalette::WindowText));
+    okno.panelPracy->hide();
     for (const char* n :
          {"Label1", "Label2", "Label3", "Label8", "CheckBox1", "TabSet1", "Podpis1", "Podpis22"})
         EXPECT_EQ(naNiebieskim.count(n), 1u) << n << " should stand on the blue";
@@ -367,14 +370,14 @@ TEST_F(PracaKlawiatura, NiebieskieTloCzytelne) {
     // The sign on the black status frame, both ways.
     const QColor czarne = okno.RamkaStatusu->palette().color(QPalette::Window);
     EXPECT_EQ(czarne, QColor(Qt::black));
-    EXPECT_GE(Kontrast(okno.Label37->palette().color(QPalette::WindowText), czarne), 4.5) << "STOP";
+    EXPECT_GE(Kontrast(okno.znakStartStop->palette().color(QPalette::WindowText), czarne), 4.5) << "STOP";
     EXPECT_GE(Kontrast(QColor(Qt::red), czarne), 4.5) << "START";
 }
 
 TEST_F(PracaKlawiatura, StraznicyPytaniaIFokusu) {
     // A closed box passes the focus on: to the tab strip between cycles.
     okno.Pole(rej::A)->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(QApplication::focusWidget(), okno.TabSet1);
+    EXPECT_EQ(QApplication::focusWidget(), okno.zakladki);
 
     // The table takes the focus when it shows a row.
     okno.PokazWiersz(&tabelaPAO, 5);
@@ -391,22 +394,25 @@ TEST_F(PracaKlawiatura, PrzyciskiPanelu_WPytaniuIPoNim) {
     naTakt = {[&] {
                   // Another window is in front when the question opens.
                   QApplication::setActiveWindow(nullptr);
-                  Kliknij(okno.Button1);
+                  Kliknij(okno.przyciskNastepnyTakt);
               },
               [&] {
-                  taktPotem = !okno.Button1->isHidden() && okno.Button1->focusPolicy() == Qt::StrongFocus;
-                  zatwierdzPotem = !okno.Button3->isHidden() || okno.Button3->focusPolicy() != Qt::NoFocus;
-                  Kliknij(okno.Button1);
+                  taktPotem = !okno.przyciskNastepnyTakt->isHidden() &&
+                              okno.przyciskNastepnyTakt->focusPolicy() == Qt::StrongFocus;
+                  zatwierdzPotem = !okno.przyciskZatwierdz->isHidden() ||
+                                   okno.przyciskZatwierdz->focusPolicy() != Qt::NoFocus;
+                  Kliknij(okno.przyciskNastepnyTakt);
               }};
     odpowiedzi = {[&](PoleRejestru* p) {
         ASSERT_EQ(p, bus);
-        zatwierdzWPytaniu = !okno.Button3->isHidden() && okno.Button3->focusPolicy() == Qt::StrongFocus;
-        taktWPytaniu = !okno.Button1->isHidden();
+        zatwierdzWPytaniu =
+            !okno.przyciskZatwierdz->isHidden() && okno.przyciskZatwierdz->focusPolicy() == Qt::StrongFocus;
+        taktWPytaniu = !okno.przyciskNastepnyTakt->isHidden();
         // Typed into a box that never had the focus, confirmed without a
         // move of the focus: read back all the same.
         EXPECT_FALSE(p->hasFocus());
         testy::Wpisz(p, "101b");
-        okno.Button3->click();
+        okno.przyciskZatwierdz->click();
     }};
     Mikro();
     EXPECT_TRUE(zatwierdzWPytaniu);
@@ -414,7 +420,7 @@ TEST_F(PracaKlawiatura, PrzyciskiPanelu_WPytaniuIPoNim) {
     EXPECT_TRUE(taktPotem);
     EXPECT_FALSE(zatwierdzPotem);
     EXPECT_EQ(stan.LiczbaBledow, 0) << "101b is 5";
-    EXPECT_TRUE(okno.Button1->isHidden()) << "hidden again at the end of the cycle";
+    EXPECT_TRUE(okno.przyciskNastepnyTakt->isHidden()) << "hidden again at the end of the cycle";
 }
 
 TEST_F(PracaKlawiatura, ZerowaniePrzywracaTytulBezPlikuLogu) {
@@ -425,7 +431,7 @@ TEST_F(PracaKlawiatura, ZerowaniePrzywracaTytulBezPlikuLogu) {
     };
     Makro();
     ASSERT_TRUE(okno.windowTitle().endsWith("lab.orx"));
-    Kliknij(okno.BitBtn4);
+    Kliknij(okno.przyciskZerowanie);
     EXPECT_EQ(okno.windowTitle(), "Praca procesora");
 }
 
@@ -433,17 +439,17 @@ TEST_F(PracaKlawiatura, ObszarProjektuNaSrodkuSzerokiegoOkna) {
     okno.setWindowState(Qt::WindowNoState);
     okno.resize(1000, 572);
     ASSERT_TRUE(CzekajAz([this] { return okno.width() == 1000; }));
-    EXPECT_EQ(okno.Label1->x(), 44 + 100);
-    EXPECT_EQ(okno.Panel4->x(), 16 + 100);
+    EXPECT_EQ(okno.napisPM->x(), 44 + 100);
+    EXPECT_EQ(okno.panelPracy->x(), 16 + 100);
     EXPECT_EQ(tabelaPM.x(), 18 + 100);
     EXPECT_EQ(tabelaPAO.x(), 536 + 100);
     okno.resize(800, 572);
     ASSERT_TRUE(CzekajAz([this] { return okno.width() == 800; }));
-    EXPECT_EQ(okno.Label1->x(), 44);
+    EXPECT_EQ(okno.napisPM->x(), 44);
     EXPECT_EQ(tabelaPAO.x(), 536);
     okno.resize(700, 572);
     ASSERT_TRUE(CzekajAz([this] { return okno.width() == 700; }));
-    EXPECT_EQ(okno.Label1->x(), 44) << "a narrower window keeps the left edge";
+    EXPECT_EQ(okno.napisPM->x(), 44) << "a narrower window keeps the left edge";
 }
 
 // At every test width, the tables stand with the centred design area and
@@ -460,7 +466,7 @@ TEST(ObszarProjektu, TabeleIdaZPrzesunieciemPrzyKazdejSzerokosci) {
         EXPECT_EQ(pm.topLeft(), e.px(18, 16, 0, 0).topLeft());
         EXPECT_EQ(pao.topLeft(), e.px(536, 16, 0, 0).topLeft());
         auto stoja = [&](int przesuniecie) {
-            EXPECT_EQ(s.okno.Label1->x(), e.px(44) + przesuniecie);
+            EXPECT_EQ(s.okno.napisPM->x(), e.px(44) + przesuniecie);
             EXPECT_EQ(s.tabelaPM.geometry(), pm.translated(przesuniecie, 0));
             EXPECT_EQ(s.tabelaPAO.geometry(), pao.translated(przesuniecie, 0));
         };

@@ -53,7 +53,7 @@ protected:
     PoleRejestru* Pole(int n) const { return okno.Pole(n); }
     // The user picks the "Edycja" tab.
     void NaEdycje() {
-        Kliknij(okno.TabSet1, okno.TabSet1->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
+        Kliknij(okno.zakladki, okno.zakladki->tabRect(TTRYB_RUN::StronaEdycjiNr).center());
         ASSERT_EQ(okno.Notebook1->currentIndex(), TTRYB_RUN::StronaEdycjiNr);
     }
     // Types into the open box, replacing its selected text.
@@ -92,7 +92,7 @@ TEST_F(StronaEdycji, JedenPrzyciskWcisnietyNaRaz) {
     Kliknij(Przycisk(2));
     EXPECT_EQ(Wcisniete(), std::vector<int>{2});
     // Away and back: "LK" is down again and its box open.
-    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(0).center());
+    Kliknij(okno.zakladki, okno.zakladki->tabRect(0).center());
     EXPECT_EQ(Wcisniete(), std::vector<int>{2}) << "the buttons keep their state across page switches";
     NaEdycje();
     EXPECT_EQ(Wcisniete(), std::vector<int>{1});
@@ -117,10 +117,10 @@ TEST_F(StronaEdycji, KlikniecieBiezacejZakladkiZnowuWybieraLK) {
     EXPECT_NE(Dopisane().find(" Zmiana zawartości rejestru MQ - nowa wartość to 7"), std::string::npos);
 
     // On "Praca Procesora" a click on its own tab puts MAKRO forward again.
-    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(0).center());
-    okno.TabSet1->setFocus();
-    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(0).center());
-    EXPECT_TRUE(okno.BitBtn1->hasFocus());
+    Kliknij(okno.zakladki, okno.zakladki->tabRect(0).center());
+    okno.zakladki->setFocus();
+    Kliknij(okno.zakladki, okno.zakladki->tabRect(0).center());
+    EXPECT_TRUE(okno.przyciskMakro->hasFocus());
 }
 
 TEST_F(StronaEdycji, WpisanaWartoscZapisanaPrzyWyborzeInnegoRejestru) {
@@ -210,18 +210,18 @@ TEST_F(StronaEdycji, ZmianaStronyZapisujeOtwartePole) {
     Kliknij(Przycisk(7));
     Wpisz(rej::RI, "1Fh");
     Znacznik();
-    Kliknij(okno.TabSet1, okno.TabSet1->tabRect(0).center());
+    Kliknij(okno.zakladki, okno.zakladki->tabRect(0).center());
     EXPECT_EQ(okno.Notebook1->currentIndex(), 0);
     EXPECT_EQ(stan[rej::RI], 31);
     EXPECT_EQ(Dopisane(), "\r Zmiana zawartości rejestru RI - nowa wartość to 31\r");
     EXPECT_FALSE(Pole(rej::RI)->Otwarte());
     EXPECT_FALSE(Pole(rej::RI)->Podswietlone());
-    EXPECT_TRUE(okno.BitBtn1->hasFocus()) << "MAKRO is the active control";
+    EXPECT_TRUE(okno.przyciskMakro->hasFocus()) << "MAKRO is the active control";
 
     // Switched by the keyboard on the tab strip: the same.
     NaEdycje();
     Wpisz(rej::LK, "7");
-    okno.TabSet1->setCurrentIndex(0);
+    okno.zakladki->setCurrentIndex(0);
     EXPECT_EQ(stan[rej::LK], 7);
     EXPECT_FALSE(Pole(rej::LK)->Otwarte());
 }

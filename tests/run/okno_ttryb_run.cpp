@@ -55,16 +55,16 @@ bool Upusc(PoleRejestru* zrodlo, PoleRejestru* cel) {
 
 TEST_F(OknoPracy, DwaCykleMakroLiczoneZeStopemMiedzyNimi) {
     EXPECT_EQ(okno.windowTitle(), "Praca procesora");
-    EXPECT_EQ(okno.Label37->text(), "STOP");
+    EXPECT_EQ(okno.znakStartStop->text(), "STOP");
     EXPECT_EQ(okno.Pole(pole_statusu::Cykl)->text(), "0");
-    EXPECT_TRUE(okno.Panel4->isHidden());
+    EXPECT_TRUE(okno.panelPracy->isHidden());
 
     Makro();
     EXPECT_EQ(okno.Pole(pole_statusu::Cykl)->text(), "1");
-    EXPECT_EQ(okno.Label37->text(), "STOP");
-    EXPECT_TRUE(okno.Panel4->isHidden());
-    EXPECT_FALSE(okno.BitBtn2->isHidden());
-    EXPECT_FALSE(okno.BitBtn5->isHidden());
+    EXPECT_EQ(okno.znakStartStop->text(), "STOP");
+    EXPECT_TRUE(okno.panelPracy->isHidden());
+    EXPECT_FALSE(okno.przyciskWyjscie->isHidden());
+    EXPECT_FALSE(okno.przyciskPokazLog->isHidden());
     EXPECT_EQ(okno.Pole(rej::TAKT)->text(), "0");
     EXPECT_EQ(stan[rej::TAKT], 7);
     EXPECT_EQ(stan[rej::TrybMakro], 0);
@@ -74,7 +74,7 @@ TEST_F(OknoPracy, DwaCykleMakroLiczoneZeStopemMiedzyNimi) {
 
     Makro();
     EXPECT_EQ(okno.Pole(pole_statusu::Cykl)->text(), "2");
-    EXPECT_EQ(okno.Label37->text(), "STOP");
+    EXPECT_EQ(okno.znakStartStop->text(), "STOP");
     EXPECT_EQ(okno.Pole(rej::RAPS)->text(), "0002h\\          2");
     EXPECT_EQ(pytaniaOLog, 1) << "the log file is asked for at the first cycle only";
 }
@@ -86,9 +86,9 @@ TEST_F(OknoPracy, MikroStajePoKazdejAktywnejFazieAEnterDzialaJakPrzycisk) {
     // The second pause is ended by Enter, typed on the focused button; the
     // focus goes on to the next stop's question box, never under the panel.
     QWidget* poEnterze = nullptr;
-    naTakt = {[this] { Kliknij(okno.Button1); },
+    naTakt = {[this] { Kliknij(okno.przyciskNastepnyTakt); },
               [&] {
-                  Nacisnij(okno.Button1, Qt::Key_Return);
+                  Nacisnij(okno.przyciskNastepnyTakt, Qt::Key_Return);
                   poEnterze = okno.focusWidget();
               }};
     Mikro();
@@ -97,8 +97,8 @@ TEST_F(OknoPracy, MikroStajePoKazdejAktywnejFazieAEnterDzialaJakPrzycisk) {
     EXPECT_EQ(Pytani(), (std::vector<std::string>{"BUS", "BUS", "A", "RAPS"}));
     EXPECT_EQ(stan[rej::A], 7);
     EXPECT_EQ(okno.Pole(rej::A)->text(), "0007h\\          7");
-    EXPECT_EQ(okno.Label37->text(), "STOP");
-    EXPECT_TRUE(okno.Button1->isHidden());
+    EXPECT_EQ(okno.znakStartStop->text(), "STOP");
+    EXPECT_TRUE(okno.przyciskNastepnyTakt->isHidden());
     EXPECT_EQ(stan[rej::TrybMikro], 0);
 }
 
@@ -245,7 +245,7 @@ TEST_F(OknoPracy, BledyOcenyIKoniecSymulacji) {
     EXPECT_EQ(tekst.find(linie), tekst.rfind(linie)) << "the failing lines are written once";
 
     // The end of the simulation: the summary, then everything zeroed but the colour.
-    Kliknij(okno.BitBtn4);
+    Kliknij(okno.przyciskZerowanie);
     EXPECT_NE(Log().find(" Ocena końcowa :\t2"), std::string::npos);
     EXPECT_NE(Log().find(" Ilość błędów  :\t11"), std::string::npos);
     EXPECT_EQ(stan.LiczbaBledow, 0);
@@ -302,7 +302,7 @@ TEST_F(OknoPracy, OdmowaLoguTrwaDoKoncaSymulacji) {
     Mikro();
     Makro();
     EXPECT_EQ(pytaniaOLog, 1);
-    Kliknij(okno.BitBtn4);
+    Kliknij(okno.przyciskZerowanie);
     EXPECT_EQ(magazyn.liczbaZapisow, 0) << "no log file, nothing written";
     Mikro();
     EXPECT_EQ(pytaniaOLog, 2) << "a new simulation asks again";
@@ -310,7 +310,7 @@ TEST_F(OknoPracy, OdmowaLoguTrwaDoKoncaSymulacji) {
 
 TEST_F(OknoPracy, SymulacjaBezBledowKonczySieOcenaPiec) {
     Makro();
-    Kliknij(okno.BitBtn4);
+    Kliknij(okno.przyciskZerowanie);
     EXPECT_NE(Log().find(" Ocena końcowa :\t5"), std::string::npos);
     EXPECT_NE(Log().find(" Ilość błędów  :\t0"), std::string::npos);
 }
@@ -322,7 +322,7 @@ TEST_F(OknoPracy, ZerowanieRejestrowIPol) {
     Makro();
     Makro();
     okno.WybierzPlikLogu = nullptr; // this simulation runs without a log file
-    Kliknij(okno.BitBtn4);
+    Kliknij(okno.przyciskZerowanie);
     for (const UkladPola& u : UkladPol()) {
         const QString tekst = okno.Edit(u.edit)->text();
         if (u.rejestr == rej::RBPS)
@@ -349,15 +349,15 @@ TEST_F(OknoPracy, OknaNieDaSieZamknacWCzasieCyklu) {
         okno.reject();
         Nacisnij(&okno, Qt::Key_Escape);
         widoczneWCzasie = okno.isVisible();
-        wyjscieUkryte = okno.BitBtn2->isHidden();
-        logUkryty = okno.BitBtn5->isHidden();
+        wyjscieUkryte = okno.przyciskWyjscie->isHidden();
+        logUkryty = okno.przyciskPokazLog->isHidden();
     }};
     Makro();
     EXPECT_TRUE(widoczneWCzasie);
     EXPECT_TRUE(wyjscieUkryte);
     EXPECT_TRUE(logUkryty);
     EXPECT_TRUE(okno.isVisible());
-    Kliknij(okno.BitBtn2);
+    Kliknij(okno.przyciskWyjscie);
     EXPECT_FALSE(okno.isVisible());
 }
 
@@ -417,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(Cele, UpuszczanieWartosci,
 
 TEST_F(OknoPracy, PoEdycjiOdczytIZapisNaStronieEdycji) {
     PoleRejestru* lk = okno.Pole(rej::LK);
-    okno.TabSet1->setCurrentIndex(TTRYB_RUN::StronaEdycjiNr);
+    okno.zakladki->setCurrentIndex(TTRYB_RUN::StronaEdycjiNr);
     okno.OtworzPole(lk, false);
     lk->setText("200");
     okno.Edycja_rejestru(lk);
@@ -425,7 +425,7 @@ TEST_F(OknoPracy, PoEdycjiOdczytIZapisNaStronieEdycji) {
     EXPECT_EQ(stan[rej::LK], 72);
     EXPECT_NE(Log().find(" Zmiana zawartości rejestru LK - nowa wartość to 72"), std::string::npos);
 
-    okno.TabSet1->setCurrentIndex(0);
+    okno.zakladki->setCurrentIndex(0);
     okno.OtworzPole(lk, false);
     lk->setText("5");
     okno.Edycja_rejestru(lk);
@@ -436,7 +436,7 @@ TEST_F(OknoPracy, PoEdycjiOdczytIZapisNaStronieEdycji) {
 TEST_F(OknoPracy, EnterNaStronieEdycjiZamykaPoleIZapisujeWartosc) {
     okno.activateWindow();
     ASSERT_TRUE(CzekajAz([&] { return okno.isActiveWindow(); }));
-    okno.TabSet1->setCurrentIndex(TTRYB_RUN::StronaEdycjiNr);
+    okno.zakladki->setCurrentIndex(TTRYB_RUN::StronaEdycjiNr);
     PoleRejestru* lr = okno.Pole(rej::LR);
     okno.OtworzPole(lr, false); // leaves the LK box the page opened
     ASSERT_TRUE(lr->hasFocus());
@@ -445,7 +445,7 @@ TEST_F(OknoPracy, EnterNaStronieEdycjiZamykaPoleIZapisujeWartosc) {
     testy::Wpisz(lr, "300");
     Nacisnij(lr, Qt::Key_Return);
     EXPECT_FALSE(lr->Otwarte());
-    EXPECT_TRUE(okno.TabSet1->hasFocus());
+    EXPECT_TRUE(okno.zakladki->hasFocus());
     EXPECT_EQ(lr->text(), "002Ch\\     44");
     EXPECT_EQ(stan[rej::LR], 44);
 }
@@ -603,15 +603,15 @@ TEST_F(OknoPracy, UkladNapisyIKolory) {
     EXPECT_EQ(kolor("Label10"), QColor(Qt::yellow));
     EXPECT_EQ(kolor("Label45"), QColor(Qt::yellow));
     EXPECT_EQ(kolor("Label37"), TTRYB_RUN::KolorStop);
-    EXPECT_TRUE(okno.Label37->font().bold());
-    EXPECT_TRUE(okno.Label37->font().italic());
-    EXPECT_TRUE(okno.Label1->font().bold());
-    EXPECT_TRUE(okno.Label2->font().bold());
+    EXPECT_TRUE(okno.znakStartStop->font().bold());
+    EXPECT_TRUE(okno.znakStartStop->font().italic());
+    EXPECT_TRUE(okno.napisPM->font().bold());
+    EXPECT_TRUE(okno.napisPAO->font().bold());
 
-    ASSERT_EQ(okno.TabSet1->count(), 2);
-    EXPECT_EQ(okno.TabSet1->tabText(0), "Praca Procesora");
-    EXPECT_EQ(okno.TabSet1->tabText(1), "Edycja");
-    EXPECT_EQ(okno.TabSet1->currentIndex(), 0);
+    ASSERT_EQ(okno.zakladki->count(), 2);
+    EXPECT_EQ(okno.zakladki->tabText(0), "Praca Procesora");
+    EXPECT_EQ(okno.zakladki->tabText(1), "Edycja");
+    EXPECT_EQ(okno.zakladki->currentIndex(), 0);
     EXPECT_TRUE(okno.isMaximized());
 
     // The sign turns red while a cycle runs and blue again at its end.
@@ -675,14 +675,14 @@ TEST_F(OknoPracy, TabeleWOknie) {
 }
 
 TEST_F(OknoPracy, PrzerwaniaIPokazLogu) {
-    EXPECT_TRUE(okno.CheckBox1->isChecked());
+    EXPECT_TRUE(okno.zezwoleniePrzerwan->isChecked());
     stan.PrzerwaniaUzbrojone = true;
-    Kliknij(okno.CheckBox1);
-    EXPECT_FALSE(okno.CheckBox1->isChecked());
+    Kliknij(okno.zezwoleniePrzerwan);
+    EXPECT_FALSE(okno.zezwoleniePrzerwan->isChecked());
     EXPECT_FALSE(stan.PrzerwaniaUzbrojone);
     EXPECT_FALSE(okno.PrzerwaniaDozwolone());
     stan.PrzerwaniaUzbrojone = true;
-    Kliknij(okno.CheckBox1);
+    Kliknij(okno.zezwoleniePrzerwan);
     EXPECT_FALSE(stan.PrzerwaniaUzbrojone) << "ticking disarms too";
 
     Makro();
@@ -692,7 +692,7 @@ TEST_F(OknoPracy, PrzerwaniaIPokazLogu) {
         ++pokazane;
         EXPECT_GT(magazyn.liczbaZapisow, zapisyPrzed) << "the log is flushed before it is shown";
     };
-    Kliknij(okno.BitBtn5);
+    Kliknij(okno.przyciskPokazLog);
     EXPECT_EQ(pokazane, 1);
 }
 

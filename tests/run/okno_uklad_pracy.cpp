@@ -95,9 +95,9 @@ TEST(UkladPracy, PodpisyZdalaOdLiniiPolIWielokatow) {
             }
 
             // The controls lying on the window over the picture.
-            for (const QWidget* w :
-                 {static_cast<const QWidget*>(okno.CheckBox1), static_cast<const QWidget*>(okno.BitBtn2),
-                  static_cast<const QWidget*>(okno.BitBtn5)})
+            for (const QWidget* w : {static_cast<const QWidget*>(okno.zezwoleniePrzerwan),
+                                     static_cast<const QWidget*>(okno.przyciskWyjscie),
+                                     static_cast<const QWidget*>(okno.przyciskPokazLog)})
                 EXPECT_FALSE(WOknie(podpis, &okno).intersects(w->geometry()))
                     << (kto + QStringLiteral(" and ") + w->objectName()).toStdString();
 
@@ -155,7 +155,7 @@ TEST(UkladPracy, ZnacznikPolaWyboruRosnieZPodpisem) {
     int wzorcowy = 0;
     for (int szerokosc : Szerokosci) {
         OknoNaEkranie o(szerokosc);
-        QCheckBox* c = o.okno.CheckBox1;
+        QCheckBox* c = o.okno.zezwoleniePrzerwan;
         QStyleOptionButton opcja;
         opcja.initFrom(c);
         const QRect znacznik = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcja, c);

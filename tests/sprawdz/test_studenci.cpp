@@ -81,6 +81,7 @@ TEST(Studenci, ListaDopasowujeIWskazujeBrakiINiejasnosci) {
         {"zajac_ewa.orx", {"ćw. 3"}},             // the name only in the file name
         {"obcy.orx", {"Piotr Lis"}},              // no one on the list
         {"wisniewska.orx", {"Maria Wisniewska"}}, // without Polish letters: matched, and said so
+        {"zajac.orx", {"Wiśniewska Maria"}},      // handed in under another student's description
     });
     const std::string t = Opisz(p, Grupuj(p, &lista));
     EXPECT_EQ(t, "Kowalski Łukasz [lista: opis]: kowalski.orx/1\n"
@@ -90,6 +91,7 @@ TEST(Studenci, ListaDopasowujeIWskazujeBrakiINiejasnosci) {
                  "brak: Nowak Jan\n"
                  "nikt: obcy.orx/1\n"
                  "niejasne: nowak.orx/1: Nowak Anna, Nowak Jan,\n"
+                 "niejasne: zajac.orx/1: Wiśniewska Maria, Zając Ewa,\n"
                  "niejasne: anna.orx/2: Nowak Anna,\n")
         << "(log 2 of anna.orx has the default description: its file name holds only part of a name)";
 }

@@ -160,6 +160,29 @@ TEST_F(LogWPodgladzie, UcietyLogPokazanyDoKoncaPlikuZLiniaOBraku) {
                                                            qsizetype(TekstBrakuResztyLogu.size()))}));
 }
 
+// The log being written filled the file: the viewer says the log was cut
+// because the file was full, before the run's summary so far; the run goes
+// on and the student is told once.
+TEST_F(LogWPodgladzie, PelnyLogKonczySieLiniaOBrakuMiejsca) {
+    const auto plik = kat / "pelny.orx";
+    PZ::UtworzPlikZapisow(plik);
+    for (int n = 1; n <= 197; ++n) // another log takes all but the last two blocks
+        PZ::ZapiszBlok(plik, n, {5, 2000}, PZ::BlokLogu{});
+    PrzydzielLog("pelny.orx", 1);
+    ASSERT_EQ(log.NumerLogu(), 1);
+    for (int i = 0; i < 3; ++i)
+        log.DopiszDoBloku(std::string(1999, 'x') + "\r");
+    EXPECT_TRUE(log.TekstPominiety());
+    EXPECT_EQ(log.OdbierzKomunikaty().size(), 1u);
+    const auto pokazania = Pokaz("pelny.orx", 1);
+    ASSERT_FALSE(pokazania.empty());
+    const QStringList& ostatnie = pokazania.back();
+    ASSERT_GE(ostatnie.size(), 7);
+    EXPECT_EQ(ostatnie[ostatnie.size() - 7],
+              QString::fromUtf8(TekstPelnegoLogu.data(), qsizetype(TekstPelnegoLogu.size())));
+    EXPECT_TRUE(ostatnie.back().startsWith("\tIlość błędów")) << "the live summary still follows";
+}
+
 TEST_F(LogWPodgladzie, BrakLoguMowiZeNicNieMaIDialogZostaje) {
     PZ::UtworzPlikZapisow(kat / "bez.orx");
     pow.pliki.push_back(Nazwa("bez.orx"));

@@ -104,7 +104,7 @@ protected:
             ASSERT_NE(p, nullptr) << "a question without an open box";
             pytania.push_back({std::string(NazwaRejestru(p->Rejestr())), p->text(), p->Podswietlone(),
                                p->Otwarte(), p->Przeciagalne(), okno.Pole(rej::OCENA)->text(),
-                               okno.Pole(pole_statusu::Bledy)->text(), okno.Label37->text(),
+                               okno.Pole(pole_statusu::Bledy)->text(), okno.znakStartStop->text(),
                                powiadomienia.liczbaBeepow});
             const int numer = okno.NumerPytania();
             if (odpowiedzi.empty()) {
@@ -113,15 +113,15 @@ protected:
                 odpowiedzi.front()(p);
                 odpowiedzi.pop_front();
             }
-            if (okno.CzekaNaOdpowiedz() && okno.NumerPytania() == numer) Kliknij(okno.Button3);
+            if (okno.CzekaNaOdpowiedz() && okno.NumerPytania() == numer) Kliknij(okno.przyciskZatwierdz);
             return;
         }
         if (okno.CzekaNaTakt()) {
             takty.push_back(okno.Pole(rej::TAKT)->text());
-            EXPECT_FALSE(okno.Button1->isHidden());
-            EXPECT_FALSE(okno.Panel4->isHidden());
+            EXPECT_FALSE(okno.przyciskNastepnyTakt->isHidden());
+            EXPECT_FALSE(okno.panelPracy->isHidden());
             if (naTakt.empty()) {
-                Kliknij(okno.Button1);
+                Kliknij(okno.przyciskNastepnyTakt);
             } else {
                 naTakt.front()();
                 naTakt.pop_front();
@@ -136,8 +136,8 @@ protected:
         EXPECT_FALSE(okno.CyklTrwa()) << "the cycle did not end";
         QCoreApplication::processEvents();
     }
-    void Makro() { Przebieg(okno.BitBtn1); }
-    void Mikro() { Przebieg(okno.BitBtn3); }
+    void Makro() { Przebieg(okno.przyciskMakro); }
+    void Mikro() { Przebieg(okno.przyciskMikro); }
     std::vector<std::string> Pytani() const {
         std::vector<std::string> w;
         for (const auto& p : pytania)

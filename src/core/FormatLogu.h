@@ -1,7 +1,8 @@
 #pragma once
 // The labels and lines of the work log, written once for the writer
 // (LogPracy), the viewer's live summary (LinieLogu) and the checker's reader
-// (sprawdz/Logi). Texts are UTF-8; the writer stores them in Windows-1250.
+// (sprawdz/Logi), and the lines the core writes itself (the failing grade).
+// Texts are UTF-8; the writer stores them in Windows-1250.
 #include <string>
 #include <string_view>
 
