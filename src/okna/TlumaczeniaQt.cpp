@@ -36,6 +36,7 @@ constexpr Tekst Teksty[] = {
      "Niektóre opcje wykluczają się nawzajem. Popraw je."},
     {"QAbstractFileIconProvider", "Drive", "Napęd"},
     {"QAbstractFileIconProvider", "Folder", "Katalog"},
+    {"QAbstractFileIconProvider", "Unknown", "Nieznany"},
 };
 
 class TlumaczenieProgramu : public QTranslator {

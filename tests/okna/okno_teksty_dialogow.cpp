@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
@@ -24,9 +25,11 @@
 #include <QTranslator>
 #include <QTreeView>
 #include <fstream>
+#include <iostream>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <string_view>
 
 using namespace kantrix;
 using namespace kantrix::testy;
@@ -40,8 +43,10 @@ public:
     mutable std::set<std::string> teksty;
     QString translate(const char* kontekst, const char* zrodlo, const char*, int) const override {
         const std::string k = kontekst ? kontekst : "";
-        // Key names (of shortcuts) are no dialog's texts.
-        if (k != "QShortcut" && zrodlo && *zrodlo) teksty.insert(k + ": " + zrodlo);
+        // Key names (of shortcuts) and the layout direction are no dialog's texts.
+        if (k == "QShortcut" || !zrodlo || !*zrodlo || std::string_view(zrodlo) == "QT_LAYOUT_DIRECTION")
+            return {};
+        teksty.insert(k + ": " + zrodlo);
         return {};
     }
     bool isEmpty() const override { return false; }
@@ -69,7 +74,10 @@ private:
     QTranslator* tlumacz_ = nullptr;
 };
 
-TEST_F(TekstyDialogow, DrukowanieIWlasciwosciDrukarkiBezAngielskichTekstow) {
+// Every dialog of Qt's the program shows: the print dialog with its
+// printer's properties, both file choosers in their detailed view, the font
+// chooser and a question.
+TEST_F(TekstyDialogow, DialogiQtBezAngielskichTekstow) {
     QPrinter drukarka;
     bool wlasciwosci = false;
     PrzyNastepnymDialogu([&](QWidget* d) {
@@ -84,14 +92,35 @@ TEST_F(TekstyDialogow, DrukowanieIWlasciwosciDrukarkiBezAngielskichTekstow) {
         static_cast<QDialog*>(d)->reject();
     });
     EXPECT_FALSE(PowiadomieniaQt().WybierzDrukarke(nullptr, drukarka));
-    std::set<std::string> zDialogow;
-    for (const auto& t : nieprzetlumaczone.teksty)
-        if (t.starts_with("QPrint") || t.starts_with("QPageSetup") || t.starts_with("QCups") ||
-            t.starts_with("QUnixPrint") || t.starts_with("QAbstractPrint"))
-            zDialogow.insert(t);
-    EXPECT_TRUE(zDialogow.empty()) << [&] {
+
+    QTemporaryDir katalog;
+    {
+        std::ofstream plik(QDir(katalog.path()).filePath(QStringLiteral("lab.orx")).toStdString());
+        plik << "x";
+    }
+    QDir().mkdir(QDir(katalog.path()).filePath(QStringLiteral("podkatalog")));
+    const auto wyborPliku = [&](QWidget* d) {
+        auto* okno = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(okno, nullptr);
+        okno->setViewMode(QFileDialog::Detail);
+        okno->setDirectory(katalog.path());
+        auto* widok = okno->findChild<QTreeView*>(QStringLiteral("treeView"));
+        CzekajAz([&] { return widok && widok->model()->rowCount(widok->rootIndex()) >= 2; });
+        Przetworz();
+        okno->reject();
+    };
+    PrzyNastepnymDialogu(wyborPliku);
+    PowiadomieniaQt().PlikDoOdczytu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"));
+    PrzyNastepnymDialogu(wyborPliku);
+    PowiadomieniaQt().PlikDoZapisu(nullptr, QStringLiteral("(*.orx)|*.orx"), QStringLiteral("orx"));
+    PrzyNastepnymDialogu([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    PowiadomieniaQt().WybierzCzcionke(nullptr, QFont());
+    PrzyNastepnymDialogu([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    PowiadomieniaQt().Pytanie(nullptr, QStringLiteral("Na pewno?"), QStringLiteral("Uwaga"));
+
+    EXPECT_TRUE(nieprzetlumaczone.teksty.empty()) << [&] {
         std::string s;
-        for (const auto& t : zDialogow)
+        for (const auto& t : nieprzetlumaczone.teksty)
             s += t + "\n";
         return s;
     }();
