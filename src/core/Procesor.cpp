@@ -46,7 +46,7 @@ template <class W> void ProcesorZWidokiem<W>::PokazKod(std::uint8_t indeksNazwy)
     stan_.BiezacyRejestr = indeksNazwy;
     UstawKodRBPS();
     widok_->PokazRejestr(rej::RBPS, TekstRejestru::Kod(stan_.KodRBPS));
-    if (stan_.LogujWartosci && log_.LogWlaczony) log_.DopiszPrzypisanie("RBPS", stan_.KodRBPS);
+    if (logWlaczony_ && stan_.LogujWartosci) log_.DopiszPrzypisanie("RBPS", stan_.KodRBPS);
 }
 
 template <class W>
@@ -54,16 +54,15 @@ void ProcesorZWidokiem<W>::LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16
     log_.DopiszPrzypisanie(indeksNazwy, wartosc);
 }
 
-template <class W> void ProcesorZWidokiem<W>::DokonczPytanie(std::int16_t odpowiedz) {
+template <class W> void ProcesorZWidokiem<W>::DokonczPytanie(const Pytanie& q, std::int16_t odpowiedz) {
     StanProcesora& s = stan_;
-    const Pytanie q = pytanie_;
     // A right answer needs no comparing beyond this.
     s.OdpowiedzDobra = odpowiedz == q.wartosc || PorownajOdpowiedz(s, log_, q.n, q.wartosc, odpowiedz);
     if (!s.OdpowiedzDobra) WystawOcene(*this, *widok_, s, log_, q.n);
     // The grade's update nests; the name index of this register must
     // survive it.
     s.BiezacyRejestr = q.indeksNazwy;
-    if (s.LogujWartosci && logWlaczony_) LogujPrzypisanie(q.indeksNazwy, q.wartosc);
+    if (logWlaczony_ && s.LogujWartosci) LogujPrzypisanie(q.indeksNazwy, q.wartosc);
     widok_->PokazRejestr(q.n, TekstRejestru::Hex(q.wartosc));
     if (s.PrzerwaniaUzbrojone) LiczPrzerwania();
 }
@@ -76,11 +75,24 @@ template <class W> void ProcesorZWidokiem<W>::AktualizujPoCichu(int n) {
     stan_.SprawdzanieWlaczone = true;
 }
 
+namespace {
+
+// The fields of two rows compared in three words, without a call.
+bool TeSamePola(const Mikrorozkaz& a, const Mikrorozkaz& b) {
+    static_assert(sizeof(a.pola) <= 3 * sizeof(std::uint64_t));
+    std::uint64_t x[3]{}, y[3]{};
+    std::memcpy(x, a.pola.data(), sizeof(a.pola));
+    std::memcpy(y, b.pola.data(), sizeof(b.pola));
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
+}
+
+} // namespace
+
 template <class W> void ProcesorZWidokiem<W>::UstawKodRBPS() {
     const int adres = stan_[rej::RAPS] & 255;
     const Mikrorozkaz& m = pm_.Zdekodowany(adres);
     KodWiersza& k = kody_[static_cast<std::size_t>(adres)];
-    if (!k.wazny || std::memcmp(k.m.pola.data(), m.pola.data(), sizeof(m.pola)) != 0) {
+    if (!k.wazny || !TeSamePola(k.m, m)) {
         const std::string kod = KodMikrorozkazu(m);
         k.m = m;
         k.wazny = kod.size() == sizeof(k.kod);
@@ -128,15 +140,22 @@ template <class W> void ProcesorZWidokiem<W>::Takt() {
     }
 }
 
-template <class W> void ProcesorZWidokiem<W>::PauzaGdyAktywna() {
+template <class W> inline void ProcesorZWidokiem<W>::PauzaGdyAktywna() {
     if (stan_[rej::TrybMikro] == 1 && stan_.AktywnoscFazy) Takt();
 }
 
-template <class W> void ProcesorZWidokiem<W>::CzyscZatrzaski() {
-    stan_.SprawdzanieWlaczone = false;
-    stan_.LogujWartosci = false;
+template <class W> inline void ProcesorZWidokiem<W>::CzyscZatrzaski() {
     stan_[rej::l] = 0;
     stan_[rej::r] = 0;
+    // Mostly the latches are empty already: nothing to show.
+    if ((stan_[rej::RALU] | stan_[rej::LALU] | stan_[rej::BUS]) != 0) CzyscPelneZatrzaski();
+    stan_.LogujWartosci = true;
+    stan_.SprawdzanieWlaczone = true;
+}
+
+template <class W> [[gnu::noinline]] void ProcesorZWidokiem<W>::CzyscPelneZatrzaski() {
+    stan_.SprawdzanieWlaczone = false;
+    stan_.LogujWartosci = false;
     // Spelled out, so that each update keeps only its register's path.
     if (stan_[rej::RALU] != 0) {
         Ustaw(rej::RALU, 0);
@@ -150,8 +169,6 @@ template <class W> void ProcesorZWidokiem<W>::CzyscZatrzaski() {
         Ustaw(rej::BUS, 0);
         AktualizujRejestr(rej::BUS);
     }
-    stan_.LogujWartosci = true;
-    stan_.SprawdzanieWlaczone = true;
 }
 
 template <class W> Postoj ProcesorZWidokiem<W>::Rozpocznij() {
@@ -170,7 +187,8 @@ template <class W> Postoj ProcesorZWidokiem<W>::Rozpocznij() {
 template <class W> Postoj ProcesorZWidokiem<W>::Odpowiedz(std::int16_t odpowiedz) {
     if (postoj_ != Postoj::Pytanie) return postoj_;
     zatrzymany_ = false;
-    DokonczPytanie(odpowiedz);
+    const Pytanie q = pytanie_;
+    DokonczPytanie(q, odpowiedz);
     Dalej();
     return postoj_;
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace kantrix {
 
@@ -50,7 +51,18 @@ public:
 
     // The whole microinstruction at once: every clock-phase stop stepped on,
     // every question answered by odpowiedz(n, value) (by default rightly).
+    // The answers are known at once, so a question is answered where it is
+    // asked, without stopping: the view hears the same calls in the same
+    // order as when each stop is answered from outside.
     template <class F> void WykonajMikrorozkaz(F&& odpowiedz) {
+        using Funkcja = std::remove_reference_t<F>;
+        struct Zwrot { // the answerer goes when this call ends, however it ends
+            ProcesorZWidokiem& p;
+            Odpowiadajacy poprzedni;
+            ~Zwrot() { p.odpowiadajacy_ = poprzedni; }
+        } zwrot{*this, odpowiadajacy_};
+        odpowiadajacy_ = {[](void* f, int n, std::int16_t w) -> std::int16_t { return (*static_cast<Funkcja*>(f))(n, w); },
+                          const_cast<void*>(static_cast<const void*>(&odpowiedz))};
         for (Postoj p = Rozpocznij(); p != Postoj::Bezczynny;)
             p = p == Postoj::Pytanie ? Odpowiedz(odpowiedz(pytanie_.n, pytanie_.wartosc)) : NastepnyTakt();
     }
@@ -71,6 +83,12 @@ public:
     void AktualizujPoCichu(int n);
 
 private:
+    // The open question: the register, its value, its name's index.
+    struct Pytanie {
+        int n = -1;
+        std::int16_t wartosc = 0;
+        std::uint8_t indeksNazwy = 0;
+    };
     // One run of the cycle: what the fields decide about the next address.
     struct Przebieg {
         Mikrorozkaz m;
@@ -94,6 +112,7 @@ private:
     void Takt();
     void PauzaGdyAktywna();
     void CzyscZatrzaski();
+    void CzyscPelneZatrzaski();
     void Loguj(int rodzaj, std::string_view tekst);
     void Ustaw(int n, int wartosc) { stan_[n] = static_cast<std::int16_t>(wartosc); }
 
@@ -118,14 +137,16 @@ private:
     int AdresOPC() const;
     void UzbrojPrzerwania();
     void LiczPrzerwania();
-    void PokazHex(int n, std::uint8_t indeksNazwy);
+    // True when a question was asked: the rest of the update, its interrupt
+    // count included, is done or waits for the answer.
+    bool PokazHex(int n, std::uint8_t indeksNazwy);
     void PokazDziesietny(int n, std::uint8_t indeksNazwy);
     void LogujWartosc(int n, const TekstRejestru& tekst);
     void PokazKod(std::uint8_t indeksNazwy);
     // The rest of a questioned update once the answer is in: the answer
     // compared, a wrong one graded, the value logged and shown, the
     // interrupt count.
-    void DokonczPytanie(std::int16_t odpowiedz);
+    void DokonczPytanie(const Pytanie& q, std::int16_t odpowiedz);
     void LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc);
     void UstawKodRBPS();
 
@@ -155,11 +176,12 @@ private:
     int staryRAPS_ = 0;
     bool zatrzymany_ = false; // set by a stop, until the cycle returns to its caller
     Postoj postoj_ = Postoj::Bezczynny;
-    struct Pytanie {
-        int n = -1;
-        std::int16_t wartosc = 0;
-        std::uint8_t indeksNazwy = 0;
-    } pytanie_;
+    Pytanie pytanie_;
+    // While WykonajMikrorozkaz(F) runs: who answers a question in place.
+    struct Odpowiadajacy {
+        std::int16_t (*odpowiedz)(void*, int, std::int16_t) = nullptr;
+        void* funkcja = nullptr;
+    } odpowiadajacy_;
 };
 
 using Procesor = ProcesorZWidokiem<WidokProcesora>;
@@ -173,10 +195,9 @@ template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::Aktu
         if (opis.forma == FormaRejestru::D) {
             PokazDziesietny(n, opis.indeksNazwy);
         } else if (opis.forma == FormaRejestru::H) {
-            PokazHex(n, opis.indeksNazwy);
             // A question's update is finished, with its interrupt count,
             // once the answer comes.
-            if (Zatrzymany()) return;
+            if (PokazHex(n, opis.indeksNazwy)) return;
         } else if (opis.forma == FormaRejestru::K) {
             PokazKod(opis.indeksNazwy);
         }
@@ -189,10 +210,10 @@ template <class W> inline void ProcesorZWidokiem<W>::PokazDziesietny(int n, std:
     s.BiezacyRejestr = indeksNazwy;
     const TekstRejestru t = TekstRejestru::Dziesietny(s[n]);
     widok_->PokazRejestr(n, t);
-    if (s.LogujWartosci && n != rej::INT && logWlaczony_) LogujWartosc(n, t);
+    if (logWlaczony_ && s.LogujWartosci && n != rej::INT) LogujWartosc(n, t);
 }
 
-template <class W> inline void ProcesorZWidokiem<W>::PokazHex(int n, std::uint8_t indeksNazwy) {
+template <class W> inline bool ProcesorZWidokiem<W>::PokazHex(int n, std::uint8_t indeksNazwy) {
     StanProcesora& s = stan_;
     W& widok = *widok_;
     s.BiezacyRejestr = indeksNazwy;
@@ -209,13 +230,19 @@ template <class W> inline void ProcesorZWidokiem<W>::PokazHex(int n, std::uint8_
         if (s.SprawdzanieWlaczone) {
             pytanie_ = {n, wartosc, indeksNazwy};
             widok.Sprawdz_wiedze_uzytkownika(n, wartosc);
-            zatrzymany_ = true;
-            postoj_ = Postoj::Pytanie;
-            return;
+            if (odpowiadajacy_.odpowiedz != nullptr) {
+                const Pytanie q = pytanie_;
+                DokonczPytanie(q, odpowiadajacy_.odpowiedz(odpowiadajacy_.funkcja, n, wartosc));
+            } else {
+                zatrzymany_ = true;
+                postoj_ = Postoj::Pytanie;
+            }
+            return true;
         }
     }
-    if (s.LogujWartosci && logWlaczony_) LogujPrzypisanie(indeksNazwy, wartosc);
+    if (logWlaczony_ && s.LogujWartosci) LogujPrzypisanie(indeksNazwy, wartosc);
     widok.PokazRejestr(n, TekstRejestru::Hex(wartosc));
+    return false;
 }
 
 template <class W> inline void ProcesorZWidokiem<W>::Protokol(int pole, int indeks, int rodzajLogu) {

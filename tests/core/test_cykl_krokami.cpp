@@ -5,6 +5,11 @@
 #include "test_procesor_wspolne.h"
 
 #include "core/Kodowanie.h"
+#include "pao/PrzykladoweProgramy.h"
+#include "pm/PrzykladowyMikroprogram.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +209,69 @@ TEST_F(CyklKrokami, ZlaOdpowiedzLiczySieDoPrzerwania) {
     const int dobrze = poIluAktualizacjach(false), zle = poIluAktualizacjach(true);
     ASSERT_GT(dobrze, 0);
     EXPECT_EQ(zle, dobrze - 1) << "OCENA=5 shown before it counts as one of the updates";
+}
+
+// A whole program run twice: once with every question answered where it is
+// asked (WykonajMikrorozkaz with the answers), once stopping at each pause
+// and question and handing the answer in from outside, as the window does.
+// Both runs must show, log and compute the same, call for call and byte for
+// byte, with right and wrong answers, in MAKRO and in MIKRO, with the
+// interrupts armed.
+struct PrzebiegProgramu {
+    MaszynaNagrywajaca m;
+    MagazynWPamieci magazyn;
+
+    PrzebiegProgramu(const ProgramPrzykladowy& program, int coKtoraZla) {
+        WczytajPrzykladowyMikroprogram(m.pm);
+        WczytajProgram(program, m.pao);
+        m.log.RozpocznijLog(magazyn, 1);
+        m.log.PlikLoguWybrany = true;
+        m.widok.Przerwania = true;
+        m.stan.PrzerwaniaUzbrojone = true;
+        m.stan.LicznikPrzerwan = 0;
+        m.stan.ProgPrzerwania = m.stan.LosujProg();
+        for (int i = 0; i < 4000; ++i)
+            m.widok.Odpowiedzi.push_back(coKtoraZla > 0 && i % coKtoraZla == coKtoraZla - 1 ? Odpowiedz::Zla()
+                                                                                             : Odpowiedz::Dobra());
+    }
+    void Krok(bool naMiejscu, bool mikro) {
+        m.stan[mikro ? rej::TrybMikro : rej::TrybMakro] = 1;
+        if (naMiejscu) {
+            m.Wykonaj();
+            return;
+        }
+        for (Postoj p = m.procesor.Rozpocznij(); p != Postoj::Bezczynny;)
+            p = p == Postoj::Pytanie ? m.procesor.Odpowiedz(m.widok.OdpowiedzZeSkryptu(
+                                           m.procesor.PytanyRejestr(), m.procesor.PytanaWartosc()))
+                                     : m.procesor.NastepnyTakt();
+    }
+};
+
+TEST(OdpowiedziNaMiejscu, TeSameWywolaniaLogIWynikCoPrzyPostojach) {
+    const auto programy = PrzykladoweProgramy();
+    for (const auto& program : programy)
+        for (const bool mikro : {false, true})
+            for (const int coKtoraZla : {0, 3}) {
+                SCOPED_TRACE(std::string(program.opis) + (mikro ? " MIKRO" : " MAKRO") + " zla co " +
+                             std::to_string(coKtoraZla));
+                auto naMiejscu = std::make_unique<PrzebiegProgramu>(program, coKtoraZla);
+                auto zPostojami = std::make_unique<PrzebiegProgramu>(program, coKtoraZla);
+                for (int i = 0; i < 400; ++i) {
+                    naMiejscu->Krok(true, mikro);
+                    zPostojami->Krok(false, mikro);
+                }
+                ASSERT_GT(naMiejscu->m.widok.Zapis.size(), 4000u);
+                EXPECT_GT(naMiejscu->m.widok.LiczbaBlednych, coKtoraZla > 0 ? 10 : -1);
+                EXPECT_NE(std::find(naMiejscu->m.widok.Zapis.begin(), naMiejscu->m.widok.Zapis.end(), "INT=1"),
+                          naMiejscu->m.widok.Zapis.end());
+                ASSERT_EQ(naMiejscu->m.widok.Zapis, zPostojami->m.widok.Zapis);
+                EXPECT_EQ(naMiejscu->m.log.Bufor(), zPostojami->m.log.Bufor());
+                EXPECT_EQ(naMiejscu->magazyn.bloki, zPostojami->magazyn.bloki);
+                for (int n = 0; n < rej::Liczba; ++n)
+                    EXPECT_EQ(naMiejscu->m.stan[n], zPostojami->m.stan[n]) << NazwaRejestru(n);
+                for (int a = 0; a < 256; ++a)
+                    EXPECT_EQ(naMiejscu->m.pao.CzytajSlowo(a), zPostojami->m.pao.CzytajSlowo(a)) << a;
+            }
 }
 
 } // namespace
