@@ -2,9 +2,12 @@
 // notices answer from a script, the dialogs' buttons are clicked.
 #include "StanowiskoDialogow.h"
 #include "storage/PlikZapisow.h"
+#include "storage/SystemPlikow.h"
+#include "storage/TDialogSlotow.h"
 #include "wspolne_okna/Gui.h"
 
 #include <QLineEdit>
+#include <cerrno>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -106,6 +109,29 @@ INSTANTIATE_TEST_SUITE_P(
                                          return false;
                                      }}),
     [](const auto& info) { return std::string(info.param.nazwa); });
+
+// A slot file found where the file system has no locks: the first dialog
+// that opens it warns that two programs must not use it at once, once.
+TEST_F(ZapisDialogow, PlikBezBlokadOstrzegaRazWDialogu) {
+    class BezBlokad : public SystemPlikow {
+    public:
+        int Zablokuj(int, short) override {
+            errno = ENOLCK;
+            return -1;
+        }
+    } bezBlokad;
+    const auto plik = kat / "bez_blokad.orx";
+    PlikZapisow::UtworzPlikZapisow(plik);
+    (void)PlikZapisow::ZbadajPlik(plik, bezBlokad); // as a file system without locks answers
+    for (int i = 0; i < 2; ++i) {
+        pow.pliki = {Nazwa("bez_blokad.orx")};
+        PrzyNastepnymDialogu([&](QWidget*) { Kliknij(odczyt.PrzyciskAnuluj(Strona::PM)); });
+        odczyt.PokazPM();
+    }
+    ASSERT_EQ(pow.teksty().size(), 1u);
+    EXPECT_EQ(pow.teksty()[0], TekstBrakuBlokad(plik));
+    EXPECT_TRUE(pow.teksty()[0].contains("w dwóch programach naraz"));
+}
 
 TEST_F(ZapisDialogow, OdczytNieistniejacegoPlikuMowiZeGoNieMa) {
     pow.pliki = {Nazwa("brak.orx")};

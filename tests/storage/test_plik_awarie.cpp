@@ -212,6 +212,10 @@ TEST_F(AwariePliku, KazdySlotIKazdyLogStaryAlboNowyPoAwariiPrzyKazdymZapisie) {
                 if (tresc == Tresc(przed)) {
                     op.wykonaj(plik, SystemPlikow::Systemowy());
                     EXPECT_TRUE(Tresc(CzytajCalyPlik(plik)) == Tresc(po)) << "the operation again";
+                    // A temporary file the stopped run left is gone with the next replacing write.
+                    if (!op.wMiejscu) {
+                        EXPECT_EQ(Pliki(katalog.sciezka()), std::vector<std::string>{"zapis.orx"});
+                    }
                 }
             }
         }

@@ -73,6 +73,7 @@ public:
             // A write inside one disk sector reaches the disk whole or not at
             // all; a longer one may stop anywhere.
             if (!wJednymSektorze(ile, offset)) (void)SystemPlikow::Pisz(fd, bufor, ile / 2, offset);
+            umrzyj();
             throw Przerwanie{};
         case Co::Pelny:
             if (!wJednymSektorze(ile, offset) && !pelny_) {
@@ -165,9 +166,15 @@ private:
         case Co::Dalej:
         case Co::Pelny: return f();
         case Co::Nic: errno = EIO; return -1;
-        case Co::Stop: throw Przerwanie{};
+        case Co::Stop: umrzyj(); throw Przerwanie{};
         }
         return -1;
+    }
+    // A killed program's files are closed by the system, and their locks go.
+    void umrzyj() {
+        for (const auto& [fd, nazwa] : nazwy_)
+            (void)SystemPlikow::Zamknij(fd);
+        nazwy_.clear();
     }
 };
 
