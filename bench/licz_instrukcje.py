@@ -22,6 +22,11 @@ import subprocess
 import sys
 import tempfile
 
+# Long enough, even under callgrind, for many runs of each of the five
+# programs, so that the mix of programs (and so the figure) hardly depends
+# on how many runs fit.
+MIN_TIME = "0.5"
+
 DOMYSLNE = [
     "BM_Przyklady_Sprawdzarka",
     "BM_Przyklady_WidokWirtualnyPusty",
@@ -77,7 +82,7 @@ def na_wywolanie(program, filtr, funkcja):
         subprocess.run(
             ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + wyjscie,
              "--compress-strings=no", "--compress-pos=no", program,
-             "--benchmark_filter=^" + filtr + "(/|$)", "--benchmark_min_time=0.05"],
+             "--benchmark_filter=^" + filtr + "(/|$)", "--benchmark_min_time=" + MIN_TIME],
             check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wywolania, koszt = policz(wyjscie, funkcja)
     if wywolania == 0:

@@ -61,14 +61,17 @@ public:
             Odpowiadajacy poprzedni;
             ~Zwrot() { p.odpowiadajacy_ = poprzedni; }
         } zwrot{*this, odpowiadajacy_};
-        odpowiadajacy_ = {[](void* f, int n, std::int16_t w) -> std::int16_t { return (*static_cast<Funkcja*>(f))(n, w); },
-                          const_cast<void*>(static_cast<const void*>(&odpowiedz))};
+        if constexpr (std::is_same_v<std::remove_cv_t<Funkcja>, Dobrze>)
+            odpowiadajacy_ = {nullptr, nullptr, true};
+        else
+            odpowiadajacy_ = {[](void* f, int n, std::int16_t w) -> std::int16_t {
+                                  return (*static_cast<Funkcja*>(f))(n, w);
+                              },
+                              const_cast<void*>(static_cast<const void*>(&odpowiedz)), true};
         for (Postoj p = Rozpocznij(); p != Postoj::Bezczynny;)
             p = p == Postoj::Pytanie ? Odpowiedz(odpowiedz(pytanie_.n, pytanie_.wartosc)) : NastepnyTakt();
     }
-    void WykonajMikrorozkaz() {
-        WykonajMikrorozkaz([](int, std::int16_t wartosc) { return wartosc; });
-    }
+    void WykonajMikrorozkaz() { WykonajMikrorozkaz(Dobrze{}); }
 
     // Shows register n after a change: range rule, knowledge check (hex
     // registers, while SprawdzanieWlaczone), log item (while LogujWartosci),
@@ -88,6 +91,10 @@ private:
         int n = -1;
         std::int16_t wartosc = 0;
         std::uint8_t indeksNazwy = 0;
+    };
+    // The answerer of WykonajMikrorozkaz(): the true value.
+    struct Dobrze {
+        std::int16_t operator()(int, std::int16_t wartosc) const { return wartosc; }
     };
     // One run of the cycle: what the fields decide about the next address.
     struct Przebieg {
@@ -177,10 +184,12 @@ private:
     bool zatrzymany_ = false; // set by a stop, until the cycle returns to its caller
     Postoj postoj_ = Postoj::Bezczynny;
     Pytanie pytanie_;
-    // While WykonajMikrorozkaz(F) runs: who answers a question in place.
+    // While WykonajMikrorozkaz(F) runs: who answers a question in place
+    // (no function: every answer right).
     struct Odpowiadajacy {
         std::int16_t (*odpowiedz)(void*, int, std::int16_t) = nullptr;
         void* funkcja = nullptr;
+        bool naMiejscu = false;
     } odpowiadajacy_;
 };
 
@@ -230,9 +239,11 @@ template <class W> inline bool ProcesorZWidokiem<W>::PokazHex(int n, std::uint8_
         if (s.SprawdzanieWlaczone) {
             pytanie_ = {n, wartosc, indeksNazwy};
             widok.Sprawdz_wiedze_uzytkownika(n, wartosc);
-            if (odpowiadajacy_.odpowiedz != nullptr) {
+            if (odpowiadajacy_.naMiejscu) {
                 const Pytanie q = pytanie_;
-                DokonczPytanie(q, odpowiadajacy_.odpowiedz(odpowiadajacy_.funkcja, n, wartosc));
+                DokonczPytanie(q, odpowiadajacy_.odpowiedz == nullptr
+                                      ? wartosc
+                                      : odpowiadajacy_.odpowiedz(odpowiadajacy_.funkcja, n, wartosc));
             } else {
                 zatrzymany_ = true;
                 postoj_ = Postoj::Pytanie;

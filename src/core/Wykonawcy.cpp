@@ -481,18 +481,16 @@ template <class W> void ProcesorZWidokiem<W>::WybierzNastepny(const Przebieg& p)
     if (test != 0) Protokol(pole::TEST, test, pole::TEST);
     const int stary = staryRAPS_ = s[rej::RAPS];
     // RAPS is set in int so that continuing from 255 can reach the limit.
-    auto dalej = [&] { Ustaw(rej::RAPS, stary + 1); };
-    auto skok = [&] { Ustaw(rej::RAPS, na); };
-    auto wybierz = [&](bool dalejGdy) {
-        if (dalejGdy)
-            dalej();
-        else
-            skok();
-        LimitRAPS();
-    };
+    // dalej: the next row when the condition holds, else NA.
+    auto wybierz = [&](bool dalej) { return dalej ? stary + 1 : na; };
     const std::int16_t a = s[rej::A], ri = s[rej::RI], lk = s[rej::LK];
+    int nastepny = stary + 1;
+    bool zLimitem = true;
     switch (test) {
-    case test::UNB: skok(); break;
+    case test::UNB:
+        nastepny = na;
+        zLimitem = false;
+        break;
     case test::TINT:
         if (s[rej::INT] == 1) {
             Ustaw(rej::RAPS, 254);
@@ -500,36 +498,30 @@ template <class W> void ProcesorZWidokiem<W>::WybierzNastepny(const Przebieg& p)
             Ustaw(rej::RAP, 255);
             AktualizujRejestr(rej::INT);
             podkrok_ = 1; // RAP and RAPS are shown next
-        } else {
-            wybierz(na == 0);
+            return;
         }
+        nastepny = wybierz(na == 0);
         break;
-    case test::TIND:
-        if (s[rej::RR_I] == 0)
-            Ustaw(rej::RAPS, OP(s[rej::RR]));
-        else if (na == 0)
-            dalej();
-        else
-            skok();
-        LimitRAPS();
-        break;
-    case test::TAS: wybierz(a < 0); break;
-    case test::TXS: wybierz(ri < 0); break;
-    case test::TQ15: wybierz((s[rej::MQ] & 1) == 1); break;
-    case test::TLK: wybierz(p.m[pole::C1] == c1::SHT ? lk != 0 : lk == 0); break;
-    case test::TSD: wybierz(s[rej::ZNAK] != 0); break;
-    case test::TAO: wybierz(s[rej::OFF] == 1); break;
-    case test::TXP: wybierz(ri > 0); break;
+    case test::TIND: nastepny = s[rej::RR_I] == 0 ? OP(s[rej::RR]) : wybierz(na == 0); break;
+    case test::TAS: nastepny = wybierz(a < 0); break;
+    case test::TXS: nastepny = wybierz(ri < 0); break;
+    case test::TQ15: nastepny = wybierz((s[rej::MQ] & 1) == 1); break;
+    case test::TLK: nastepny = wybierz(p.m[pole::C1] == c1::SHT ? lk != 0 : lk == 0); break;
+    case test::TSD: nastepny = wybierz(s[rej::ZNAK] != 0); break;
+    case test::TAO: nastepny = wybierz(s[rej::OFF] == 1); break;
+    case test::TXP: nastepny = wybierz(ri > 0); break;
     case test::TXZ: {
         const int op = OP(s[rej::RR]);
-        wybierz(op == 19 ? ri != 0 : op == 21 ? ri < 0 : true);
+        nastepny = wybierz(op == 19 ? ri != 0 : op == 21 ? ri < 0 : true);
         break;
     }
-    case test::TRIO: wybierz(s[rej::XRO] != 0); break;
-    case test::TAP: wybierz(a > 0); break;
-    case test::TAZ: wybierz(a != 0); break;
-    default: wybierz(true); break;
+    case test::TRIO: nastepny = wybierz(s[rej::XRO] != 0); break;
+    case test::TAP: nastepny = wybierz(a > 0); break;
+    case test::TAZ: nastepny = wybierz(a != 0); break;
+    default: break;
     }
+    Ustaw(rej::RAPS, nastepny);
+    if (zLimitem && nastepny > 255) LimitRAPS();
     if (podkrok_ == 0 && p.m[pole::C1] == c1::END && s[rej::RAPS] == stary + 1) Ustaw(rej::RAPS, 0);
 }
 
