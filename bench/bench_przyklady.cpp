@@ -6,7 +6,7 @@
 #include "core/Procesor.h"
 #include "core/StanProcesora.h"
 #include "pao/PamiecOperacyjna.h"
-#include "pao/PrzykladoweProgramy.h"
+#include "storage/PrzykladoweProgramy.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "pm/PrzykladowyMikroprogram.h"
 #include "sprawdz/WidokSprawdzarki.h"

@@ -1,7 +1,7 @@
 // The checker on a lab's worth of files: a batch of generated students'
 // files run through the thread pool, and lint of a full microprogram.
 #include "pao/PamiecOperacyjna.h"
-#include "pao/PrzykladoweProgramy.h"
+#include "storage/PrzykladoweProgramy.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "pm/PrzykladowyMikroprogram.h"
 #include "sprawdz/Lint.h"

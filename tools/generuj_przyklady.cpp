@@ -1,7 +1,7 @@
 // Writes the slot file of examples: the example microprogram in PM slot 1
 // and the example programs in the PAO slots. Run by the build; the file it
 // writes is never edited by hand.
-#include "pao/PrzykladoweProgramy.h"
+#include "storage/PrzykladoweProgramy.h"
 #include "storage/PlikZapisow.h"
 
 #include <cstdio>

@@ -13,7 +13,7 @@
 #include "core/TekstyWartosci.h"
 #include "core/Zegar.h"
 #include "okna/PowiadomieniaQt.h"
-#include "pao/PrzykladoweProgramy.h"
+#include "storage/PrzykladoweProgramy.h"
 #include "pm/PrzykladowyMikroprogram.h"
 #include "run/TSciezkaDanych.h"
 #include "storage/PlikZapisow.h"

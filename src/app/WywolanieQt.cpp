@@ -1,6 +1,6 @@
 #include "app/WywolanieQt.h"
 
-#include "app/Wersja.h"
+#include "kantrix/Wersja.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

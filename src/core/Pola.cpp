@@ -1,7 +1,6 @@
 #include "core/Pola.h"
 
 #include "core/TekstyWartosci.h"
-#include "pm/PamiecMikroprogramu.h"
 
 #include <charconv>
 
@@ -60,10 +59,6 @@ std::string_view OpisPola(int pole, std::string_view tekst, std::string_view tek
     return slownik[static_cast<std::size_t>(indeks) - 1].opis;
 }
 
-Mikrorozkaz DekodujMikrorozkaz(const PamiecMikroprogramu& pm, int adres) {
-    return pm.Zdekodowany(adres);
-}
-
 std::string KodMikrorozkazu(const Mikrorozkaz& m) {
     // Shifted indexes are ORed without masking: an index wider than its
     // bits (a raw C2 of 16, say) reaches into the field before it.
@@ -76,10 +71,6 @@ std::string KodMikrorozkazu(const Mikrorozkaz& m) {
     TekstHex4(static_cast<std::uint16_t>(slowo2), kod.data() + 4);
     TekstHex4(static_cast<std::uint16_t>(slowo3), kod.data() + 8);
     return kod;
-}
-
-std::string KodMikrorozkazu(const PamiecMikroprogramu& pm, int adres) {
-    return KodMikrorozkazu(pm.Zdekodowany(adres));
 }
 
 } // namespace kantrix

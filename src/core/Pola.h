@@ -11,7 +11,6 @@
 
 namespace kantrix {
 
-class PamiecMikroprogramu;
 
 // Field numbers 1 to 11.
 namespace pole {
@@ -87,9 +86,7 @@ struct Mikrorozkaz {
     bool operator==(const Mikrorozkaz&) const = default;
 };
 
-Mikrorozkaz DekodujMikrorozkaz(const PamiecMikroprogramu& pm, int adres);
-// The 48-bit code of the row as 12 upper-case hex digits.
-std::string KodMikrorozkazu(const PamiecMikroprogramu& pm, int adres);
+// The 48-bit code of a microinstruction as 12 upper-case hex digits.
 std::string KodMikrorozkazu(const Mikrorozkaz& m);
 
 } // namespace kantrix

@@ -5,7 +5,6 @@
 #include "core/TekstyWartosci.h"
 #include "core/WidokBezEkranu.h"
 #include "core/WidokProcesora.h"
-#include "pm/PamiecMikroprogramu.h"
 
 #include <charconv>
 #include <cstring>
@@ -21,8 +20,8 @@ void TekstRejestru::KopiujKod(std::string_view kod) {
 }
 
 template <class W>
-ProcesorZWidokiem<W>::ProcesorZWidokiem(StanProcesora& stan, const PamiecMikroprogramu& pm,
-                                        PamiecOperacyjna& pao, DziennikPracy& log, W& widok)
+ProcesorZWidokiem<W>::ProcesorZWidokiem(StanProcesora& stan, const ZrodloMikrorozkazow& pm,
+                                        PamiecSlow& pao, DziennikPracy& log, W& widok)
     : stan_(stan), pm_(pm), pao_(pao), log_(log), widok_(&widok), logWlaczony_(log.LogWlaczony) {}
 
 template <class W> void ProcesorZWidokiem<W>::Loguj(int rodzaj, std::string_view tekst) {

@@ -2,6 +2,7 @@
 // The simulated processor: runs one microinstruction of the microprogram
 // memory through its clock phases, and is the single path by which a
 // register change reaches the view and the work log.
+#include "core/Pamieci.h"
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
 #include "core/WidokProcesora.h"
@@ -18,15 +19,13 @@ namespace kantrix {
 // until the student's answer comes.
 enum class Postoj : std::uint8_t { Bezczynny, Takt, Pytanie };
 
-class PamiecMikroprogramu;
-class PamiecOperacyjna;
 class DziennikPracy;
 // W is the view type: WidokProcesora for the windows and the tests, whose
 // calls are virtual; a final view type known here, such as the headless
 // WidokBezEkranu, lets every view call compile to its own body.
 template <class W> class ProcesorZWidokiem {
 public:
-    ProcesorZWidokiem(StanProcesora& stan, const PamiecMikroprogramu& pm, PamiecOperacyjna& pao,
+    ProcesorZWidokiem(StanProcesora& stan, const ZrodloMikrorozkazow& pm, PamiecSlow& pao,
                       DziennikPracy& log, W& widok);
 
     // The view may be replaced, e.g. when the run window is created after
@@ -158,8 +157,8 @@ private:
     void UstawKodRBPS();
 
     StanProcesora& stan_;
-    const PamiecMikroprogramu& pm_;
-    PamiecOperacyjna& pao_;
+    const ZrodloMikrorozkazow& pm_;
+    PamiecSlow& pao_;
     DziennikPracy& log_;
     W* widok_;
     // DziennikPracy::LogWlaczony, read on every update without the log's header.

@@ -3,7 +3,6 @@
 #include "core/Procesor.h"
 #include "core/WidokBezEkranu.h"
 #include "core/WidokProcesora.h"
-#include "pao/PamiecOperacyjna.h"
 
 #include <charconv>
 #include <string>

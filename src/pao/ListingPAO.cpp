@@ -1,7 +1,7 @@
 #include "pao/ListingPAO.h"
 
 #include "core/TekstyWartosci.h"
-#include "storage/WidokListingu.h"
+#include "core/WidokListingu.h"
 
 namespace kantrix {
 

@@ -1,5 +1,6 @@
 #pragma once
 // The main memory: 256 cells of a 16-bit word with a format tag.
+#include "core/Pamieci.h"
 #include "core/Subskrypcje.h"
 
 #include <array>
@@ -54,12 +55,12 @@ struct OpisKomorki {
     std::vector<PoleOpisu> pola;
 };
 
-class PamiecOperacyjna {
+class PamiecOperacyjna : public PamiecSlow {
 public:
     static constexpr int LiczbaKomorek = 256;
 
-    std::int16_t CzytajSlowo(int adres) const;
-    void ZapiszSlowo(int adres, std::int16_t slowo);
+    std::int16_t CzytajSlowo(int adres) const final;
+    void ZapiszSlowo(int adres, std::int16_t slowo) final;
     const KomorkaPAO& Czytaj(int adres) const;
     void Wstaw(int adres, const KomorkaPAO& komorka);
     void Ustaw(int adres, std::uint16_t slowo, FormatKomorki format, std::string hexWpisany = {});

@@ -2,7 +2,7 @@
 
 #include "core/Pola.h"
 #include "pm/PamiecMikroprogramu.h"
-#include "storage/WidokListingu.h"
+#include "core/WidokListingu.h"
 
 #include <string_view>
 

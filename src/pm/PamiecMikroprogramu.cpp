@@ -57,4 +57,12 @@ void PamiecMikroprogramu::Dekoduj(std::size_t w) const {
     aktualne_[w] = true;
 }
 
+Mikrorozkaz DekodujMikrorozkaz(const PamiecMikroprogramu& pm, int adres) {
+    return pm.Zdekodowany(adres);
+}
+
+std::string KodMikrorozkazu(const PamiecMikroprogramu& pm, int adres) {
+    return KodMikrorozkazu(pm.Zdekodowany(adres));
+}
+
 } // namespace kantrix

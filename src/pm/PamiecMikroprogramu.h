@@ -1,5 +1,6 @@
 #pragma once
 // The microprogram memory: 256 rows by 11 field texts.
+#include "core/Pamieci.h"
 #include "core/Pola.h"
 #include "core/Subskrypcje.h"
 
@@ -10,7 +11,7 @@
 
 namespace kantrix {
 
-class PamiecMikroprogramu {
+class PamiecMikroprogramu : public ZrodloMikrorozkazow {
 public:
     static constexpr int LiczbaWierszy = 256;
     using Wiersze = std::array<std::array<std::string, pole::Liczba>, LiczbaWierszy>;
@@ -26,7 +27,7 @@ public:
 
     // Decoded row, kept until the row changes so that the cycle does not
     // look its texts up again on every run.
-    const Mikrorozkaz& Zdekodowany(int adres) const {
+    const Mikrorozkaz& Zdekodowany(int adres) const final {
         const auto w = static_cast<std::size_t>(adres);
         if (!aktualne_[w]) Dekoduj(w);
         return zdekodowane_[w];
@@ -47,5 +48,9 @@ private:
     mutable std::array<bool, LiczbaWierszy> aktualne_{};
     mutable ListaSubskrypcji zmiany_;
 };
+
+Mikrorozkaz DekodujMikrorozkaz(const PamiecMikroprogramu& pm, int adres);
+// The 48-bit code of the row as 12 upper-case hex digits.
+std::string KodMikrorozkazu(const PamiecMikroprogramu& pm, int adres);
 
 } // namespace kantrix

@@ -1,7 +1,7 @@
 #include "sprawdz/Kopie.h"
 
 #include "pao/PamiecOperacyjna.h"
-#include "pao/PrzykladoweProgramy.h"
+#include "storage/PrzykladoweProgramy.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "pm/PrzykladowyMikroprogram.h"
 #include "sprawdz/Pliki.h"

@@ -1,6 +1,6 @@
 #include "sprawdz/Polecenia.h"
 
-#include "app/Wersja.h"
+#include "kantrix/Wersja.h"
 #include "core/StanProcesora.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "sprawdz/Cwiczenie.h"

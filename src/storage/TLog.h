@@ -1,7 +1,7 @@
 #pragma once
 // The log viewer ("Podgląd zapisanego logu"): a saved work log, or a memory
 // listing, as read-only text that can be printed or stored as a text file.
-#include "storage/WidokListingu.h"
+#include "core/WidokListingu.h"
 
 #include <QDialog>
 #include <QFont>

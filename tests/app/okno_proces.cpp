@@ -5,7 +5,7 @@
 #include "app/JednaInstancjaQt.h"
 #include "app/KoniecSesjiQt.h"
 #include "app/Program.h"
-#include "app/Wersja.h"
+#include "kantrix/Wersja.h"
 #include "core/Kodowanie.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/KatalogTymczasowy.h"

@@ -8,7 +8,7 @@
 #include "core/Kodowanie.h"
 #include "core/Pola.h"
 #include "core/TekstyWartosci.h"
-#include "pao/PrzykladoweProgramy.h"
+#include "storage/PrzykladoweProgramy.h"
 #include "pm/PrzykladowyMikroprogram.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/KatalogTymczasowy.h"

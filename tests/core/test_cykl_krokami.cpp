@@ -5,7 +5,7 @@
 #include "test_procesor_wspolne.h"
 
 #include "core/Kodowanie.h"
-#include "pao/PrzykladoweProgramy.h"
+#include "storage/PrzykladoweProgramy.h"
 #include "pm/PrzykladowyMikroprogram.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // the recording view (every knowledge-check answer right) until the program
 // reaches STP.
 #include "core/Pola.h"
-#include "pao/PrzykladoweProgramy.h"
+#include "storage/PrzykladoweProgramy.h"
 #include "pm/PrzykladowyMikroprogram.h"
 #include "wspolne/MaszynaNagrywajaca.h"
 

@@ -7,7 +7,7 @@
 #include "pao/TRozkaz_zwykly.h"
 #include "pao/TTYP_PAO.h"
 #include "pao/TWartoscPAO.h"
-#include "storage/WidokListingu.h"
+#include "core/WidokListingu.h"
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
 

@@ -1,5 +1,5 @@
 #include "pao/ListingPAO.h"
-#include "storage/WidokListingu.h"
+#include "core/WidokListingu.h"
 
 #include <gtest/gtest.h>
 

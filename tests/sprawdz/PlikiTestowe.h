@@ -5,7 +5,7 @@
 #include "core/Kodowanie.h"
 #include "core/Ocena.h"
 #include "core/Pola.h"
-#include "pao/PrzykladoweProgramy.h"
+#include "storage/PrzykladoweProgramy.h"
 #include "pm/PamiecMikroprogramu.h"
 #include "pm/PrzykladowyMikroprogram.h"
 #include "storage/PlikZapisow.h"

@@ -2,7 +2,7 @@
 // The shipped exercises and programs for them: a right one for each and a
 // few wrong ones, all for the example microprogram.
 #include "pao/PamiecOperacyjna.h"
-#include "pao/PrzykladoweProgramy.h"
+#include "storage/PrzykladoweProgramy.h"
 
 #include <filesystem>
 #include <string>

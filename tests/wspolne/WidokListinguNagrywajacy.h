@@ -1,7 +1,7 @@
 #pragma once
 // A listing view that records every call it gets, in order: "Wyczysc",
 // "+" and the line, "font " and the font name, "Pokaz".
-#include "storage/WidokListingu.h"
+#include "core/WidokListingu.h"
 
 #include <string>
 #include <string_view>
