@@ -77,13 +77,23 @@ template <class W> void ProcesorZWidokiem<W>::AktualizujPoCichu(int n) {
 
 namespace {
 
-// The fields of two rows compared in three words, without a call.
-bool TeSamePola(const Mikrorozkaz& a, const Mikrorozkaz& b) {
-    static_assert(sizeof(a.pola) <= 3 * sizeof(std::uint64_t));
-    std::uint64_t x[3]{}, y[3]{};
-    std::memcpy(x, a.pola.data(), sizeof(a.pola));
-    std::memcpy(y, b.pola.data(), sizeof(b.pola));
-    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
+// The fields of two rows compared a word at a time, without a call.
+inline bool TeSamePola(const Mikrorozkaz& a, const Mikrorozkaz& b) {
+    static_assert(sizeof(a.pola) == 22);
+    const auto* x = reinterpret_cast<const unsigned char*>(a.pola.data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b.pola.data());
+    std::uint64_t x0, x1, y0, y1;
+    std::uint32_t x2, y2;
+    std::uint16_t x3, y3;
+    std::memcpy(&x0, x, 8);
+    std::memcpy(&y0, y, 8);
+    std::memcpy(&x1, x + 8, 8);
+    std::memcpy(&y1, y + 8, 8);
+    std::memcpy(&x2, x + 16, 4);
+    std::memcpy(&y2, y + 16, 4);
+    std::memcpy(&x3, x + 20, 2);
+    std::memcpy(&y3, y + 20, 2);
+    return ((x0 ^ y0) | (x1 ^ y1) | (x2 ^ y2) | static_cast<std::uint64_t>(x3 ^ y3)) == 0;
 }
 
 } // namespace
