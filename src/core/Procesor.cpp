@@ -98,20 +98,26 @@ inline bool TeSamePola(const Mikrorozkaz& a, const Mikrorozkaz& b) {
 
 } // namespace
 
+// A row met for the first time or changed: its code composed once. False
+// when the code is not the usual 12 digits: it is then RBPS's code as it
+// is, and the entry stays invalid.
+template <class W> [[gnu::noinline]] bool ProcesorZWidokiem<W>::KodujWiersz(KodWiersza& k, const Mikrorozkaz& m) {
+    const std::string kod = KodMikrorozkazu(m);
+    k.m = m;
+    k.wazny = kod.size() == sizeof(k.kod);
+    if (!k.wazny) {
+        stan_.KodRBPS = kod;
+        return false;
+    }
+    std::memcpy(k.kod, kod.data(), sizeof(k.kod));
+    return true;
+}
+
 template <class W> void ProcesorZWidokiem<W>::UstawKodRBPS() {
     const int adres = stan_[rej::RAPS] & 255;
     const Mikrorozkaz& m = pm_.Zdekodowany(adres);
     KodWiersza& k = kody_[static_cast<std::size_t>(adres)];
-    if (!k.wazny || !TeSamePola(k.m, m)) {
-        const std::string kod = KodMikrorozkazu(m);
-        k.m = m;
-        k.wazny = kod.size() == sizeof(k.kod);
-        if (!k.wazny) {
-            stan_.KodRBPS = kod;
-            return;
-        }
-        std::memcpy(k.kod, kod.data(), sizeof(k.kod));
-    }
+    if ((!k.wazny || !TeSamePola(k.m, m)) && !KodujWiersz(k, m)) return;
     if (stan_.KodRBPS.size() != sizeof(k.kod))
         stan_.KodRBPS.assign(k.kod, sizeof(k.kod));
     else

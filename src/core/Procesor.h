@@ -173,6 +173,7 @@ private:
         bool wazny = false;
     };
     std::array<KodWiersza, 256> kody_{};
+    bool KodujWiersz(KodWiersza& k, const Mikrorozkaz& m);
 
     // Where a stopped cycle goes on: the step of the cycle, the part of the
     // executor it stopped in (0: none), and what that part carries over.
