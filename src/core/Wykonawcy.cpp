@@ -474,7 +474,8 @@ template <class W> void ProcesorZWidokiem<W>::WykonajTest(const Przebieg& p) {
     if (p.m[pole::C1] == C1_END && s[rej::RAPS] == staryRAPS_ + 1) Ustaw(rej::RAPS, 0);
 }
 
-template <class W> void ProcesorZWidokiem<W>::WybierzNastepny(const Przebieg& p) {
+// Inline in WykonajTest, its only caller.
+template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::WybierzNastepny(const Przebieg& p) {
     StanProcesora& s = stan_;
     const int test = p.m[pole::TEST];
     const int na = p.m[pole::NA];
@@ -545,8 +546,7 @@ template <class W> void ProcesorZWidokiem<W>::WybierzNastepny(const Przebieg& p)
     template void ProcesorZWidokiem<W>::AdresEfektywny();                                                    \
     template void ProcesorZWidokiem<W>::AdresEfektywnySumator();                                             \
     template void ProcesorZWidokiem<W>::LimitRAPS();                                                         \
-    template void ProcesorZWidokiem<W>::WykonajTest(const ProcesorZWidokiem<W>::Przebieg&);                  \
-    template void ProcesorZWidokiem<W>::WybierzNastepny(const ProcesorZWidokiem<W>::Przebieg&);
+    template void ProcesorZWidokiem<W>::WykonajTest(const ProcesorZWidokiem<W>::Przebieg&);
 KANTRIX_WYKONAWCY(WidokProcesora)
 KANTRIX_WYKONAWCY(WidokBezEkranu)
 #undef KANTRIX_WYKONAWCY
