@@ -543,6 +543,7 @@ void DostepDoPliku::cofnij(const RekordCofniecia& r) {
     if (Rozmiar() != r.dlugoscStara && sys_.Skroc(fd_, static_cast<off_t>(r.dlugoscStara)) != 0)
         throw BladPliku(BladPliku::Rodzaj::Zapis, plik_, errno);
     Utrwal();
+    Odswiez();
 }
 
 bool DostepDoPliku::jestRekord() {
