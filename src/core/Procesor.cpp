@@ -76,31 +76,47 @@ template <class W> void ProcesorZWidokiem<W>::AktualizujPoCichu(int n) {
 
 namespace {
 
-// The fields of two rows compared in three words, without a call.
-bool TeSamePola(const Mikrorozkaz& a, const Mikrorozkaz& b) {
-    static_assert(sizeof(a.pola) <= 3 * sizeof(std::uint64_t));
-    std::uint64_t x[3]{}, y[3]{};
-    std::memcpy(x, a.pola.data(), sizeof(a.pola));
-    std::memcpy(y, b.pola.data(), sizeof(b.pola));
-    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
+// The fields of two rows compared a word at a time, without a call.
+inline bool TeSamePola(const Mikrorozkaz& a, const Mikrorozkaz& b) {
+    static_assert(sizeof(a.pola) == 22);
+    const auto* x = reinterpret_cast<const unsigned char*>(a.pola.data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b.pola.data());
+    std::uint64_t x0, x1, y0, y1;
+    std::uint32_t x2, y2;
+    std::uint16_t x3, y3;
+    std::memcpy(&x0, x, 8);
+    std::memcpy(&y0, y, 8);
+    std::memcpy(&x1, x + 8, 8);
+    std::memcpy(&y1, y + 8, 8);
+    std::memcpy(&x2, x + 16, 4);
+    std::memcpy(&y2, y + 16, 4);
+    std::memcpy(&x3, x + 20, 2);
+    std::memcpy(&y3, y + 20, 2);
+    return ((x0 ^ y0) | (x1 ^ y1) | (x2 ^ y2) | static_cast<std::uint64_t>(x3 ^ y3)) == 0;
 }
 
 } // namespace
+
+// A row met for the first time or changed: its code composed once. False
+// when the code is not the usual 12 digits: it is then RBPS's code as it
+// is, and the entry stays invalid.
+template <class W> [[gnu::noinline]] bool ProcesorZWidokiem<W>::KodujWiersz(KodWiersza& k, const Mikrorozkaz& m) {
+    const std::string kod = KodMikrorozkazu(m);
+    k.m = m;
+    k.wazny = kod.size() == sizeof(k.kod);
+    if (!k.wazny) {
+        stan_.KodRBPS = kod;
+        return false;
+    }
+    std::memcpy(k.kod, kod.data(), sizeof(k.kod));
+    return true;
+}
 
 template <class W> void ProcesorZWidokiem<W>::UstawKodRBPS() {
     const int adres = stan_[rej::RAPS] & 255;
     const Mikrorozkaz& m = pm_.Zdekodowany(adres);
     KodWiersza& k = kody_[static_cast<std::size_t>(adres)];
-    if (!k.wazny || !TeSamePola(k.m, m)) {
-        const std::string kod = KodMikrorozkazu(m);
-        k.m = m;
-        k.wazny = kod.size() == sizeof(k.kod);
-        if (!k.wazny) {
-            stan_.KodRBPS = kod;
-            return;
-        }
-        std::memcpy(k.kod, kod.data(), sizeof(k.kod));
-    }
+    if ((!k.wazny || !TeSamePola(k.m, m)) && !KodujWiersz(k, m)) return;
     if (stan_.KodRBPS.size() != sizeof(k.kod))
         stan_.KodRBPS.assign(k.kod, sizeof(k.kod));
     else
@@ -120,6 +136,66 @@ template <class W> void ProcesorZWidokiem<W>::UzbrojPrzerwania() {
     stan_.PrzerwaniaUzbrojone = true;
     stan_.LicznikPrzerwan = 0;
     stan_.ProgPrzerwania = stan_.LosujProg();
+}
+
+// ---------------------------------------------------------------------------
+// The transfers of S1, D1, S2 and S3: each has one place in the cycle, where
+// it is inline.
+
+template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::WykonajS1(int indeks) {
+    Protokol(pole::S1, indeks, pole::S1);
+    static constexpr struct {
+        int cel, zrodlo;
+    } akcje[] = {{rej::LALU, rej::RI}, {rej::BUS, rej::LR}, {rej::BUS, rej::RR}, {rej::BUS, rej::RAE},
+                 {rej::LALU, rej::A},  {rej::RALU, rej::X}, {rej::BUS, rej::X}};
+    if (indeks < 1 || indeks > kod::s1::Liczba) return;
+    const auto a = akcje[indeks - 1];
+    stan_[a.cel] = stan_[a.zrodlo];
+    AktualizujRejestr(a.cel);
+}
+
+template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::WykonajD1(int indeks) {
+    Protokol(pole::D1, indeks, pole::D1);
+    switch (indeks) {
+    case kod::d1::ILK:
+        Ustaw(rej::LK, stan_[rej::BUS] & 127);
+        AktualizujRejestr(rej::LK);
+        break;
+    case kod::d1::IRAP:
+        stan_[rej::RAP] = stan_[rej::BUS];
+        AktualizujRejestr(rej::RAP);
+        break;
+    case kod::d1::OXE:
+        stan_[rej::RALU] = stan_[rej::X];
+        AktualizujRejestr(rej::RALU);
+        break;
+    default: break;
+    }
+}
+
+template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::WykonajS2(int indeks) {
+    Protokol(pole::S2, indeks, pole::S2);
+    static constexpr struct {
+        int cel, zrodlo;
+    } akcje[] = {{rej::RAE, rej::aa},  {rej::BUS, rej::RR}, {rej::BUS, rej::RI}, {rej::BUS, rej::RAE},
+                 {rej::BUS, rej::A},   {rej::BUS, rej::MQ}, {rej::BUS, rej::X},  {rej::BUS, rej::ALU},
+                 {rej::LALU, rej::RI}, {rej::LALU, rej::A}, {rej::RALU, rej::X}};
+    if (indeks < 1 || indeks > kod::s2::Liczba) return;
+    const auto a = akcje[indeks - 1];
+    stan_[a.cel] = stan_[a.zrodlo];
+    AktualizujRejestr(a.cel);
+}
+
+template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::WykonajS3(int indeks) {
+    Protokol(pole::S3, indeks, pole::S3);
+    static constexpr struct {
+        int cel, zrodlo;
+    } akcje[] = {{rej::BUS, rej::RI}, {rej::BUS, rej::LR},  {rej::BUS, rej::A}, {rej::BUS, rej::RAE},
+                 {rej::BUS, rej::MQ}, {rej::BUS, rej::RBP}, {rej::RALU, rej::X}};
+    if (indeks < 1 || indeks > kod::s3::Liczba) return;
+    const auto a = akcje[indeks - 1];
+    stan_[a.cel] = stan_[a.zrodlo];
+    AktualizujRejestr(a.cel);
 }
 
 // ---------------------------------------------------------------------------

@@ -172,6 +172,7 @@ private:
         bool wazny = false;
     };
     std::array<KodWiersza, 256> kody_{};
+    bool KodujWiersz(KodWiersza& k, const Mikrorozkaz& m);
 
     // Where a stopped cycle goes on: the step of the cycle, the part of the
     // executor it stopped in (0: none), and what that part carries over.
@@ -238,16 +239,23 @@ template <class W> inline bool ProcesorZWidokiem<W>::PokazHex(int n, std::uint8_
         if (s.SprawdzanieWlaczone) {
             pytanie_ = {n, wartosc, indeksNazwy};
             widok.Sprawdz_wiedze_uzytkownika(n, wartosc);
-            if (odpowiadajacy_.naMiejscu) {
-                const Pytanie q = pytanie_;
-                DokonczPytanie(q, odpowiadajacy_.odpowiedz == nullptr
-                                      ? wartosc
-                                      : odpowiadajacy_.odpowiedz(odpowiadajacy_.funkcja, n, wartosc));
-            } else {
+            if (!odpowiadajacy_.naMiejscu) {
                 zatrzymany_ = true;
                 postoj_ = Postoj::Pytanie;
+                return true;
             }
-            return true;
+            const std::int16_t odpowiedz = odpowiadajacy_.odpowiedz == nullptr
+                                               ? wartosc
+                                               : odpowiadajacy_.odpowiedz(odpowiadajacy_.funkcja, n, wartosc);
+            if (odpowiedz != wartosc) {
+                const Pytanie q = pytanie_;
+                DokonczPytanie(q, odpowiedz);
+                return true;
+            }
+            // A right answer: the rest is the update without a question
+            // (DokonczPytanie's steps for an answer that needs no grade).
+            s.OdpowiedzDobra = true;
+            s.BiezacyRejestr = indeksNazwy;
         }
     }
     if (logWlaczony_ && s.LogujWartosci) LogujPrzypisanie(indeksNazwy, wartosc);
