@@ -14,6 +14,7 @@ namespace kantrix {
 class PamiecMikroprogramu : public ZrodloMikrorozkazow {
 public:
     static constexpr int LiczbaWierszy = 256;
+    static_assert(LiczbaWierszy == LiczbaRzedow);
     using Wiersze = std::array<std::array<std::string, pole::Liczba>, LiczbaWierszy>;
 
     // Texts as stored: a mnemonic, a decimal NA, or empty. Field 1 to 11.
@@ -25,13 +26,7 @@ public:
     // notice for the whole table.
     void ZastapTabele(const Wiersze& wiersze);
 
-    // Decoded row, kept until the row changes so that the cycle does not
-    // look its texts up again on every run.
-    const Mikrorozkaz& Zdekodowany(int adres) const final {
-        const auto w = static_cast<std::size_t>(adres);
-        if (!aktualne_[w]) Dekoduj(w);
-        return zdekodowane_[w];
-    }
+    // Zdekodowany (ZrodloMikrorozkazow): the decoded row, kept until the row changes.
 
     // After any change the handler receives the address, or -1 for the
     // whole table, until the returned handle is destroyed. Listening
@@ -41,11 +36,9 @@ public:
     }
 
 private:
-    void Dekoduj(std::size_t wiersz) const;
+    void Dekoduj(std::size_t wiersz) const final;
 
     Wiersze komorki_{};
-    mutable std::array<Mikrorozkaz, LiczbaWierszy> zdekodowane_{};
-    mutable std::array<bool, LiczbaWierszy> aktualne_{};
     mutable ListaSubskrypcji zmiany_;
 };
 
