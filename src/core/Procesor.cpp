@@ -140,6 +140,66 @@ template <class W> void ProcesorZWidokiem<W>::UzbrojPrzerwania() {
 }
 
 // ---------------------------------------------------------------------------
+// The transfers of S1, D1, S2 and S3: each has one place in the cycle, where
+// it is inline.
+
+template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::WykonajS1(int indeks) {
+    Protokol(pole::S1, indeks, pole::S1);
+    static constexpr struct {
+        int cel, zrodlo;
+    } akcje[] = {{rej::LALU, rej::RI}, {rej::BUS, rej::LR}, {rej::BUS, rej::RR}, {rej::BUS, rej::RAE},
+                 {rej::LALU, rej::A},  {rej::RALU, rej::X}, {rej::BUS, rej::X}};
+    if (indeks < 1 || indeks > kod::s1::Liczba) return;
+    const auto a = akcje[indeks - 1];
+    stan_[a.cel] = stan_[a.zrodlo];
+    AktualizujRejestr(a.cel);
+}
+
+template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::WykonajD1(int indeks) {
+    Protokol(pole::D1, indeks, pole::D1);
+    switch (indeks) {
+    case kod::d1::ILK:
+        Ustaw(rej::LK, stan_[rej::BUS] & 127);
+        AktualizujRejestr(rej::LK);
+        break;
+    case kod::d1::IRAP:
+        stan_[rej::RAP] = stan_[rej::BUS];
+        AktualizujRejestr(rej::RAP);
+        break;
+    case kod::d1::OXE:
+        stan_[rej::RALU] = stan_[rej::X];
+        AktualizujRejestr(rej::RALU);
+        break;
+    default: break;
+    }
+}
+
+template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::WykonajS2(int indeks) {
+    Protokol(pole::S2, indeks, pole::S2);
+    static constexpr struct {
+        int cel, zrodlo;
+    } akcje[] = {{rej::RAE, rej::aa},  {rej::BUS, rej::RR}, {rej::BUS, rej::RI}, {rej::BUS, rej::RAE},
+                 {rej::BUS, rej::A},   {rej::BUS, rej::MQ}, {rej::BUS, rej::X},  {rej::BUS, rej::ALU},
+                 {rej::LALU, rej::RI}, {rej::LALU, rej::A}, {rej::RALU, rej::X}};
+    if (indeks < 1 || indeks > kod::s2::Liczba) return;
+    const auto a = akcje[indeks - 1];
+    stan_[a.cel] = stan_[a.zrodlo];
+    AktualizujRejestr(a.cel);
+}
+
+template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::WykonajS3(int indeks) {
+    Protokol(pole::S3, indeks, pole::S3);
+    static constexpr struct {
+        int cel, zrodlo;
+    } akcje[] = {{rej::BUS, rej::RI}, {rej::BUS, rej::LR},  {rej::BUS, rej::A}, {rej::BUS, rej::RAE},
+                 {rej::BUS, rej::MQ}, {rej::BUS, rej::RBP}, {rej::RALU, rej::X}};
+    if (indeks < 1 || indeks > kod::s3::Liczba) return;
+    const auto a = akcje[indeks - 1];
+    stan_[a.cel] = stan_[a.zrodlo];
+    AktualizujRejestr(a.cel);
+}
+
+// ---------------------------------------------------------------------------
 // The cycle.
 
 template <class W> void ProcesorZWidokiem<W>::LogujPole(int rodzajLogu) {

@@ -53,62 +53,6 @@ int OP(std::int16_t rr) {
 // ---------------------------------------------------------------------------
 // Transfers.
 
-template <class W> void ProcesorZWidokiem<W>::WykonajS1(int indeks) {
-    Protokol(pole::S1, indeks, pole::S1);
-    static constexpr struct {
-        int cel, zrodlo;
-    } akcje[] = {{rej::LALU, rej::RI}, {rej::BUS, rej::LR}, {rej::BUS, rej::RR}, {rej::BUS, rej::RAE},
-                 {rej::LALU, rej::A},  {rej::RALU, rej::X}, {rej::BUS, rej::X}};
-    if (indeks < 1 || indeks > s1::Liczba) return;
-    const auto a = akcje[indeks - 1];
-    stan_[a.cel] = stan_[a.zrodlo];
-    AktualizujRejestr(a.cel);
-}
-
-template <class W> void ProcesorZWidokiem<W>::WykonajD1(int indeks) {
-    Protokol(pole::D1, indeks, pole::D1);
-    switch (indeks) {
-    case d1::ILK:
-        Ustaw(rej::LK, stan_[rej::BUS] & 127);
-        AktualizujRejestr(rej::LK);
-        break;
-    case d1::IRAP:
-        stan_[rej::RAP] = stan_[rej::BUS];
-        AktualizujRejestr(rej::RAP);
-        break;
-    case d1::OXE:
-        stan_[rej::RALU] = stan_[rej::X];
-        AktualizujRejestr(rej::RALU);
-        break;
-    default: break;
-    }
-}
-
-template <class W> void ProcesorZWidokiem<W>::WykonajS2(int indeks) {
-    Protokol(pole::S2, indeks, pole::S2);
-    static constexpr struct {
-        int cel, zrodlo;
-    } akcje[] = {{rej::RAE, rej::aa},  {rej::BUS, rej::RR}, {rej::BUS, rej::RI}, {rej::BUS, rej::RAE},
-                 {rej::BUS, rej::A},   {rej::BUS, rej::MQ}, {rej::BUS, rej::X},  {rej::BUS, rej::ALU},
-                 {rej::LALU, rej::RI}, {rej::LALU, rej::A}, {rej::RALU, rej::X}};
-    if (indeks < 1 || indeks > s2::Liczba) return;
-    const auto a = akcje[indeks - 1];
-    stan_[a.cel] = stan_[a.zrodlo];
-    AktualizujRejestr(a.cel);
-}
-
-template <class W> void ProcesorZWidokiem<W>::WykonajS3(int indeks) {
-    Protokol(pole::S3, indeks, pole::S3);
-    static constexpr struct {
-        int cel, zrodlo;
-    } akcje[] = {{rej::BUS, rej::RI}, {rej::BUS, rej::LR},  {rej::BUS, rej::A}, {rej::BUS, rej::RAE},
-                 {rej::BUS, rej::MQ}, {rej::BUS, rej::RBP}, {rej::RALU, rej::X}};
-    if (indeks < 1 || indeks > s3::Liczba) return;
-    const auto a = akcje[indeks - 1];
-    stan_[a.cel] = stan_[a.zrodlo];
-    AktualizujRejestr(a.cel);
-}
-
 template <class W> void ProcesorZWidokiem<W>::LimitLR() {
     const int lr = stan_[rej::LR];
     if (lr > 255) {
@@ -529,10 +473,6 @@ template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::Wybi
 // The executors of both processor kinds (the class itself is instantiated
 // in Procesor.cpp).
 #define KANTRIX_WYKONAWCY(W)                                                                                 \
-    template void ProcesorZWidokiem<W>::WykonajS1(int);                                                      \
-    template void ProcesorZWidokiem<W>::WykonajD1(int);                                                      \
-    template void ProcesorZWidokiem<W>::WykonajS2(int);                                                      \
-    template void ProcesorZWidokiem<W>::WykonajS3(int);                                                      \
     template void ProcesorZWidokiem<W>::LimitLR();                                                           \
     template void ProcesorZWidokiem<W>::WykonajD23(int, int);                                                \
     template void ProcesorZWidokiem<W>::OdczytPamieci();                                                     \
