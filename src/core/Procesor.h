@@ -222,7 +222,7 @@ template <class W> inline void ProcesorZWidokiem<W>::PokazDziesietny(int n, std:
     if (logWlaczony_ && s.LogujWartosci && n != rej::INT) LogujWartosc(n, t);
 }
 
-template <class W> inline bool ProcesorZWidokiem<W>::PokazHex(int n, std::uint8_t indeksNazwy) {
+template <class W> [[gnu::always_inline]] inline bool ProcesorZWidokiem<W>::PokazHex(int n, std::uint8_t indeksNazwy) {
     StanProcesora& s = stan_;
     W& widok = *widok_;
     s.BiezacyRejestr = indeksNazwy;

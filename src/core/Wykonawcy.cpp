@@ -65,31 +65,59 @@ template <class W> void ProcesorZWidokiem<W>::WykonajD23(int pole, int indeks) {
     Protokol(pole, indeks, pole);
     StanProcesora& s = stan_;
     const std::int16_t bus = s[rej::BUS];
-    int cel = -1;
+    // Each case names its register, so that its update keeps only that
+    // register's path.
     switch (indeks) {
     case d3::ILR:
         s[rej::LR] = bus;
         LimitLR();
-        cel = rej::LR;
+        AktualizujRejestr(rej::LR);
         break;
-    case d3::IX: s[cel = rej::X] = bus; break;
-    case d3::IBE: s[cel = rej::RALU] = bus; break;
-    case d3::IRI: s[cel = rej::RI] = bus; break;
-    case d3::IBI: s[cel = rej::RAE] = bus; break;
-    case d3::IA: s[cel = rej::A] = bus; break;
-    case d3::IMQ: s[cel = rej::MQ] = bus; break;
-    case d3::OXE: s[cel = rej::RALU] = s[rej::X]; break;
+    case d3::IX:
+        s[rej::X] = bus;
+        AktualizujRejestr(rej::X);
+        break;
+    case d3::IBE:
+        s[rej::RALU] = bus;
+        AktualizujRejestr(rej::RALU);
+        break;
+    case d3::IRI:
+        s[rej::RI] = bus;
+        AktualizujRejestr(rej::RI);
+        break;
+    case d3::IBI:
+        s[rej::RAE] = bus;
+        AktualizujRejestr(rej::RAE);
+        break;
+    case d3::IA:
+        s[rej::A] = bus;
+        AktualizujRejestr(rej::A);
+        break;
+    case d3::IMQ:
+        s[rej::MQ] = bus;
+        AktualizujRejestr(rej::MQ);
+        break;
+    case d3::OXE:
+        s[rej::RALU] = s[rej::X];
+        AktualizujRejestr(rej::RALU);
+        break;
     case d3::NSI:
         Ustaw(rej::LR, s[rej::LR] + 1);
         LimitLR();
-        cel = rej::LR;
+        AktualizujRejestr(rej::LR);
         break;
-    case d3::IAS: s[cel = rej::ZNAK] = Ujemne(Slowo(s[rej::A])) ? 1 : 0; break;
-    case d3::SGN: s[cel = rej::ZNAK] = Ujemne(Slowo(s[rej::X])) ? 1 : 0; break;
+    case d3::IAS:
+        s[rej::ZNAK] = Ujemne(Slowo(s[rej::A])) ? 1 : 0;
+        AktualizujRejestr(rej::ZNAK);
+        break;
+    case d3::SGN:
+        s[rej::ZNAK] = Ujemne(Slowo(s[rej::X])) ? 1 : 0;
+        AktualizujRejestr(rej::ZNAK);
+        break;
     default:
         if (pole != pole::D3) return;
         if (indeks == d3::IRR) {
-            s[cel = rej::RR] = bus;
+            s[rej::RR] = bus;
             const std::uint16_t w = Slowo(bus);
             if (OP(bus) != 0) {
                 s[rej::RR_X] = (w >> 10) & 1;
@@ -100,12 +128,13 @@ template <class W> void ProcesorZWidokiem<W>::WykonajD23(int pole, int indeks) {
                 s[rej::RR_S] = 0;
                 s[rej::RR_I] = 1;
             }
+            AktualizujRejestr(rej::RR);
         } else if (indeks == d3::IRBP || indeks == d3::SRBP) {
-            s[cel = rej::RBP] = bus;
+            s[rej::RBP] = bus;
+            AktualizujRejestr(rej::RBP);
         }
         break;
     }
-    if (cel >= 0) AktualizujRejestr(cel);
 }
 
 // An executor that may stop before its end goes on, when called again, from

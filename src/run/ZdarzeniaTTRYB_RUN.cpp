@@ -80,6 +80,17 @@ void TTRYB_RUN::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+void TTRYB_RUN::changeEvent(QEvent* e) {
+    // A key released while another window is active is released there: the
+    // window forgets what it knew of Enter. A key still held when the student
+    // comes back repeats as pairs of one moment, which stay repeats.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        enterTrzymany_ = false;
+        enterZwolniony_ = false;
+    }
+    QDialog::changeEvent(e);
+}
+
 namespace {
 bool JestEnter(const QKeyEvent* k) {
     return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;

@@ -188,5 +188,45 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekEnter{"WcisniecieSprzedOtwarcia", {{false, 1000}, {true, 1000}}}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
+// Enter held while the student turns to another window: its release goes
+// there. Back in the run window, a new press answers; a key still held and
+// repeating does not.
+TEST_F(KlawiszePola, EnterPuszczonyWInnymOknie) {
+    stan[rej::RR] = 0x12;
+    Wiersz(0, {{pole::S2, "ORR"}, {pole::D2, "IA"}});
+    QWidget inne;
+    inne.resize(100, 100);
+    const auto naChwileGdzieIndziej = [&] {
+        inne.show();
+        inne.activateWindow();
+        EXPECT_TRUE(CzekajAz([&] { return inne.isActiveWindow(); }));
+        okno.activateWindow();
+        EXPECT_TRUE(CzekajAz([&] { return okno.isActiveWindow(); }));
+    };
+    bool zatwierdzonePowtorzeniem = true, zatwierdzoneNowym = false;
+    odpowiedzi = {[&](PoleRejestru* p) {
+                      testy::Wpisz(p, "12h");
+                      WyslijEnter(p, {true, 1000});
+                  },
+                  [&](PoleRejestru*) {
+                      const int numerA = okno.NumerPytania();
+                      naChwileGdzieIndziej();
+                      // Still held: the window system's unmarked pairs.
+                      WyslijEnter(QApplication::focusWidget(), {false, 1500});
+                      WyslijEnter(QApplication::focusWidget(), {true, 1500});
+                      zatwierdzonePowtorzeniem = okno.NumerPytania() != numerA;
+                      // Let go while another window is active, then back and press.
+                      naChwileGdzieIndziej();
+                      WyslijEnter(QApplication::focusWidget(), {true, 5200});
+                      zatwierdzoneNowym = okno.NumerPytania() != numerA;
+                      WyslijEnter(QApplication::focusWidget(), {false, 5290});
+                  }};
+    Makro();
+    EXPECT_FALSE(zatwierdzonePowtorzeniem);
+    EXPECT_TRUE(zatwierdzoneNowym) << "the press after coming back answers";
+    EXPECT_EQ(Pytani(), (std::vector<std::string>{"BUS", "A", "RAPS"}));
+    EXPECT_EQ(stan.LiczbaBledow, 1) << "A answered 0 by the new press";
+}
+
 } // namespace
 } // namespace kantrix::testy

@@ -1,16 +1,11 @@
 #pragma once
 // Helpers for window tests: clicks, typing and keys on widgets, and answers
-// given from a timer to whatever waits (a modal dialog's exec(), a cycle's
-// nested event loop).
-//
-// A call that waits does not return until something answers it, so the
-// answer is scheduled first and the waiting action started after:
+// given from a timer to a modal dialog's exec(), which does not return until
+// something answers it. The answer is scheduled first and the action that
+// opens the dialog started after:
 //
 //     PrzyNastepnymDialogu([](QWidget* d) { NacisnijPrzycisk(d, "&Tak"); });
-//     Kliknij(okno.BitBtn6);                  // opens the question and waits
-//
-//     PoCzasie(0, [&] { Kliknij(okno.BitBtn8); });   // "Następny Takt" later
-//     Kliknij(okno.MIKRO);                            // runs the cycle
+//     Kliknij(przycisk);                      // opens the question and waits
 #include <QPoint>
 #include <QString>
 #include <Qt>
