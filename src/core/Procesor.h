@@ -54,6 +54,10 @@ public:
     // asked, without stopping: the view hears the same calls in the same
     // order as when each stop is answered from outside.
     template <class F> void WykonajMikrorozkaz(F&& odpowiedz) {
+        if constexpr (!W::Zatrzymuje) {
+            Rozpocznij(); // nothing is asked, nothing stops
+            return;
+        }
         using Funkcja = std::remove_reference_t<F>;
         struct Zwrot { // the answerer goes when this call ends, however it ends
             ProcesorZWidokiem& p;
