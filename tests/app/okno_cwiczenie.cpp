@@ -9,6 +9,7 @@
 #include "wspolne/ZegarStaly.h"
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
+#include "wspolne_okna/StanowiskoProgramu.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +23,7 @@ using namespace kantrix::testy;
 
 namespace {
 
-struct Stanowisko {
-    PowiadomieniaSkryptowe pow;
-    ZegarStaly zegar;
-    Program program{pow, zegar, ParametryEkranu{}};
+struct Stanowisko : StanowiskoProgramu {
     KatalogTymczasowy katalog;
 };
 

@@ -9,6 +9,7 @@
 #include "wspolne/ZegarStaly.h"
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
+#include "wspolne_okna/StanowiskoProgramu.h"
 
 #include <QPushButton>
 #include <fcntl.h>
@@ -23,28 +24,8 @@ using namespace kantrix::testy;
 
 namespace {
 
-struct Stanowisko {
-    PowiadomieniaSkryptowe pow;
-    ZegarStaly zegar;
-    Program program{pow, zegar, ParametryEkranu{}};
-};
+using Stanowisko = StanowiskoProgramu;
 
-// Opens a work window from the main window, runs `wewnatrz` while it is
-// shown, then closes it with `zamknij`.
-void Otworz(Program& p, QPushButton* przycisk, QWidget* okno, const std::function<void()>& wewnatrz,
-            QPushButton* zamknij) {
-    bool bylo = false;
-    PoCzasie(0, [&] {
-        bylo = okno->isVisible() && !p.glowne.isVisible();
-        wewnatrz();
-        Kliknij(zamknij);
-    });
-    Kliknij(przycisk);
-    EXPECT_TRUE(bylo) << "the work window is shown while the main window is hidden";
-    EXPECT_FALSE(okno->isVisible());
-    EXPECT_TRUE(p.glowne.isVisible());
-    EXPECT_FALSE(p.glowne.isMinimized());
-}
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "wspolne/ZegarStaly.h"
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"
+#include "wspolne_okna/StanowiskoProgramu.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -45,11 +46,7 @@ using namespace kantrix::testy;
 
 namespace {
 
-struct Stanowisko {
-    PowiadomieniaSkryptowe pow;
-    ZegarStaly zegar;
-    Program program{pow, zegar, ParametryEkranu{}};
-};
+using Stanowisko = StanowiskoProgramu;
 
 template <class T> int Ile() {
     int n = 0;
@@ -58,22 +55,6 @@ template <class T> int Ile() {
     return n;
 }
 
-// Opens a work window from the main window, runs `wewnatrz` while it is
-// shown, then closes it with `zamknij`.
-void Otworz(Program& p, QPushButton* przycisk, QWidget* okno, const std::function<void()>& wewnatrz,
-            QPushButton* zamknij) {
-    bool bylo = false;
-    PoCzasie(0, [&] {
-        bylo = okno->isVisible() && !p.glowne.isVisible();
-        wewnatrz();
-        Kliknij(zamknij);
-    });
-    Kliknij(przycisk);
-    EXPECT_TRUE(bylo) << "the work window is shown while the main window is hidden";
-    EXPECT_FALSE(okno->isVisible());
-    EXPECT_TRUE(p.glowne.isVisible());
-    EXPECT_FALSE(p.glowne.isMinimized());
-}
 
 } // namespace
 
