@@ -1,6 +1,8 @@
 #pragma once
 // The text forms of a 16-bit word: binary, hexadecimal and signed decimal.
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -15,13 +17,22 @@ std::string HexNaBinarny(std::string_view tekst);
 std::string BinarnyNaHex(std::string_view tekst);
 std::string TekstDziesietny(int n); // plain signed integer text
 
-// Writes the 4 upper-case hex digits of a word into out[0..3].
+// The two upper-case hex digits of every byte, "00" to "FF", in byte order.
+inline constexpr auto ParyHex = [] {
+    std::array<char, 512> pary{};
+    constexpr char Cyfry[] = "0123456789ABCDEF";
+    for (unsigned b = 0; b < 256; ++b) {
+        pary[2 * b] = Cyfry[b >> 4];
+        pary[2 * b + 1] = Cyfry[b & 15];
+    }
+    return pary;
+}();
+
+// Writes the 4 upper-case hex digits of a word into out[0..3], a byte's
+// two digits at a time.
 inline void TekstHex4(std::uint16_t slowo, char* out) {
-    static constexpr char Cyfry[] = "0123456789ABCDEF";
-    out[0] = Cyfry[slowo >> 12];
-    out[1] = Cyfry[(slowo >> 8) & 15];
-    out[2] = Cyfry[(slowo >> 4) & 15];
-    out[3] = Cyfry[slowo & 15];
+    std::memcpy(out, ParyHex.data() + 2 * (slowo >> 8), 2);
+    std::memcpy(out + 2, ParyHex.data() + 2 * (slowo & 0xFF), 2);
 }
 
 // Writes the signed decimal text of a word at p (at most 6 characters) and
