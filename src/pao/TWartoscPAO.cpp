@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -217,6 +218,17 @@ bool TWartoscPAO::Edit1Wejscie(QEvent* e) {
         const QString tekst = im->commitString();
         QInputMethodEvent koniec; // ends the composition shown so far
         QCoreApplication::sendEvent(Edit1, &koniec);
+        if (im->replacementLength() > 0) {
+            // The method replaces characters around the caret (a correction):
+            // they go, as a deletion by keys would take them, before its text.
+            const int dlugosc = static_cast<int>(Edit1->text().size());
+            const int od = std::clamp(Edit1->cursorPosition() + im->replacementStart(), 0, dlugosc);
+            const int ile = std::min(im->replacementLength(), dlugosc - od);
+            if (ile > 0) {
+                Edit1->setSelection(od, ile);
+                Edit1->del();
+            }
+        }
         wpiszZnaki(tekst);
         if (!im->preeditString().isEmpty()) {
             QInputMethodEvent dalej(im->preeditString(), im->attributes());

@@ -572,6 +572,25 @@ TEST_F(DialogiPAO, MetodaWprowadzaniaZKompozycja) {
     wartosc.Otworz(0, QString());
 }
 
+// A method's correction replaces characters before the caret: they go, and
+// its text comes through the filter in their place.
+TEST_F(DialogiPAO, MetodaWprowadzaniaPoprawiaZnakiPrzedKursorem) {
+    Gdy(wartosc, [&] {
+        wartosc.Tryby[1]->click(); // dziesiętny
+        Wpisz(wartosc.Edit1, QStringLiteral("123"));
+        QInputMethodEvent poprawka;
+        poprawka.setCommitString(QStringLiteral("4x"), -1, 1);
+        QCoreApplication::sendEvent(wartosc.Edit1, &poprawka);
+        EXPECT_EQ(wartosc.Edit1->text(), "124");
+        QInputMethodEvent usuniecie;
+        usuniecie.setCommitString(QString(), -2, 2);
+        QCoreApplication::sendEvent(wartosc.Edit1, &usuniecie);
+        EXPECT_EQ(wartosc.Edit1->text(), "1");
+        Kliknij(wartosc.BitBtn2);
+    });
+    wartosc.Otworz(0, QString());
+}
+
 // The key filter is the one of each mode, and small hex letters become capitals.
 TEST_F(DialogiPAO, FiltrKlawiszyWOknie) {
     Gdy(wartosc, [&] {
