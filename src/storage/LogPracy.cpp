@@ -130,12 +130,6 @@ void LogPracy::przelejZapas(std::size_t dlugosc) {
     dopiszPrzezGranice(std::string_view(t, dlugosc));
 }
 
-PlikZapisow::BlokLogu LogPracy::blok() const {
-    PlikZapisow::BlokLogu b;
-    std::memcpy(b.data(), bufor_.data(), b.size());
-    return b;
-}
-
 namespace {
 
 // "00FFh\", four spaces, then the signed decimal; returns past the end.

@@ -179,7 +179,7 @@ private:
     static constexpr std::size_t MaksSkladanego = 160;
     template <class F> [[gnu::always_inline]] inline void zloz(F&& skladaj);
     [[gnu::noinline]] void przelejZapas(std::size_t dlugosc);
-    PlikZapisow::BlokLogu blok() const; // the first RozmiarBloku bytes of bufor_
+    const PlikZapisow::BlokLogu& blok() const { return bufor_.blok; } // the first RozmiarBloku bytes
     void dodajDoLogu(int rodzaj, std::string_view tekst);
     void dopiszPole(int rodzaj);
     void dopiszWartosc(bool takt, std::int16_t wartosc);
@@ -235,7 +235,16 @@ private:
     // The block being filled, and room past it for one composed item, so
     // that every item is composed in place; what lies past the block goes
     // on into the next one.
-    std::array<char, RozmiarBloku + MaksSkladanego> bufor_{};
+    // The block is handed to the store as it lies here, without a copy.
+    struct BuforBloku {
+        PlikZapisow::BlokLogu blok{};
+        std::array<char, MaksSkladanego> zapas{};
+        // The bytes of both, one after the other.
+        char* data() { return reinterpret_cast<char*>(this); }
+        const char* data() const { return reinterpret_cast<const char*>(this); }
+    };
+    static_assert(sizeof(BuforBloku) == RozmiarBloku + MaksSkladanego);
+    BuforBloku bufor_;
     std::size_t wypelnienie_ = 0;
     int numerLogu_ = 0;
     std::filesystem::path plikLogu_;
