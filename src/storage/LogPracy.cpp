@@ -317,6 +317,10 @@ void LogPracy::dopiszPole(int rodzaj) {
             return;
         }
     }
+    dopiszPoleZPamieci(adres, rodzaj);
+}
+
+void LogPracy::dopiszPoleZPamieci(int adres, int rodzaj) {
     const std::string& mnemonik = pm_.CzytajPole(adres, rodzaj);
     DopiszDoBloku("\r");
     DopiszDoBloku(NazwyPol[rodzaj]);

@@ -182,6 +182,9 @@ private:
     const PlikZapisow::BlokLogu& blok() const { return bufor_.blok; } // the first RozmiarBloku bytes
     void dodajDoLogu(int rodzaj, std::string_view tekst);
     void dopiszPole(int rodzaj);
+    // A field whose text is not one of the vocabulary's ready lines: out of
+    // line, so that the common path saves no registers.
+    [[gnu::noinline]] void dopiszPoleZPamieci(int adres, int rodzaj);
     void dopiszWartosc(bool takt, std::int16_t wartosc);
     // The start of a value item: the separator line (when asked for), the
     // break of an open line, and with zNazwa the register's name and "=".
