@@ -112,7 +112,7 @@ template <class W> [[gnu::noinline]] bool ProcesorZWidokiem<W>::KodujWiersz(KodW
     return true;
 }
 
-template <class W> void ProcesorZWidokiem<W>::UstawKodRBPS() {
+template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::UstawKodRBPS() {
     const int adres = stan_[rej::RAPS] & 255;
     const Mikrorozkaz& m = pm_.Zdekodowany(adres);
     KodWiersza& k = kody_[static_cast<std::size_t>(adres)];
