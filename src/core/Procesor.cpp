@@ -41,11 +41,15 @@ template <class W> void ProcesorZWidokiem<W>::LogujWartosc(int n, const TekstRej
         log_.DopiszWartosc(tekst.Wartosc());
 }
 
-template <class W> void ProcesorZWidokiem<W>::PokazKod(std::uint8_t indeksNazwy) {
+template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::PokazKod(std::uint8_t indeksNazwy) {
     stan_.BiezacyRejestr = indeksNazwy;
     UstawKodRBPS();
     widok_->PokazRejestr(rej::RBPS, TekstRejestru::Kod(stan_.KodRBPS));
-    if (logWlaczony_ && stan_.LogujWartosci) log_.DopiszPrzypisanie("RBPS", stan_.KodRBPS);
+    if (logWlaczony_ && stan_.LogujWartosci) LogujKod();
+}
+
+template <class W> [[gnu::noinline]] void ProcesorZWidokiem<W>::LogujKod() {
+    log_.DopiszPrzypisanie("RBPS", stan_.KodRBPS);
 }
 
 template <class W>

@@ -158,6 +158,7 @@ private:
     // interrupt count.
     void DokonczPytanie(const Pytanie& q, std::int16_t odpowiedz);
     void LogujPrzypisanie(std::uint8_t indeksNazwy, std::int16_t wartosc);
+    void LogujKod();
     void UstawKodRBPS();
 
     StanProcesora& stan_;
