@@ -65,9 +65,7 @@ private:
         char* p = bufor_;
         if (rodzaj_ == Rodzaj::Hex) {
             TekstHex4(static_cast<std::uint16_t>(wartosc_), p);
-            p[4] = 'h';
-            p[5] = '\\';
-            std::memcpy(p + 6, "          ", 10); // 10 spaces in a box
+            std::memcpy(p + 4, "h\\          ", 12); // 10 spaces in a box
             p += 16;
         }
         dlugosc_ = static_cast<std::uint8_t>(ZapiszDziesietnie(p, wartosc_) - bufor_);
