@@ -449,7 +449,7 @@ template <class W> void ProcesorZWidokiem<W>::Dalej() {
         PO(23)
         CzyscZatrzaski();
         Loguj(wiersz::NowyWiersz, "");
-        LimitRAPS();
+        if (s[rej::RAPS] > 255) LimitRAPS(); // mostly in range: no call
         AktualizujRejestr(rej::RAPS);
         PO(24)
         AktualizujRejestr(rej::INT);
