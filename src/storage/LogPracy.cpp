@@ -158,21 +158,29 @@ void LogPracy::DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) {
 
 void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst) {
     if (!LogWlaczony) return;
-    if (nazwa.size() + tekst.size() + 3 > 64 || !Ascii(nazwa) || !Ascii(tekst)) {
-        DodajDoLogu(wiersz::Przypisanie, std::string(nazwa) + ":=" + std::string(tekst));
-        return;
-    }
     if (nazwa.size() == 4 && tekst.size() == 12) {
         // The code item of every cycle, "RBPS:=" and 12 digits: moves of
-        // fixed sizes, without a copy call.
-        zloz([&](char* p) {
-            std::memcpy(p, nazwa.data(), 4);
-            std::memcpy(p + 4, ":=", 2);
-            std::memcpy(p + 6, tekst.data(), 12);
-            p[18] = '\t';
-            return p + 19;
-        });
-        LiniaOtwarta = true;
+        // fixed sizes, and the ASCII check on the same words.
+        std::uint32_t n4, t4;
+        std::uint64_t t8;
+        std::memcpy(&n4, nazwa.data(), 4);
+        std::memcpy(&t8, tekst.data(), 8);
+        std::memcpy(&t4, tekst.data() + 8, 4);
+        if (((n4 | t4 | static_cast<std::uint32_t>(t8 | t8 >> 32)) & 0x80808080u) == 0) {
+            zloz([&](char* p) {
+                std::memcpy(p, &n4, 4);
+                std::memcpy(p + 4, ":=", 2);
+                std::memcpy(p + 6, &t8, 8);
+                std::memcpy(p + 14, &t4, 4);
+                p[18] = '\t';
+                return p + 19;
+            });
+            LiniaOtwarta = true;
+            return;
+        }
+    }
+    if (nazwa.size() + tekst.size() + 3 > 64 || !Ascii(nazwa) || !Ascii(tekst)) {
+        DodajDoLogu(wiersz::Przypisanie, std::string(nazwa) + ":=" + std::string(tekst));
         return;
     }
     zloz([&](char* p) {

@@ -150,5 +150,27 @@ TEST_F(LogNaGranicyBloku, WartosciZSlowaNaGranicyBloku) {
     EXPECT_EQ(Zapisany(), oczekiwane);
 }
 
+// An assignment of a 4-byte name and a 12-byte text (the code item's sizes)
+// has the bytes of the same item written from its whole text, a non-ASCII
+// byte anywhere in the name or the text included.
+TEST(WierszePolLogu, PrzypisanieKoduJakZTekstu) {
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    ZegarStaly zegar;
+    struct Przypadek {
+        std::string_view nazwa, tekst;
+    };
+    for (const Przypadek& p : {Przypadek{"RBPS", "500004000000"}, Przypadek{"RBPS", "\xc4\x85" "0000400000"},
+                               Przypadek{"RBPS", "5000040000\xc4\x85"}, Przypadek{"R\xc5\x9a" "B", "500004000000"},
+                               Przypadek{"RBPS", "50000400000"}}) {
+        SCOPED_TRACE(std::string(p.nazwa) + ":=" + std::string(p.tekst));
+        LogPracy zTekstu(stan, pm, zegar), zNazwa(stan, pm, zegar);
+        zTekstu.DodajDoLogu(wiersz::Przypisanie, std::string(p.nazwa) + ":=" + std::string(p.tekst));
+        zNazwa.DopiszPrzypisanie(p.nazwa, p.tekst);
+        EXPECT_EQ(zNazwa.Bufor(), zTekstu.Bufor());
+        EXPECT_EQ(zNazwa.LiniaOtwarta, zTekstu.LiniaOtwarta);
+    }
+}
+
 } // namespace
 } // namespace kantrix
