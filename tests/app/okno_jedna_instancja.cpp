@@ -1,7 +1,7 @@
 // The single-instance guard: where its socket lives, who may use it, and
 // what a second start can tell the first copy.
 #include "app/JednaInstancjaQt.h"
-#include "wspolne/PlikiSpecjalne.h"
+#include "wspolne/GniazdaIUrzadzenia.h"
 #include "wspolne_okna/Gui.h"
 
 #include <QDir>

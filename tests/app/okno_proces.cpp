@@ -9,7 +9,7 @@
 #include "core/Kodowanie.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/KatalogTymczasowy.h"
-#include "wspolne/PlikiSpecjalne.h"
+#include "wspolne/GniazdaIUrzadzenia.h"
 #include "wspolne/ZegarStaly.h"
 #include "wspolne_okna/Gui.h"
 #include "wspolne_okna/PowiadomieniaSkryptowe.h"

@@ -6,7 +6,7 @@
 #include "StanowiskoDialogow.h"
 #include "storage/PlikZapisow.h"
 #include "wspolne/InnyProgram.h"
-#include "wspolne/PlikiSpecjalne.h"
+#include "wspolne/GniazdaIUrzadzenia.h"
 #include "wspolne_okna/Gui.h"
 
 #include <QDialog>

@@ -5,6 +5,7 @@
 #include "storage/SystemPlikow.h"
 #include "storage/TDialogSlotow.h"
 #include "wspolne_okna/Gui.h"
+#include "wspolne/SystemBezBlokad.h"
 
 #include <QLineEdit>
 #include <cerrno>
@@ -113,13 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A slot file found where the file system has no locks: the first dialog
 // that opens it warns that two programs must not use it at once, once.
 TEST_F(ZapisDialogow, PlikBezBlokadOstrzegaRazWDialogu) {
-    class BezBlokad : public SystemPlikow {
-    public:
-        int Zablokuj(int, short) override {
-            errno = ENOLCK;
-            return -1;
-        }
-    } bezBlokad;
+    testy::SystemBezBlokad bezBlokad;
     const auto plik = kat / "bez_blokad.orx";
     PlikZapisow::UtworzPlikZapisow(plik);
     (void)PlikZapisow::ZbadajPlik(plik, bezBlokad); // as a file system without locks answers

@@ -8,6 +8,7 @@
 #include "storage/LogPracy.h"
 #include "storage/ObrazPliku.h"
 #include "storage/PlikZapisow.h"
+#include "wspolne/SystemBezBlokad.h"
 #include "wspolne/InnyProgram.h"
 #include "wspolne/KatalogTymczasowy.h"
 #include "wspolne/SystemZAwaria.h"
@@ -340,13 +341,9 @@ TEST_F(AwariePliku, RekordUcietyPomijanyRekordZywegoProgramuZostaje) {
     EXPECT_EQ(CzytajCalyPlik(plik), mieszany);
 
     // Its program still runs and the file system has no locks: left alone.
-    class ZywyBezBlokad : public SystemPlikow {
+    class ZywyBezBlokad : public testy::SystemBezBlokad {
     public:
         bool ProcesDziala(pid_t) override { return true; }
-        int Zablokuj(int, short) override {
-            errno = ENOLCK;
-            return -1;
-        }
     } zywy;
     ZapiszCalyPlik(rekord, zapisRekordu);
     (void)pz::ZbadajPlik(plik, zywy);

@@ -8,7 +8,8 @@
 #include "storage/PlikZapisow.h"
 #include "wspolne/InnyProgram.h"
 #include "wspolne/KatalogTymczasowy.h"
-#include "wspolne/PlikiSpecjalne.h"
+#include "wspolne/SystemBezBlokad.h"
+#include "wspolne/GniazdaIUrzadzenia.h"
 
 #include <gtest/gtest.h>
 
@@ -295,13 +296,7 @@ TEST_F(BlokadaPliku, PodmianaNaLaczeMiedzyStatIOtwarciem) {
 // Where the file system has no locks, the file is still used, and the
 // dialogs are told so once per file.
 TEST_F(BlokadaPliku, BezBlokadOstrzezenieRazNaPlik) {
-    class BezBlokad : public SystemPlikow {
-    public:
-        int Zablokuj(int, short) override {
-            errno = ENOLCK;
-            return -1;
-        }
-    } bezBlokad;
+    testy::SystemBezBlokad bezBlokad;
     const auto drugi = katalog / "drugi.orx";
     pz::UtworzPlikZapisow(drugi);
     EXPECT_FALSE(OdbierzBrakBlokad(plik));
