@@ -601,10 +601,11 @@ CwiczenieWywolania CzytajCwiczenieWywolania(const Argumenty& a) {
     return w;
 }
 
-// Every case, all the files.
-std::vector<PrzebiegCwiczenia> SprawdzPlikiCwiczenia(const std::vector<Wejscie>& pliki, const CwiczenieWywolania& c,
-                                                     const Argumenty& a, Srodowisko& s) {
-    std::vector<PrzebiegCwiczenia> wyniki(pliki.size());
+// The run of every file on the worker threads; a file that could not be
+// read gets its row with the reason instead.
+template <class Wynik, class F>
+std::vector<Wynik> NaKazdymPliku(const std::vector<Wejscie>& pliki, const Argumenty& a, Srodowisko& s, F uruchom) {
+    std::vector<Wynik> wyniki(pliki.size());
     Rownolegle(
         pliki.size(), a.watki,
         [&](std::size_t i) {
@@ -613,10 +614,18 @@ std::vector<PrzebiegCwiczenia> SprawdzPlikiCwiczenia(const std::vector<Wejscie>&
                 wyniki[i].blad = pliki[i].blad;
                 return;
             }
-            wyniki[i] = SprawdzPlikCwiczenia(pliki[i].plik, c.c, c.slotPM, c.slotPAO);
+            wyniki[i] = uruchom(pliki[i].plik);
         },
         s.postep ? &s.err : nullptr);
     return wyniki;
+}
+
+// Every case, all the files.
+std::vector<PrzebiegCwiczenia> SprawdzPlikiCwiczenia(const std::vector<Wejscie>& pliki, const CwiczenieWywolania& c,
+                                                     const Argumenty& a, Srodowisko& s) {
+    return NaKazdymPliku<PrzebiegCwiczenia>(pliki, a, s, [&](const std::filesystem::path& plik) {
+        return SprawdzPlikCwiczenia(plik, c.c, c.slotPM, c.slotPAO);
+    });
 }
 
 // What failed in the cases not passed: "2: PAO[22] = -4 (jest ...); 3: nie zatrzymał się w 2000 cyklach".
@@ -709,18 +718,8 @@ int Uruchom(const Argumenty& a, Srodowisko& s, std::ostream& out) {
     Wymagaj(a.pao.has_value(), "polecenie uruchom wymaga --pao M");
     const UstawieniaPrzebiegu u = Ustawienia(a);
     const auto pliki = Pliki(a);
-    std::vector<PrzebiegPliku> wyniki(pliki.size());
-    Rownolegle(
-        pliki.size(), a.watki,
-        [&](std::size_t i) {
-            if (!pliki[i].blad.empty()) {
-                wyniki[i].plik = pliki[i].plik;
-                wyniki[i].blad = pliki[i].blad;
-                return;
-            }
-            wyniki[i] = UruchomPlik(pliki[i].plik, u);
-        },
-        s.postep ? &s.err : nullptr);
+    const std::vector<PrzebiegPliku> wyniki =
+        NaKazdymPliku<PrzebiegPliku>(pliki, a, s, [&](const std::filesystem::path& plik) { return UruchomPlik(plik, u); });
 
     int nieodczytane = 0, zatrzymane = 0, zgodnePliki = 0;
     for (const PrzebiegPliku& p : wyniki) {

@@ -61,8 +61,8 @@ std::string TekstBezpieczny(std::string_view t) {
 }
 
 std::string PoleCsv(std::string_view t) {
-    constexpr char Specjalne[] = {SeparatorCsv, '"', '\r', '\n', '\0'};
-    const bool cytat = t.find_first_of(Specjalne) != std::string_view::npos ||
+    constexpr char WymagajaCytatu[] = {SeparatorCsv, '"', '\r', '\n', '\0'};
+    const bool cytat = t.find_first_of(WymagajaCytatu) != std::string_view::npos ||
                        (!t.empty() && (t.front() == ' ' || t.back() == ' '));
     if (!cytat) return std::string(t);
     std::string w = "\"";
