@@ -11,11 +11,15 @@
 #include "storage/ObrazPliku.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
 
 namespace kantrix {
+
+// Items composed as words are laid out for a little-endian machine.
+static_assert(std::endian::native == std::endian::little);
 
 // --- block stores -------------------------------------------------------------
 
@@ -94,6 +98,20 @@ LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& ze
         const std::string_view t = NazwaRejestruWgIndeksu(static_cast<int>(n)).substr(0, 8);
         if (!t.empty()) std::memcpy(nazwy_[n].znaki.data(), t.data(), t.size());
         nazwy_[n].dlugosc = static_cast<std::uint8_t>(t.size());
+    }
+    // TAKT's phase item as one word, when its name is the usual four letters.
+    const Nazwa& takt = nazwy_[TabelaRejestrow[rej::TAKT].indeksNazwy & 31u];
+    if (takt.dlugosc == 4) {
+        char slowo[8] = {'\r', takt.znaki[0], takt.znaki[1], takt.znaki[2], takt.znaki[3], '=', '0', '\t'};
+        std::memcpy(&slowoTaktu_, slowo, 8);
+        indeksTaktu_ = TabelaRejestrow[rej::TAKT].indeksNazwy;
+        static_assert(DlugoscPoczatkuSeparatora == Kreski.size() + 2 && DlugoscKoncaSeparatora == Kreski.size() + 9);
+        poczatekSeparatora_[0] = '\r';
+        std::memcpy(poczatekSeparatora_.data() + 1, Kreski.data(), Kreski.size());
+        poczatekSeparatora_[1 + Kreski.size()] = ' ';
+        koniecSeparatora_[0] = ' ';
+        std::memcpy(koniecSeparatora_.data() + 1, Kreski.data(), Kreski.size());
+        std::memcpy(koniecSeparatora_.data() + 1 + Kreski.size(), slowo, 8);
     }
     // Field lines run on every executed field: their descriptions are
     // converted once here, not on each line.
@@ -252,7 +270,39 @@ void LogPracy::DopiszWartosc(std::int16_t wartosc) {
 }
 
 void LogPracy::DopiszTakt() {
-    dopiszWartosc(true, stan_[rej::TAKT]);
+    const StanProcesora& s = stan_;
+    const auto faza = static_cast<std::uint16_t>(s[rej::TAKT]);
+    // The cycle's own phase items: TAKT's name, values logged, one digit
+    // but 0. Each is one word, "\rTAKT=5\t", without its break when no
+    // line is open.
+    if (LogWlaczony && s.LogujWartosci && s.BiezacyRejestr == indeksTaktu_ &&
+        static_cast<unsigned>(faza - 1) < 9u) [[likely]] {
+        zloz([&](char* p) {
+            const unsigned otwarta = LiniaOtwarta;
+            const std::uint64_t slowo = (slowoTaktu_ + (std::uint64_t{faza} << 48)) >> (8 - 8 * otwarta);
+            std::memcpy(p, &slowo, 8);
+            return p + 7 + otwarta;
+        });
+        LiniaOtwarta = false;
+        return;
+    }
+    dopiszTaktInaczej();
+}
+
+void LogPracy::dopiszTaktInaczej() {
+    const StanProcesora& s = stan_;
+    // Phase 0 of the cycle: the separator line, then the phase item.
+    if (LogWlaczony && s.LogujWartosci && s.BiezacyRejestr == indeksTaktu_ && s[rej::TAKT] == 0) {
+        zloz([&](char* p) {
+            std::memcpy(p, poczatekSeparatora_.data(), poczatekSeparatora_.size());
+            p = ZapiszDziesietnie(p + DlugoscPoczatkuSeparatora, s[rej::RAPS]);
+            std::memcpy(p, koniecSeparatora_.data(), koniecSeparatora_.size());
+            return p + DlugoscKoncaSeparatora;
+        });
+        LiniaOtwarta = false;
+        return;
+    }
+    dopiszWartosc(true, s[rej::TAKT]);
 }
 
 void LogPracy::dodajDoLogu(int rodzaj, std::string_view tekst) {

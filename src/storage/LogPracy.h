@@ -186,6 +186,8 @@ private:
     // line, so that the common path saves no registers.
     [[gnu::noinline]] void dopiszPoleZPamieci(int adres, int rodzaj);
     void dopiszWartosc(bool takt, std::int16_t wartosc);
+    // DopiszTakt for phase 0 and for anything but the cycle's own items.
+    [[gnu::noinline]] void dopiszTaktInaczej();
     // The start of a value item: the separator line (when asked for), the
     // break of an open line, and with zNazwa the register's name and "=".
     char* poczatekWartosci(char* p, bool separator, bool zNazwa);
@@ -277,6 +279,16 @@ private:
         std::uint8_t dlugosc = 0;
     };
     std::array<Nazwa, 32> nazwy_{};
+    // TAKT's phase item "\rTAKT=0\t" as a word (the phase digit is added
+    // to its seventh byte), and the name index it is written for (-1:
+    // TAKT's name does not fit the word, every phase item goes the general way).
+    std::uint64_t slowoTaktu_ = 0;
+    int indeksTaktu_ = -1;
+    // The separator line of a microinstruction before and after its RAPS,
+    // "\r----...---- " and " ----...----" with the phase 0 item after it.
+    static constexpr std::size_t DlugoscPoczatkuSeparatora = 22, DlugoscKoncaSeparatora = 29;
+    std::array<char, 24> poczatekSeparatora_{};
+    std::array<char, 32> koniecSeparatora_{};
     bool wstrzymany_ = false; // no block for a full buffer: drop without file access
     std::deque<PlikZapisow::BlokLogu> zalegle_;
     bool zgloszony_ = false; // the failure was told; quiet until a write succeeds

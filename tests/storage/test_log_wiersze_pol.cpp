@@ -1,6 +1,7 @@
 // Field lines come ready-made for every vocabulary entry; they must still
 // follow the row as it is at the moment of the line (the user may edit the
 // microprogram while a cycle waits), foreign texts included.
+#include "core/FormatLogu.h"
 #include "core/Kodowanie.h"
 #include "core/Pola.h"
 #include "core/StanProcesora.h"
@@ -148,6 +149,77 @@ TEST_F(LogNaGranicyBloku, WartosciZSlowaNaGranicyBloku) {
     }
     EXPECT_GT(oczekiwane.size(), 3 * PlikZapisow::RozmiarBloku);
     EXPECT_EQ(Zapisany(), oczekiwane);
+}
+
+// TAKT's item as the general value path writes it: the separator line at
+// phase 0 (which opens a line), then the value item of the current register.
+std::string TaktOgolnie(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& zegar, bool liniaOtwarta) {
+    LogPracy log(stan, pm, zegar);
+    log.LiniaOtwarta = liniaOtwarta;
+    const std::int16_t faza = stan[rej::TAKT];
+    if (faza == 0) {
+        const std::string kreski(format_logu::Kreski);
+        log.DopiszDoBloku("\r" + kreski + " " + std::to_string(stan[rej::RAPS]) + " " + kreski);
+        log.LiniaOtwarta = true;
+    }
+    log.DopiszWartosc(faza);
+    return std::string(log.Bufor());
+}
+
+// The phase items written as whole words have the bytes of the general
+// path, and the general path still serves every other case: a phase of
+// more than one digit or below 0, values not logged, another register's
+// name current, the log off.
+TEST(WierszePolLogu, TaktJakWartoscOgolna) {
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    ZegarStaly zegar;
+    const std::uint8_t takt = TabelaRejestrow[rej::TAKT].indeksNazwy, inny = TabelaRejestrow[rej::RAPS].indeksNazwy;
+    for (const int faza : {0, 1, 2, 5, 6, 7, 9, 10, -1, 12345})
+        for (const int raps : {0, 7, 99, 255, -300})
+            for (const std::uint8_t nazwa : {takt, inny})
+                for (const bool logujWartosci : {true, false})
+                    for (const bool liniaOtwarta : {true, false})
+                        for (const bool wlaczony : {true, false}) {
+                            SCOPED_TRACE(std::to_string(faza) + " RAPS " + std::to_string(raps) + " name " +
+                                         std::to_string(nazwa) + (logujWartosci ? " logged" : "") +
+                                         (liniaOtwarta ? " open" : "") + (wlaczony ? "" : " off"));
+                            stan[rej::TAKT] = static_cast<std::int16_t>(faza);
+                            stan[rej::RAPS] = static_cast<std::int16_t>(raps);
+                            stan.BiezacyRejestr = nazwa;
+                            stan.LogujWartosci = logujWartosci;
+                            LogPracy log(stan, pm, zegar);
+                            log.LogWlaczony = wlaczony;
+                            log.LiniaOtwarta = liniaOtwarta;
+                            log.DopiszTakt();
+                            EXPECT_EQ(log.Bufor(), wlaczony ? TaktOgolnie(stan, pm, zegar, liniaOtwarta) : "");
+                            EXPECT_EQ(log.LiniaOtwarta, wlaczony ? false : liniaOtwarta);
+                        }
+}
+
+// The same across the end of a block, the item starting at each byte
+// before it.
+TEST_F(LogNaGranicyBloku, TaktNaGranicyBloku) {
+    stan.BiezacyRejestr = TabelaRejestrow[rej::TAKT].indeksNazwy;
+    stan[rej::RAPS] = 123;
+    const PlikZapisow::Katalog pusty = magazyn.katalog;
+    for (const int faza : {0, 3})
+        for (const bool liniaOtwarta : {true, false})
+            for (std::size_t przed = 1; przed <= 60; ++przed) {
+                SCOPED_TRACE(std::to_string(faza) + (liniaOtwarta ? " open, " : ", ") + std::to_string(przed) +
+                             " bytes before the end");
+                stan[rej::TAKT] = static_cast<std::int16_t>(faza);
+                magazyn.katalog = pusty;
+                log.RozpocznijLog(magazyn, 1);
+                std::string oczekiwane(log.Bufor());
+                const std::string wypelnienie(PlikZapisow::RozmiarBloku - przed - oczekiwane.size(), 'x');
+                log.DopiszDoBloku(wypelnienie);
+                log.LiniaOtwarta = liniaOtwarta;
+                log.DopiszTakt();
+                log.DopiszDoBloku("|");
+                oczekiwane += wypelnienie + TaktOgolnie(stan, pm, zegar, liniaOtwarta) + "|";
+                EXPECT_EQ(Zapisany(), oczekiwane);
+            }
 }
 
 // An assignment of a 4-byte name and a 12-byte text (the code item's sizes)
