@@ -134,10 +134,12 @@ LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& ze
 
 template <class F> void LogPracy::zloz(F&& skladaj) {
     // The room past the block always takes a whole item.
-    char* poczatek = bufor_.data() + wypelnienie_;
+    // The fill mark read once: the bytes stored may alias it.
+    const std::size_t wypelnienie = wypelnienie_;
+    char* poczatek = bufor_.data() + wypelnienie;
     const auto dlugosc = static_cast<std::size_t>(skladaj(poczatek) - poczatek);
-    if (dlugosc <= RozmiarBloku - wypelnienie_) [[likely]]
-        wypelnienie_ += dlugosc;
+    if (dlugosc <= RozmiarBloku - wypelnienie) [[likely]]
+        wypelnienie_ = wypelnienie + dlugosc;
     else
         przelejZapas(dlugosc);
 }
