@@ -30,24 +30,24 @@ public:
     operator std::string_view() const { return Tekst(); }
 
     // The word a hexadecimal or decimal text shows (0 for a code text).
-    std::int16_t Wartosc() const { return wartosc_; }
+    std::int16_t Wartosc() const { return static_cast<std::int16_t>(znacznik_ & 0xFFFF); }
 
     // A number that tells this text from every other text a box can show,
     // or 0 for a code text, which only its characters tell apart. A view
     // that keeps the number of what each box shows can leave a box alone,
     // without composing its text, while the number stays the same.
-    std::uint32_t Znacznik() const {
-        // A code text has kind 0 and value 0.
-        return static_cast<std::uint32_t>(rodzaj_) << 16 | static_cast<std::uint16_t>(wartosc_);
-    }
+    std::uint32_t Znacznik() const { return znacznik_; }
 
     TekstRejestru(const TekstRejestru&) = delete;
     TekstRejestru& operator=(const TekstRejestru&) = delete;
 
 private:
     enum class Rodzaj : std::uint8_t { Kod, Hex, Dziesietny };
-    TekstRejestru(Rodzaj r, std::int16_t w) : rodzaj_(r), wartosc_(w) {}
-    explicit TekstRejestru(std::string_view kod) : rodzaj_(Rodzaj::Kod), wartosc_(0) {
+    // The number is the kind above the word: a code text, of kind 0 and
+    // value 0, has number 0. Kept whole, so that reading it is one load.
+    TekstRejestru(Rodzaj r, std::int16_t w)
+        : znacznik_(static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint16_t>(w)) {}
+    explicit TekstRejestru(std::string_view kod) : znacznik_(0) {
         // The 12-digit code is the one the cycle shows: copied without a call.
         if (kod.size() == 12) {
             std::memcpy(bufor_, kod.data(), 12);
@@ -63,17 +63,22 @@ private:
     // asks for some twenty of them per microinstruction.
     void Skladaj() const {
         char* p = bufor_;
-        if (rodzaj_ == Rodzaj::Hex) {
-            TekstHex4(static_cast<std::uint16_t>(wartosc_), p);
+        const std::uint16_t slowo = static_cast<std::uint16_t>(znacznik_);
+        if (znacznik_ >> 16 == static_cast<std::uint32_t>(Rodzaj::Hex)) {
+            TekstHex4(slowo, p);
             std::memcpy(p + 4, "h\\          ", 12); // 10 spaces in a box
             p += 16;
+        } else if (slowo < 10) {
+            // A decimal box mostly shows a flag or a clock phase.
+            *p = static_cast<char>('0' + slowo);
+            dlugosc_ = 1;
+            return;
         }
-        dlugosc_ = static_cast<std::uint8_t>(ZapiszDziesietnie(p, wartosc_) - bufor_);
+        dlugosc_ = static_cast<std::uint8_t>(ZapiszDziesietnie(p, static_cast<std::int16_t>(slowo)) - bufor_);
     }
 
-    Rodzaj rodzaj_;
+    std::uint32_t znacznik_;
     mutable std::uint8_t dlugosc_ = 0; // 0 until composed
-    std::int16_t wartosc_;
     mutable char bufor_[24];
 };
 
