@@ -21,6 +21,9 @@ public:
 
     // text is UTF-8, at most 255 characters.
     virtual void DodajDoLogu(int rodzaj, std::string_view tekst) = 0;
+    // The field line of field `rodzaj` (wiersz::PierwszePole to
+    // OstatniePole) of the row at RAPS: DodajDoLogu (rodzaj, {}).
+    virtual void DopiszPole(int rodzaj) = 0;
     // The Wartosc item of a decimal register holding `wartosc`.
     virtual void DopiszWartosc(std::int16_t wartosc) = 0;
     // The Wartosc item of TAKT (with the cycle separator at TAKT 0).

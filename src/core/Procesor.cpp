@@ -206,7 +206,7 @@ template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::Wyko
 // The cycle.
 
 template <class W> void ProcesorZWidokiem<W>::LogujPole(int rodzajLogu) {
-    log_.DodajDoLogu(rodzajLogu, "");
+    log_.DopiszPole(rodzajLogu);
 }
 
 template <class W> void ProcesorZWidokiem<W>::Takt() {

@@ -120,14 +120,15 @@ LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& ze
         const int rodzaj = p == pole::Przesuniecie ? pole::D2 : p;
         for (const auto& h : Slownik(rodzaj, p == pole::Przesuniecie)) {
             opisyCp1250_[static_cast<std::size_t>(p)].push_back(NaCp1250(h.opis));
-            LiniaPola linia;
-            linia.tekst = "\r" + std::string(NazwyPol[rodzaj]) + "\t___ " + NaCp1250(h.mnemonik) + " ___\t" +
-                          opisyCp1250_[static_cast<std::size_t>(p)].back() + "\t";
-            if (linia.tekst.size() <= KrotkaLinia) {
-                linia.dlugoscKrotkiej = linia.tekst.size();
-                std::memcpy(linia.krotka.data(), linia.tekst.data(), linia.tekst.size());
+            auto& linie = linieLogu_[static_cast<std::size_t>(p)];
+            linie.push_back("\r" + std::string(NazwyPol[rodzaj]) + "\t___ " + NaCp1250(h.mnemonik) + " ___\t" +
+                            opisyCp1250_[static_cast<std::size_t>(p)].back() + "\t");
+            const std::string& linia = linie.back();
+            if (linie.size() < MaksHasel && linia.size() < KrotkaLinia) {
+                GotowaLinia& g = gotowe_[static_cast<std::size_t>(p)][linie.size()];
+                std::memcpy(g.znaki.data(), linia.data(), linia.size());
+                g.dlugosc = static_cast<std::uint8_t>(linia.size());
             }
-            linieLogu_[static_cast<std::size_t>(p)].push_back(std::move(linia));
         }
     }
 }
@@ -361,19 +362,37 @@ void LogPracy::dopiszPole(int rodzaj) {
     const int adres = static_cast<std::uint16_t>(stan_[rej::RAPS]) & 0xFF;
     // A text of the vocabulary (the row as it is now) has its whole line ready.
     const Mikrorozkaz& m = pm_.Zdekodowany(adres);
+    const std::size_t indeks = m[rodzaj];
+    const auto tabela = static_cast<std::size_t>(rodzaj == pole::D2 && m[pole::C1] == C1_SHT ? pole::Przesuniecie : rodzaj);
+    if (indeks < MaksHasel) [[likely]] {
+        const GotowaLinia& linia = gotowe_[tabela][indeks];
+        if (linia.dlugosc != 0) [[likely]] {
+            zloz([&](char* p) {
+                std::memcpy(p, &linia, KrotkaLinia);
+                return p + linia.dlugosc;
+            });
+            return;
+        }
+    }
+    dopiszPoleInaczej(adres, rodzaj);
+}
+
+void LogPracy::DopiszPole(int rodzaj) {
+    if (!LogWlaczony) return;
+    if (rodzaj >= wiersz::PierwszePole && rodzaj <= wiersz::OstatniePole) [[likely]]
+        dopiszPole(rodzaj);
+    else
+        DodajDoLogu(rodzaj, {});
+}
+
+void LogPracy::dopiszPoleInaczej(int adres, int rodzaj) {
+    const Mikrorozkaz& m = pm_.Zdekodowany(adres);
     const int indeksPola = m[rodzaj];
     if (indeksPola > 0) {
         const auto& linie = linieLogu_[static_cast<std::size_t>(
             rodzaj == pole::D2 && m[pole::C1] == C1_SHT ? pole::Przesuniecie : rodzaj)];
         if (indeksPola <= static_cast<int>(linie.size())) {
-            const LiniaPola& linia = linie[static_cast<std::size_t>(indeksPola - 1)];
-            if (linia.dlugoscKrotkiej != 0)
-                zloz([&](char* p) {
-                    std::memcpy(p, linia.krotka.data(), KrotkaLinia);
-                    return p + linia.dlugoscKrotkiej;
-                });
-            else
-                DopiszDoBloku(linia.tekst);
+            DopiszDoBloku(linie[static_cast<std::size_t>(indeksPola - 1)]);
             return;
         }
     }

@@ -87,6 +87,7 @@ public:
         else
             dodajDoLogu(rodzaj, tekst);
     }
+    void DopiszPole(int rodzaj) override;
     // The item of kind Wartosc of a decimal register holding wartosc,
     // composed straight into the block: the same bytes as DodajDoLogu
     // (Wartosc, ...) with its decimal text.
@@ -182,8 +183,10 @@ private:
     const PlikZapisow::BlokLogu& blok() const { return bufor_.blok; } // the first RozmiarBloku bytes
     void dodajDoLogu(int rodzaj, std::string_view tekst);
     void dopiszPole(int rodzaj);
-    // A field whose text is not one of the vocabulary's ready lines: out of
-    // line, so that the common path saves no registers.
+    // A field line that is not in gotowe_: out of line, so that the common
+    // path saves no registers.
+    [[gnu::noinline]] void dopiszPoleInaczej(int adres, int rodzaj);
+    // A field whose text is not one of the vocabulary's entries.
     [[gnu::noinline]] void dopiszPoleZPamieci(int adres, int rodzaj);
     void dopiszWartosc(bool takt, std::int16_t wartosc);
     // DopiszTakt for phase 0 and for anything but the cycle's own items.
@@ -261,16 +264,20 @@ private:
     std::array<std::vector<std::string>, 13> opisyCp1250_;
     // The whole field line of every vocabulary entry, in Windows-1250, by
     // field number (pole::Przesuniecie for D2 under SHT): "\r", the field
-    // name, "\t___ ", the mnemonic, " ___\t", the description, "\t". A
-    // line that fits is kept padded to a fixed size too, so that it is
-    // copied in place in one fixed move, without a copy call.
-    static constexpr std::size_t KrotkaLinia = 48;
+    // name, "\t___ ", the mnemonic, " ___\t", the description, "\t".
+    using LiniaPola = std::string;
+    // The same for the first MaksHasel entries of each field (by IndeksPola,
+    // 0 unused) whose line is shorter than KrotkaLinia, padded to a fixed
+    // size, so that it is copied in place in one fixed move; dlugosc 0: not
+    // kept here.
+    static constexpr std::size_t KrotkaLinia = 48, MaksHasel = 24;
     static_assert(KrotkaLinia <= MaksSkladanego);
-    struct LiniaPola {
-        std::string tekst;
-        std::size_t dlugoscKrotkiej = 0; // 0: too long to be kept padded
-        std::array<char, KrotkaLinia> krotka{};
+    struct GotowaLinia {
+        std::array<char, KrotkaLinia - 1> znaki{};
+        std::uint8_t dlugosc = 0;
     };
+    static_assert(sizeof(GotowaLinia) == KrotkaLinia);
+    std::array<std::array<GotowaLinia, MaksHasel>, 13> gotowe_{};
     std::array<std::vector<LiniaPola>, 13> linieLogu_;
     // Register names by name index, padded to 8 bytes, so that each is
     // copied in one move.

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kantrix {
 namespace {
@@ -220,6 +222,62 @@ TEST_F(LogNaGranicyBloku, TaktNaGranicyBloku) {
                 oczekiwane += wypelnienie + TaktOgolnie(stan, pm, zegar, liniaOtwarta) + "|";
                 EXPECT_EQ(Zapisany(), oczekiwane);
             }
+}
+
+// Every vocabulary entry of every field (D2's shifts under SHT too) has its
+// line, through the field-line call as through DodajDoLogu; a text outside
+// the vocabulary and an empty field still get theirs.
+TEST(WierszePolLogu, KazdeHasloMaSwojaLinie) {
+    StanProcesora stan;
+    stan[rej::RAPS] = 300; // RAPS & 255: row 44
+    PamiecMikroprogramu pm;
+    ZegarStaly zegar;
+    const char* const nazwy[] = {"", "S1", "D1", "S2", "D2", "S3", "D3", "C1", "C2", "Test", "ALU"};
+    for (int p = pole::S1; p <= pole::ALU; ++p)
+        for (const bool sht : {false, true}) {
+            if (sht && p != pole::D2) continue;
+            std::vector<std::pair<std::string, std::string>> teksty; // the text and its description
+            for (const HasloSlownika& h : Slownik(p, sht))
+                teksty.emplace_back(std::string(h.mnemonik), NaCp1250(h.opis));
+            teksty.emplace_back("QQQ", "");
+            teksty.emplace_back("", "");
+            for (const auto& [tekst, opis] : teksty) {
+                SCOPED_TRACE(std::string(nazwy[p]) + " " + tekst + (sht ? " under SHT" : ""));
+                pm.UstawPole(44, pole::C1, p == pole::C1 ? tekst : sht ? "SHT" : "");
+                pm.UstawPole(44, p, tekst);
+                LogPracy przezPole(stan, pm, zegar), przezDodaj(stan, pm, zegar);
+                przezPole.DopiszPole(p);
+                przezDodaj.DodajDoLogu(p, {});
+                EXPECT_EQ(przezPole.Bufor(),
+                          "\r" + std::string(nazwy[p]) + "\t___ " + NaCp1250(tekst) + " ___\t" + opis + "\t");
+                EXPECT_EQ(przezDodaj.Bufor(), przezPole.Bufor());
+            }
+            pm.UstawPole(44, p, "");
+        }
+    LogPracy wylaczony(stan, pm, zegar);
+    wylaczony.LogWlaczony = false;
+    pm.UstawPole(44, pole::S1, "OLR");
+    wylaczony.DopiszPole(pole::S1);
+    EXPECT_EQ(wylaczony.Bufor(), "");
+}
+
+// A field line crossing the end of a block, starting at each byte before it.
+TEST_F(LogNaGranicyBloku, LiniaPolaNaGranicyBloku) {
+    stan[rej::RAPS] = 9;
+    pm.UstawPole(9, pole::TEST, "TIND");
+    const std::string linia = "\rTest\t___ TIND ___\t" + NaCp1250("Adresowanie pośrednie") + "\t";
+    const PlikZapisow::Katalog pusty = magazyn.katalog;
+    for (std::size_t przed = 1; przed <= linia.size() + 2; ++przed) {
+        SCOPED_TRACE(std::to_string(przed) + " bytes before the end");
+        magazyn.katalog = pusty;
+        log.RozpocznijLog(magazyn, 1);
+        std::string oczekiwane(log.Bufor());
+        const std::string wypelnienie(PlikZapisow::RozmiarBloku - przed - oczekiwane.size(), 'x');
+        log.DopiszDoBloku(wypelnienie);
+        log.DopiszPole(pole::TEST);
+        log.DopiszDoBloku("|");
+        EXPECT_EQ(Zapisany(), oczekiwane + wypelnienie + linia + "|");
+    }
 }
 
 // An assignment of a 4-byte name and a 12-byte text (the code item's sizes)
