@@ -153,11 +153,48 @@ void LogPracy::przelejZapas(std::size_t dlugosc) {
 
 namespace {
 
+// The numbers 0 to 999 as three digits with leading zeros, first digit in
+// the lowest byte, and in the highest byte the count of digits without
+// them (1 for 0).
+constexpr std::array<std::uint32_t, 1000> TrzyCyfry = [] {
+    std::array<std::uint32_t, 1000> t{};
+    for (std::uint32_t i = 0; i < 1000; ++i)
+        t[i] = ('0' + i / 100) | ('0' + i / 10 % 10) << 8 | ('0' + i % 10) << 16 |
+               std::uint32_t{i >= 100 ? 3u : i >= 10 ? 2u : 1u} << 24;
+    return t;
+}();
+
+// The digits of 0 to 999 without leading zeros, in one move of four bytes
+// (what lies past them is left for the next byte to cover).
+inline char* ZapiszDoTysiaca(char* p, std::uint32_t cyfry) {
+    const std::uint32_t ile = cyfry >> 24;
+    const std::uint32_t slowo = cyfry >> (24 - 8 * ile);
+    std::memcpy(p, &slowo, 4);
+    return p + ile;
+}
+
+// The signed decimal text of a word (TekstDziesietny's), at most 6
+// characters, written at p up to 8 bytes far; returns past its end.
+inline char* ZapiszLiczbe(char* p, std::int16_t wartosc) {
+    auto u = static_cast<std::uint32_t>(wartosc < 0 ? -static_cast<int>(wartosc) : wartosc);
+    if (wartosc < 0) *p++ = '-';
+    // Most values are a flag, a clock phase or a small number.
+    if (u < 10) {
+        *p = static_cast<char>('0' + u);
+        return p + 1;
+    }
+    if (u < 1000) return ZapiszDoTysiaca(p, TrzyCyfry[u]);
+    const std::uint32_t tysiace = u / 1000;
+    p = ZapiszDoTysiaca(p, TrzyCyfry[tysiace]);
+    std::memcpy(p, &TrzyCyfry[u - tysiace * 1000], 4);
+    return p + 3;
+}
+
 // "00FFh\", four spaces, then the signed decimal; returns past the end.
 char* HexIDziesietnie(char* p, std::int16_t wartosc) {
     TekstHex4(static_cast<std::uint16_t>(wartosc), p);
     std::memcpy(p + 4, "h\\    ", 6);
-    return ZapiszDziesietnie(p + 10, wartosc);
+    return ZapiszLiczbe(p + 10, wartosc);
 }
 
 } // namespace
@@ -240,7 +277,7 @@ inline char* LogPracy::poczatekWartosci(char* p, bool separator, bool zNazwa) {
         std::memcpy(p, Kreski.data(), Kreski.size());
         p += Kreski.size();
         *p++ = ' ';
-        p = ZapiszDziesietnie(p, stan_[rej::RAPS]);
+        p = ZapiszLiczbe(p, stan_[rej::RAPS]);
         *p++ = ' ';
         std::memcpy(p, Kreski.data(), Kreski.size());
         p += Kreski.size();
@@ -262,7 +299,7 @@ inline void LogPracy::dopiszWartosc(bool takt, std::int16_t wartosc) {
     zloz([&](char* p) {
         p = poczatekWartosci(p, takt && wartosc == 0, zWartoscia);
         if (!zWartoscia) return p;
-        p = ZapiszDziesietnie(p, wartosc);
+        p = ZapiszLiczbe(p, wartosc);
         *p++ = '\t';
         return p;
     });
@@ -298,7 +335,7 @@ void LogPracy::dopiszTaktInaczej() {
     if (LogWlaczony && s.LogujWartosci && s.BiezacyRejestr == indeksTaktu_ && s[rej::TAKT] == 0) {
         zloz([&](char* p) {
             std::memcpy(p, poczatekSeparatora_.data(), poczatekSeparatora_.size());
-            p = ZapiszDziesietnie(p + DlugoscPoczatkuSeparatora, s[rej::RAPS]);
+            p = ZapiszLiczbe(p + DlugoscPoczatkuSeparatora, s[rej::RAPS]);
             std::memcpy(p, koniecSeparatora_.data(), koniecSeparatora_.size());
             return p + DlugoscKoncaSeparatora;
         });

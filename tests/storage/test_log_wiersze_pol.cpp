@@ -130,6 +130,31 @@ TEST(WierszePolLogu, WartoscZSlowaJakZTekstu) {
             }
 }
 
+// Every word value has its decimal and hexadecimal text in the register
+// items, as the boxes show them.
+TEST(WierszePolLogu, KazdaWartoscSlowa) {
+    StanProcesora stan;
+    stan.LogujWartosci = true;
+    stan.BiezacyRejestr = TabelaRejestrow[rej::ZNAK].indeksNazwy;
+    PamiecMikroprogramu pm;
+    ZegarStaly zegar;
+    MagazynWPamieci magazyn;
+    LogPracy log(stan, pm, zegar);
+    std::string bledne;
+    for (int w = -32768; w <= 32767; ++w) {
+        // A new log before the block fills: each item is read from the buffer.
+        if (log.Wypelnienie() > PlikZapisow::RozmiarBloku - 100) log.RozpocznijLog(magazyn, 1);
+        const auto slowo = static_cast<std::int16_t>(w);
+        const std::size_t od = log.Wypelnienie();
+        log.DopiszPrzypisanie(TabelaRejestrow[rej::A].indeksNazwy, slowo);
+        log.DopiszWartosc(slowo);
+        const std::string oczekiwane =
+            "A:=" + TekstHex(slowo) + "h\\    " + TekstDziesietny(slowo) + "\t\rZNAK=" + TekstDziesietny(slowo) + "\t";
+        if (log.Bufor().substr(od) != oczekiwane && bledne.size() < 200) bledne += std::string(log.Bufor().substr(od)) + "\n";
+    }
+    EXPECT_EQ(bledne, "");
+}
+
 // The items written from the word keep their bytes across block ends too.
 TEST_F(LogNaGranicyBloku, WartosciZSlowaNaGranicyBloku) {
     std::string oczekiwane(log.Bufor());
