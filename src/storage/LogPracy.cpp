@@ -254,6 +254,30 @@ void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst)
     LiniaOtwarta = true;
 }
 
+void LogPracy::DopiszKod(std::string_view kod) {
+    if (!LogWlaczony) return;
+    if (kod.size() == 12) [[likely]] {
+        // The usual 12 digits: moves of fixed sizes, and the ASCII check on
+        // the same words.
+        std::uint64_t k8;
+        std::uint32_t k4;
+        std::memcpy(&k8, kod.data(), 8);
+        std::memcpy(&k4, kod.data() + 8, 4);
+        if (((k4 | static_cast<std::uint32_t>(k8 | k8 >> 32)) & 0x80808080u) == 0) [[likely]] {
+            zloz([&](char* p) {
+                std::memcpy(p, "RBPS:=\t\t", 8);
+                std::memcpy(p + 6, &k8, 8);
+                std::memcpy(p + 14, &k4, 4);
+                p[18] = '\t';
+                return p + 19;
+            });
+            LiniaOtwarta = true;
+            return;
+        }
+    }
+    DopiszPrzypisanie("RBPS", kod);
+}
+
 LogPracy::~LogPracy() = default;
 
 void LogPracy::dopiszTekst(std::string_view utf8) {

@@ -112,6 +112,8 @@ public:
     void DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) override;
     // The same with a text of its own: "RBPS:=500004000000" and a tab.
     void DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst) override;
+    // RBPS's code item of every cycle, "RBPS:=500004000000" and a tab.
+    void DopiszKod(std::string_view kod) override;
     // Writes the partly filled block; the text stays and continues the block.
     void DomknijLog();
     // The end-of-simulation summary: time, grade and error count.

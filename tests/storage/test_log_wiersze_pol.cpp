@@ -327,5 +327,42 @@ TEST(WierszePolLogu, PrzypisanieKoduJakZTekstu) {
     }
 }
 
+// RBPS's code item has the bytes of the same item written from its whole
+// text, whatever the code holds.
+TEST(WierszePolLogu, KodJakZTekstu) {
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    ZegarStaly zegar;
+    for (const std::string_view kod : {"500004000000", "\xc4\x85" "0000400000", "5000040000\xc4\x85",
+                                       "5000\xc4\x85" "040000", "50000400000", "5000040000001", ""}) {
+        SCOPED_TRACE(std::string(kod));
+        LogPracy zTekstu(stan, pm, zegar), zKodu(stan, pm, zegar);
+        zTekstu.DodajDoLogu(wiersz::Przypisanie, "RBPS:=" + std::string(kod));
+        zKodu.DopiszKod(kod);
+        EXPECT_EQ(zKodu.Bufor(), zTekstu.Bufor());
+        EXPECT_EQ(zKodu.LiniaOtwarta, zTekstu.LiniaOtwarta);
+    }
+    LogPracy wylaczony(stan, pm, zegar);
+    wylaczony.LogWlaczony = false;
+    wylaczony.DopiszKod("500004000000");
+    EXPECT_EQ(wylaczony.Bufor(), "");
+}
+
+// The code item across the end of a block, starting at each byte before it.
+TEST_F(LogNaGranicyBloku, KodNaGranicyBloku) {
+    const PlikZapisow::Katalog pusty = magazyn.katalog;
+    for (std::size_t przed = 1; przed <= 21; ++przed) {
+        SCOPED_TRACE(std::to_string(przed) + " bytes before the end");
+        magazyn.katalog = pusty;
+        log.RozpocznijLog(magazyn, 1);
+        std::string oczekiwane(log.Bufor());
+        const std::string wypelnienie(PlikZapisow::RozmiarBloku - przed - oczekiwane.size(), 'x');
+        log.DopiszDoBloku(wypelnienie);
+        log.DopiszKod("5000040000AB");
+        log.DopiszDoBloku("|");
+        EXPECT_EQ(Zapisany(), oczekiwane + wypelnienie + "RBPS:=5000040000AB\t|");
+    }
+}
+
 } // namespace
 } // namespace kantrix
