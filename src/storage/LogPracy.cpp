@@ -336,37 +336,38 @@ void LogPracy::DopiszWartosc(std::int16_t wartosc) {
 void LogPracy::DopiszTakt() {
     const StanProcesora& s = stan_;
     const auto faza = static_cast<std::uint16_t>(s[rej::TAKT]);
-    // The cycle's own phase items: TAKT's name, values logged, one digit
-    // but 0. Each is one word, "\rTAKT=5\t", without its break when no
-    // line is open.
-    if (LogWlaczony && s.LogujWartosci && s.BiezacyRejestr == indeksTaktu_ &&
-        static_cast<unsigned>(faza - 1) < 9u) [[likely]] {
-        zloz([&](char* p) {
-            const unsigned otwarta = LiniaOtwarta;
-            const std::uint64_t slowo = (slowoTaktu_ + (std::uint64_t{faza} << 48)) >> (8 - 8 * otwarta);
-            std::memcpy(p, &slowo, 8);
-            return p + 7 + otwarta;
-        });
-        LiniaOtwarta = false;
-        return;
+    // The cycle's own phase items: TAKT's name, values logged, one digit.
+    if (LogWlaczony && s.LogujWartosci && s.BiezacyRejestr == indeksTaktu_) [[likely]] {
+        // Each is one word, "\rTAKT=5\t", without its break when no line
+        // is open.
+        if (static_cast<unsigned>(faza - 1) < 9u) [[likely]] {
+            zloz([&](char* p) {
+                const unsigned otwarta = LiniaOtwarta;
+                const std::uint64_t slowo = (slowoTaktu_ + (std::uint64_t{faza} << 48)) >> (8 - 8 * otwarta);
+                std::memcpy(p, &slowo, 8);
+                return p + 7 + otwarta;
+            });
+            LiniaOtwarta = false;
+            return;
+        }
+        if (faza == 0) return dopiszTaktZero();
     }
-    dopiszTaktInaczej();
+    dopiszTaktOgolnie();
 }
 
-void LogPracy::dopiszTaktInaczej() {
-    const StanProcesora& s = stan_;
-    // Phase 0 of the cycle: the separator line, then the phase item.
-    if (LogWlaczony && s.LogujWartosci && s.BiezacyRejestr == indeksTaktu_ && s[rej::TAKT] == 0) {
-        zloz([&](char* p) {
-            std::memcpy(p, poczatekSeparatora_.data(), poczatekSeparatora_.size());
-            p = ZapiszLiczbe(p + DlugoscPoczatkuSeparatora, s[rej::RAPS]);
-            std::memcpy(p, koniecSeparatora_.data(), koniecSeparatora_.size());
-            return p + DlugoscKoncaSeparatora;
-        });
-        LiniaOtwarta = false;
-        return;
-    }
-    dopiszWartosc(true, s[rej::TAKT]);
+void LogPracy::dopiszTaktZero() {
+    // The separator line of the microinstruction, then the phase item.
+    zloz([&](char* p) {
+        std::memcpy(p, poczatekSeparatora_.data(), poczatekSeparatora_.size());
+        p = ZapiszLiczbe(p + DlugoscPoczatkuSeparatora, stan_[rej::RAPS]);
+        std::memcpy(p, koniecSeparatora_.data(), koniecSeparatora_.size());
+        return p + DlugoscKoncaSeparatora;
+    });
+    LiniaOtwarta = false;
+}
+
+void LogPracy::dopiszTaktOgolnie() {
+    dopiszWartosc(true, stan_[rej::TAKT]);
 }
 
 void LogPracy::dodajDoLogu(int rodzaj, std::string_view tekst) {

@@ -191,8 +191,10 @@ private:
     // A field whose text is not one of the vocabulary's entries.
     [[gnu::noinline]] void dopiszPoleZPamieci(int adres, int rodzaj);
     void dopiszWartosc(bool takt, std::int16_t wartosc);
-    // DopiszTakt for phase 0 and for anything but the cycle's own items.
-    [[gnu::noinline]] void dopiszTaktInaczej();
+    // DopiszTakt's phase 0 of the cycle (the separator line first), and
+    // the general value path for anything but the cycle's own items.
+    [[gnu::noinline]] void dopiszTaktZero();
+    [[gnu::noinline]] void dopiszTaktOgolnie();
     // The start of a value item: the separator line (when asked for), the
     // break of an open line, and with zNazwa the register's name and "=".
     char* poczatekWartosci(char* p, bool separator, bool zNazwa);
