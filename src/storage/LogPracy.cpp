@@ -330,7 +330,22 @@ inline void LogPracy::dopiszWartosc(bool takt, std::int16_t wartosc) {
 }
 
 void LogPracy::DopiszWartosc(std::int16_t wartosc) {
-    dopiszWartosc(false, wartosc);
+    if (!LogWlaczony) return;
+    if (!stan_.LogujWartosci) return dopiszWartosc(false, wartosc);
+    // The break of an open line written always and kept only when the line
+    // is open: no branch.
+    const Nazwa& nazwa = nazwy_[stan_.BiezacyRejestr & 31u];
+    zloz([&](char* p) {
+        *p = '\r';
+        p += LiniaOtwarta;
+        std::memcpy(p, nazwa.znaki.data(), 8);
+        p += nazwa.dlugosc;
+        *p++ = '=';
+        p = ZapiszLiczbe(p, wartosc);
+        *p++ = '\t';
+        return p;
+    });
+    LiniaOtwarta = false;
 }
 
 void LogPracy::DopiszTakt() {
