@@ -32,6 +32,8 @@ public:
     // or of a name and a text.
     virtual void DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) = 0;
     virtual void DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst) = 0;
+    // RBPS's item of its code: DopiszPrzypisanie ("RBPS", kod).
+    virtual void DopiszKod(std::string_view kod) = 0;
 
 protected:
     DziennikPracy() = default;

@@ -49,7 +49,7 @@ template <class W> [[gnu::always_inline]] inline void ProcesorZWidokiem<W>::Poka
 }
 
 template <class W> [[gnu::noinline]] void ProcesorZWidokiem<W>::LogujKod() {
-    log_.DopiszPrzypisanie("RBPS", stan_.KodRBPS);
+    log_.DopiszKod(stan_.KodRBPS);
 }
 
 template <class W>

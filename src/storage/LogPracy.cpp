@@ -153,11 +153,48 @@ void LogPracy::przelejZapas(std::size_t dlugosc) {
 
 namespace {
 
+// The numbers 0 to 999 as three digits with leading zeros, first digit in
+// the lowest byte, and in the highest byte the count of digits without
+// them (1 for 0).
+constexpr std::array<std::uint32_t, 1000> TrzyCyfry = [] {
+    std::array<std::uint32_t, 1000> t{};
+    for (std::uint32_t i = 0; i < 1000; ++i)
+        t[i] = ('0' + i / 100) | ('0' + i / 10 % 10) << 8 | ('0' + i % 10) << 16 |
+               std::uint32_t{i >= 100 ? 3u : i >= 10 ? 2u : 1u} << 24;
+    return t;
+}();
+
+// The digits of 0 to 999 without leading zeros, in one move of four bytes
+// (what lies past them is left for the next byte to cover).
+inline char* ZapiszDoTysiaca(char* p, std::uint32_t cyfry) {
+    const std::uint32_t ile = cyfry >> 24;
+    const std::uint32_t slowo = cyfry >> (24 - 8 * ile);
+    std::memcpy(p, &slowo, 4);
+    return p + ile;
+}
+
+// The signed decimal text of a word (TekstDziesietny's), at most 6
+// characters, written at p up to 8 bytes far; returns past its end.
+inline char* ZapiszLiczbe(char* p, std::int16_t wartosc) {
+    auto u = static_cast<std::uint32_t>(wartosc < 0 ? -static_cast<int>(wartosc) : wartosc);
+    if (wartosc < 0) *p++ = '-';
+    // Most values are a flag, a clock phase or a small number.
+    if (u < 10) {
+        *p = static_cast<char>('0' + u);
+        return p + 1;
+    }
+    if (u < 1000) return ZapiszDoTysiaca(p, TrzyCyfry[u]);
+    const std::uint32_t tysiace = u / 1000;
+    p = ZapiszDoTysiaca(p, TrzyCyfry[tysiace]);
+    std::memcpy(p, &TrzyCyfry[u - tysiace * 1000], 4);
+    return p + 3;
+}
+
 // "00FFh\", four spaces, then the signed decimal; returns past the end.
 char* HexIDziesietnie(char* p, std::int16_t wartosc) {
     TekstHex4(static_cast<std::uint16_t>(wartosc), p);
     std::memcpy(p + 4, "h\\    ", 6);
-    return ZapiszDziesietnie(p + 10, wartosc);
+    return ZapiszLiczbe(p + 10, wartosc);
 }
 
 } // namespace
@@ -217,6 +254,30 @@ void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst)
     LiniaOtwarta = true;
 }
 
+void LogPracy::DopiszKod(std::string_view kod) {
+    if (!LogWlaczony) return;
+    if (kod.size() == 12) [[likely]] {
+        // The usual 12 digits: moves of fixed sizes, and the ASCII check on
+        // the same words.
+        std::uint64_t k8;
+        std::uint32_t k4;
+        std::memcpy(&k8, kod.data(), 8);
+        std::memcpy(&k4, kod.data() + 8, 4);
+        if (((k4 | static_cast<std::uint32_t>(k8 | k8 >> 32)) & 0x80808080u) == 0) [[likely]] {
+            zloz([&](char* p) {
+                std::memcpy(p, "RBPS:=\t\t", 8);
+                std::memcpy(p + 6, &k8, 8);
+                std::memcpy(p + 14, &k4, 4);
+                p[18] = '\t';
+                return p + 19;
+            });
+            LiniaOtwarta = true;
+            return;
+        }
+    }
+    DopiszPrzypisanie("RBPS", kod);
+}
+
 LogPracy::~LogPracy() = default;
 
 void LogPracy::dopiszTekst(std::string_view utf8) {
@@ -240,7 +301,7 @@ inline char* LogPracy::poczatekWartosci(char* p, bool separator, bool zNazwa) {
         std::memcpy(p, Kreski.data(), Kreski.size());
         p += Kreski.size();
         *p++ = ' ';
-        p = ZapiszDziesietnie(p, stan_[rej::RAPS]);
+        p = ZapiszLiczbe(p, stan_[rej::RAPS]);
         *p++ = ' ';
         std::memcpy(p, Kreski.data(), Kreski.size());
         p += Kreski.size();
@@ -262,50 +323,66 @@ inline void LogPracy::dopiszWartosc(bool takt, std::int16_t wartosc) {
     zloz([&](char* p) {
         p = poczatekWartosci(p, takt && wartosc == 0, zWartoscia);
         if (!zWartoscia) return p;
-        p = ZapiszDziesietnie(p, wartosc);
+        p = ZapiszLiczbe(p, wartosc);
         *p++ = '\t';
         return p;
     });
 }
 
 void LogPracy::DopiszWartosc(std::int16_t wartosc) {
-    dopiszWartosc(false, wartosc);
+    if (!LogWlaczony) return;
+    if (!stan_.LogujWartosci) return dopiszWartosc(false, wartosc);
+    // The break of an open line written always and kept only when the line
+    // is open: no branch.
+    const Nazwa& nazwa = nazwy_[stan_.BiezacyRejestr & 31u];
+    zloz([&](char* p) {
+        *p = '\r';
+        p += LiniaOtwarta;
+        std::memcpy(p, nazwa.znaki.data(), 8);
+        p += nazwa.dlugosc;
+        *p++ = '=';
+        p = ZapiszLiczbe(p, wartosc);
+        *p++ = '\t';
+        return p;
+    });
+    LiniaOtwarta = false;
 }
 
 void LogPracy::DopiszTakt() {
     const StanProcesora& s = stan_;
     const auto faza = static_cast<std::uint16_t>(s[rej::TAKT]);
-    // The cycle's own phase items: TAKT's name, values logged, one digit
-    // but 0. Each is one word, "\rTAKT=5\t", without its break when no
-    // line is open.
-    if (LogWlaczony && s.LogujWartosci && s.BiezacyRejestr == indeksTaktu_ &&
-        static_cast<unsigned>(faza - 1) < 9u) [[likely]] {
-        zloz([&](char* p) {
-            const unsigned otwarta = LiniaOtwarta;
-            const std::uint64_t slowo = (slowoTaktu_ + (std::uint64_t{faza} << 48)) >> (8 - 8 * otwarta);
-            std::memcpy(p, &slowo, 8);
-            return p + 7 + otwarta;
-        });
-        LiniaOtwarta = false;
-        return;
+    // The cycle's own phase items: TAKT's name, values logged, one digit.
+    if (LogWlaczony && s.LogujWartosci && s.BiezacyRejestr == indeksTaktu_) [[likely]] {
+        // Each is one word, "\rTAKT=5\t", without its break when no line
+        // is open.
+        if (static_cast<unsigned>(faza - 1) < 9u) [[likely]] {
+            zloz([&](char* p) {
+                const unsigned otwarta = LiniaOtwarta;
+                const std::uint64_t slowo = (slowoTaktu_ + (std::uint64_t{faza} << 48)) >> (8 - 8 * otwarta);
+                std::memcpy(p, &slowo, 8);
+                return p + 7 + otwarta;
+            });
+            LiniaOtwarta = false;
+            return;
+        }
+        if (faza == 0) return dopiszTaktZero();
     }
-    dopiszTaktInaczej();
+    dopiszTaktOgolnie();
 }
 
-void LogPracy::dopiszTaktInaczej() {
-    const StanProcesora& s = stan_;
-    // Phase 0 of the cycle: the separator line, then the phase item.
-    if (LogWlaczony && s.LogujWartosci && s.BiezacyRejestr == indeksTaktu_ && s[rej::TAKT] == 0) {
-        zloz([&](char* p) {
-            std::memcpy(p, poczatekSeparatora_.data(), poczatekSeparatora_.size());
-            p = ZapiszDziesietnie(p + DlugoscPoczatkuSeparatora, s[rej::RAPS]);
-            std::memcpy(p, koniecSeparatora_.data(), koniecSeparatora_.size());
-            return p + DlugoscKoncaSeparatora;
-        });
-        LiniaOtwarta = false;
-        return;
-    }
-    dopiszWartosc(true, s[rej::TAKT]);
+void LogPracy::dopiszTaktZero() {
+    // The separator line of the microinstruction, then the phase item.
+    zloz([&](char* p) {
+        std::memcpy(p, poczatekSeparatora_.data(), poczatekSeparatora_.size());
+        p = ZapiszLiczbe(p + DlugoscPoczatkuSeparatora, stan_[rej::RAPS]);
+        std::memcpy(p, koniecSeparatora_.data(), koniecSeparatora_.size());
+        return p + DlugoscKoncaSeparatora;
+    });
+    LiniaOtwarta = false;
+}
+
+void LogPracy::dopiszTaktOgolnie() {
+    dopiszWartosc(true, stan_[rej::TAKT]);
 }
 
 void LogPracy::dodajDoLogu(int rodzaj, std::string_view tekst) {

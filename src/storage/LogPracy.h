@@ -112,6 +112,8 @@ public:
     void DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) override;
     // The same with a text of its own: "RBPS:=500004000000" and a tab.
     void DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst) override;
+    // RBPS's code item of every cycle, "RBPS:=500004000000" and a tab.
+    void DopiszKod(std::string_view kod) override;
     // Writes the partly filled block; the text stays and continues the block.
     void DomknijLog();
     // The end-of-simulation summary: time, grade and error count.
@@ -189,8 +191,10 @@ private:
     // A field whose text is not one of the vocabulary's entries.
     [[gnu::noinline]] void dopiszPoleZPamieci(int adres, int rodzaj);
     void dopiszWartosc(bool takt, std::int16_t wartosc);
-    // DopiszTakt for phase 0 and for anything but the cycle's own items.
-    [[gnu::noinline]] void dopiszTaktInaczej();
+    // DopiszTakt's phase 0 of the cycle (the separator line first), and
+    // the general value path for anything but the cycle's own items.
+    [[gnu::noinline]] void dopiszTaktZero();
+    [[gnu::noinline]] void dopiszTaktOgolnie();
     // The start of a value item: the separator line (when asked for), the
     // break of an open line, and with zNazwa the register's name and "=".
     char* poczatekWartosci(char* p, bool separator, bool zNazwa);

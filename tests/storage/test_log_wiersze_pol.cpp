@@ -130,6 +130,31 @@ TEST(WierszePolLogu, WartoscZSlowaJakZTekstu) {
             }
 }
 
+// Every word value has its decimal and hexadecimal text in the register
+// items, as the boxes show them.
+TEST(WierszePolLogu, KazdaWartoscSlowa) {
+    StanProcesora stan;
+    stan.LogujWartosci = true;
+    stan.BiezacyRejestr = TabelaRejestrow[rej::ZNAK].indeksNazwy;
+    PamiecMikroprogramu pm;
+    ZegarStaly zegar;
+    MagazynWPamieci magazyn;
+    LogPracy log(stan, pm, zegar);
+    std::string bledne;
+    for (int w = -32768; w <= 32767; ++w) {
+        // A new log before the block fills: each item is read from the buffer.
+        if (log.Wypelnienie() > PlikZapisow::RozmiarBloku - 100) log.RozpocznijLog(magazyn, 1);
+        const auto slowo = static_cast<std::int16_t>(w);
+        const std::size_t od = log.Wypelnienie();
+        log.DopiszPrzypisanie(TabelaRejestrow[rej::A].indeksNazwy, slowo);
+        log.DopiszWartosc(slowo);
+        const std::string oczekiwane =
+            "A:=" + TekstHex(slowo) + "h\\    " + TekstDziesietny(slowo) + "\t\rZNAK=" + TekstDziesietny(slowo) + "\t";
+        if (log.Bufor().substr(od) != oczekiwane && bledne.size() < 200) bledne += std::string(log.Bufor().substr(od)) + "\n";
+    }
+    EXPECT_EQ(bledne, "");
+}
+
 // The items written from the word keep their bytes across block ends too.
 TEST_F(LogNaGranicyBloku, WartosciZSlowaNaGranicyBloku) {
     std::string oczekiwane(log.Bufor());
@@ -299,6 +324,43 @@ TEST(WierszePolLogu, PrzypisanieKoduJakZTekstu) {
         zNazwa.DopiszPrzypisanie(p.nazwa, p.tekst);
         EXPECT_EQ(zNazwa.Bufor(), zTekstu.Bufor());
         EXPECT_EQ(zNazwa.LiniaOtwarta, zTekstu.LiniaOtwarta);
+    }
+}
+
+// RBPS's code item has the bytes of the same item written from its whole
+// text, whatever the code holds.
+TEST(WierszePolLogu, KodJakZTekstu) {
+    StanProcesora stan;
+    PamiecMikroprogramu pm;
+    ZegarStaly zegar;
+    for (const std::string_view kod : {"500004000000", "\xc4\x85" "0000400000", "5000040000\xc4\x85",
+                                       "5000\xc4\x85" "040000", "50000400000", "5000040000001", ""}) {
+        SCOPED_TRACE(std::string(kod));
+        LogPracy zTekstu(stan, pm, zegar), zKodu(stan, pm, zegar);
+        zTekstu.DodajDoLogu(wiersz::Przypisanie, "RBPS:=" + std::string(kod));
+        zKodu.DopiszKod(kod);
+        EXPECT_EQ(zKodu.Bufor(), zTekstu.Bufor());
+        EXPECT_EQ(zKodu.LiniaOtwarta, zTekstu.LiniaOtwarta);
+    }
+    LogPracy wylaczony(stan, pm, zegar);
+    wylaczony.LogWlaczony = false;
+    wylaczony.DopiszKod("500004000000");
+    EXPECT_EQ(wylaczony.Bufor(), "");
+}
+
+// The code item across the end of a block, starting at each byte before it.
+TEST_F(LogNaGranicyBloku, KodNaGranicyBloku) {
+    const PlikZapisow::Katalog pusty = magazyn.katalog;
+    for (std::size_t przed = 1; przed <= 21; ++przed) {
+        SCOPED_TRACE(std::to_string(przed) + " bytes before the end");
+        magazyn.katalog = pusty;
+        log.RozpocznijLog(magazyn, 1);
+        std::string oczekiwane(log.Bufor());
+        const std::string wypelnienie(PlikZapisow::RozmiarBloku - przed - oczekiwane.size(), 'x');
+        log.DopiszDoBloku(wypelnienie);
+        log.DopiszKod("5000040000AB");
+        log.DopiszDoBloku("|");
+        EXPECT_EQ(Zapisany(), oczekiwane + wypelnienie + "RBPS:=5000040000AB\t|");
     }
 }
 
