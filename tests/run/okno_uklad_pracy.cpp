@@ -8,6 +8,7 @@
 #include "core/StanProcesora.h"
 #include "pao/PamiecOperacyjna.h"
 #include "pm/PamiecMikroprogramu.h"
+#include "run/PomoceOknaPracy.h"
 #include "run/TSciezkaDanych.h"
 #include "storage/LogPracy.h"
 #include "wspolne/ZegarStaly.h"
@@ -45,10 +46,6 @@ struct OknoNaEkranie : StanowiskoPracy {
 };
 
 constexpr int Szerokosci[] = {800, 1280, 1440};
-
-QRect WOknie(const QWidget* w, const QWidget* okno) {
-    return {w->mapTo(okno, QPoint(0, 0)), w->size()};
-}
 
 TEST(UkladPracy, PodpisyZdalaOdLiniiPolIWielokatow) {
     for (int szerokosc : Szerokosci) {
