@@ -614,8 +614,9 @@ LogPracy::Zapis LogPracy::splacPozostawione(bool utrwal) {
 // The buffer is full and more text follows: the block goes to the file, or
 // is kept in memory when the file does not take it now.
 void LogPracy::pelnyBufor() {
-    (void)splacPozostawione(false);
-    Zapis z = wypiszZalegle(false);
+    // Mostly nothing is owed: no calls for it.
+    if (!pozostawione_.empty()) (void)splacPozostawione(false);
+    Zapis z = zalegle_.empty() ? Zapis::Zapisany : wypiszZalegle(false);
     if (z == Zapis::Zapisany) z = zapisz(blok(), static_cast<std::uint16_t>(RozmiarBloku), false);
     switch (z) {
     case Zapis::Zapisany:
