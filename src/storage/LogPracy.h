@@ -272,15 +272,17 @@ private:
     using LiniaPola = std::string;
     // The same for the first MaksHasel entries of each field (by IndeksPola,
     // 0 unused) whose line is shorter than KrotkaLinia, padded to a fixed
-    // size, so that it is copied in place in one fixed move; dlugosc 0: not
-    // kept here.
-    static constexpr std::size_t KrotkaLinia = 48, MaksHasel = 24;
+    // size, so that it is copied in place in one fixed move of KrotkaLinia
+    // bytes; dlugosc 0: not kept here. 64 bytes an entry and 32 entries a
+    // field, so that an entry is found by shifts.
+    static constexpr std::size_t KrotkaLinia = 48, MaksHasel = 32;
     static_assert(KrotkaLinia <= MaksSkladanego);
     struct GotowaLinia {
         std::array<char, KrotkaLinia - 1> znaki{};
         std::uint8_t dlugosc = 0;
+        std::array<char, 16> dopelnienie{};
     };
-    static_assert(sizeof(GotowaLinia) == KrotkaLinia);
+    static_assert(sizeof(GotowaLinia) == 64);
     std::array<std::array<GotowaLinia, MaksHasel>, 13> gotowe_{};
     std::array<std::vector<LiniaPola>, 13> linieLogu_;
     // Register names by name index, padded to 8 bytes, so that each is
