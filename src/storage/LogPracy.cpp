@@ -99,6 +99,10 @@ LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& ze
         if (!t.empty()) std::memcpy(nazwy_[n].znaki.data(), t.data(), t.size());
         nazwy_[n].dlugosc = static_cast<std::uint8_t>(t.size());
     }
+    for (std::size_t i = 0; i < teksty_.size(); ++i) {
+        char t[MaksSkladanego];
+        zapamietaj(teksty_[i], t, static_cast<std::int16_t>(i));
+    }
     // TAKT's phase item as one word, when its name is the usual four letters.
     const Nazwa& takt = nazwy_[TabelaRejestrow[rej::TAKT].indeksNazwy & 31u];
     if (takt.dlugosc == 4) {
@@ -202,16 +206,29 @@ char* HexIDziesietnie(char* p, std::int16_t wartosc) {
 void LogPracy::DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) {
     if (!LogWlaczony) return;
     const Nazwa& nazwa = nazwy_[static_cast<std::size_t>(indeksNazwy) & 31];
+    TekstWartosci& zapamietany = teksty_[static_cast<std::uint16_t>(wartosc) % teksty_.size()];
     zloz([&](char* p) {
         std::memcpy(p, nazwa.znaki.data(), 8);
         p += nazwa.dlugosc;
         p[0] = ':';
         p[1] = '=';
-        p = HexIDziesietnie(p + 2, wartosc);
-        *p++ = '\t';
-        return p;
+        p += 2;
+        if (zapamietany.wartosc == wartosc) [[likely]] {
+            std::memcpy(p, zapamietany.znaki.data(), zapamietany.znaki.size());
+            return p + zapamietany.dlugosc;
+        }
+        return zapamietaj(zapamietany, p, wartosc);
     });
     LiniaOtwarta = true;
+}
+
+char* LogPracy::zapamietaj(TekstWartosci& t, char* p, std::int16_t wartosc) {
+    char* const koniec = HexIDziesietnie(p, wartosc);
+    *koniec = '\t';
+    t.wartosc = wartosc;
+    t.dlugosc = static_cast<std::uint8_t>(koniec + 1 - p);
+    std::memcpy(t.znaki.data(), p, t.znaki.size());
+    return koniec + 1;
 }
 
 void LogPracy::DopiszPrzypisanie(std::string_view nazwa, std::string_view tekst) {

@@ -300,6 +300,16 @@ private:
     static constexpr std::size_t DlugoscPoczatkuSeparatora = 22, DlugoscKoncaSeparatora = 29;
     std::array<char, 24> poczatekSeparatora_{};
     std::array<char, 32> koniecSeparatora_{};
+    // The value part of the register items, "00FFh\\    255" and a tab, of
+    // the last value met of each 256th: a value met again is copied
+    // whole. Every entry holds a value from the start.
+    struct alignas(32) TekstWartosci {
+        std::array<char, 24> znaki{};
+        std::int16_t wartosc = 0;
+        std::uint8_t dlugosc = 0;
+    };
+    std::array<TekstWartosci, 256> teksty_{};
+    [[gnu::noinline]] static char* zapamietaj(TekstWartosci& t, char* p, std::int16_t wartosc);
     bool wstrzymany_ = false; // no block for a full buffer: drop without file access
     std::deque<PlikZapisow::BlokLogu> zalegle_;
     bool zgloszony_ = false; // the failure was told; quiet until a write succeeds

@@ -131,7 +131,8 @@ TEST(WierszePolLogu, WartoscZSlowaJakZTekstu) {
 }
 
 // Every word value has its decimal and hexadecimal text in the register
-// items, as the boxes show them.
+// items, as the boxes show them: met for the first time, met again at once,
+// and after a value that shares its low byte.
 TEST(WierszePolLogu, KazdaWartoscSlowa) {
     StanProcesora stan;
     stan.LogujWartosci = true;
@@ -142,15 +143,18 @@ TEST(WierszePolLogu, KazdaWartoscSlowa) {
     LogPracy log(stan, pm, zegar);
     std::string bledne;
     for (int w = -32768; w <= 32767; ++w) {
-        // A new log before the block fills: each item is read from the buffer.
-        if (log.Wypelnienie() > PlikZapisow::RozmiarBloku - 100) log.RozpocznijLog(magazyn, 1);
-        const auto slowo = static_cast<std::int16_t>(w);
-        const std::size_t od = log.Wypelnienie();
-        log.DopiszPrzypisanie(TabelaRejestrow[rej::A].indeksNazwy, slowo);
-        log.DopiszWartosc(slowo);
-        const std::string oczekiwane =
-            "A:=" + TekstHex(slowo) + "h\\    " + TekstDziesietny(slowo) + "\t\rZNAK=" + TekstDziesietny(slowo) + "\t";
-        if (log.Bufor().substr(od) != oczekiwane && bledne.size() < 200) bledne += std::string(log.Bufor().substr(od)) + "\n";
+        for (const int v : {w, w, w ^ 0x100, w}) {
+            // A new log before the block fills: each item is read from the buffer.
+            if (log.Wypelnienie() > PlikZapisow::RozmiarBloku - 100) log.RozpocznijLog(magazyn, 1);
+            const auto slowo = static_cast<std::int16_t>(v);
+            const std::size_t od = log.Wypelnienie();
+            log.DopiszPrzypisanie(TabelaRejestrow[rej::A].indeksNazwy, slowo);
+            log.DopiszWartosc(slowo);
+            const std::string oczekiwane = "A:=" + TekstHex(slowo) + "h\\    " + TekstDziesietny(slowo) +
+                                           "\t\rZNAK=" + TekstDziesietny(slowo) + "\t";
+            if (log.Bufor().substr(od) != oczekiwane && bledne.size() < 200)
+                bledne += std::string(log.Bufor().substr(od)) + "\n";
+        }
     }
     EXPECT_EQ(bledne, "");
 }
