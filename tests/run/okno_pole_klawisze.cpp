@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -123,14 +124,17 @@ TEST_F(KlawiszePola, FokusOdchodziDoInnegoOknaNieOpuszczaPola) {
 // Enter as the window system delivers it, with its timestamp (ms).
 struct ZdarzenieEnter {
     bool wcisniecie; // press, or release
-    std::uint64_t czas;
+    std::uint64_t czas; // after the last click of the test program's mouse clock
     bool oznaczonePowtorzenie = false;
 };
 
 void WyslijEnter(QWidget* w, const ZdarzenieEnter& z) {
     QKeyEvent e(z.wcisniecie ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
                 QStringLiteral("\r"), z.oznaczonePowtorzenie);
-    e.setTimestamp(z.czas);
+    // The window times a question from the last event it saw, the click that
+    // started the cycle among them; that clock runs on across the program's
+    // tests, so a key's time is counted from it.
+    e.setTimestamp(static_cast<std::uint64_t>(QTest::lastMouseTimestamp) + z.czas);
     QApplication::sendEvent(w, &e);
 }
 
