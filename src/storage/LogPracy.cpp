@@ -205,21 +205,32 @@ char* HexIDziesietnie(char* p, std::int16_t wartosc) {
 
 void LogPracy::DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) {
     if (!LogWlaczony) return;
+    const TekstWartosci& zapamietany = teksty_[static_cast<std::uint16_t>(wartosc) % teksty_.size()];
+    // A value not met last: composed out of line, so that this path saves no registers.
+    if (zapamietany.wartosc != wartosc) [[unlikely]] return dopiszPrzypisanieNowe(indeksNazwy, wartosc);
     const Nazwa& nazwa = nazwy_[static_cast<std::size_t>(indeksNazwy) & 31];
-    TekstWartosci& zapamietany = teksty_[static_cast<std::uint16_t>(wartosc) % teksty_.size()];
+    LiniaOtwarta = true;
     zloz([&](char* p) {
         std::memcpy(p, nazwa.znaki.data(), 8);
         p += nazwa.dlugosc;
         p[0] = ':';
         p[1] = '=';
-        p += 2;
-        if (zapamietany.wartosc == wartosc) [[likely]] {
-            std::memcpy(p, zapamietany.znaki.data(), zapamietany.znaki.size());
-            return p + zapamietany.dlugosc;
-        }
-        return zapamietaj(zapamietany, p, wartosc);
+        std::memcpy(p + 2, zapamietany.znaki.data(), zapamietany.znaki.size());
+        return p + 2 + zapamietany.dlugosc;
     });
+}
+
+void LogPracy::dopiszPrzypisanieNowe(int indeksNazwy, std::int16_t wartosc) {
+    TekstWartosci& zapamietany = teksty_[static_cast<std::uint16_t>(wartosc) % teksty_.size()];
+    const Nazwa& nazwa = nazwy_[static_cast<std::size_t>(indeksNazwy) & 31];
     LiniaOtwarta = true;
+    zloz([&](char* p) {
+        std::memcpy(p, nazwa.znaki.data(), 8);
+        p += nazwa.dlugosc;
+        p[0] = ':';
+        p[1] = '=';
+        return zapamietaj(zapamietany, p + 2, wartosc);
+    });
 }
 
 char* LogPracy::zapamietaj(TekstWartosci& t, char* p, std::int16_t wartosc) {

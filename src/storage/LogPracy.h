@@ -312,6 +312,7 @@ private:
     };
     std::array<TekstWartosci, 256> teksty_{};
     [[gnu::noinline]] static char* zapamietaj(TekstWartosci& t, char* p, std::int16_t wartosc);
+    [[gnu::noinline]] void dopiszPrzypisanieNowe(int indeksNazwy, std::int16_t wartosc);
     bool wstrzymany_ = false; // no block for a full buffer: drop without file access
     std::deque<PlikZapisow::BlokLogu> zalegle_;
     bool zgloszony_ = false; // the failure was told; quiet until a write succeeds
