@@ -292,6 +292,7 @@ void LogPracy::DopiszKod(std::string_view kod) {
         std::memcpy(&k8, kod.data(), 8);
         std::memcpy(&k4, kod.data() + 8, 4);
         if (((k4 | static_cast<std::uint32_t>(k8 | k8 >> 32)) & 0x80808080u) == 0) [[likely]] {
+            LiniaOtwarta = true;
             zloz([&](char* p) {
                 std::memcpy(p, "RBPS:=\t\t", 8);
                 std::memcpy(p + 6, &k8, 8);
@@ -299,7 +300,6 @@ void LogPracy::DopiszKod(std::string_view kod) {
                 p[18] = '\t';
                 return p + 19;
             });
-            LiniaOtwarta = true;
             return;
         }
     }
@@ -363,9 +363,11 @@ void LogPracy::DopiszWartosc(std::int16_t wartosc) {
     // The break of an open line written always and kept only when the line
     // is open: no branch.
     const Nazwa& nazwa = nazwy_[stan_.BiezacyRejestr & 31u];
+    const unsigned otwarta = LiniaOtwarta;
+    LiniaOtwarta = false;
     zloz([&](char* p) {
         *p = '\r';
-        p += LiniaOtwarta;
+        p += otwarta;
         std::memcpy(p, nazwa.znaki.data(), 8);
         p += nazwa.dlugosc;
         *p++ = '=';
@@ -373,7 +375,6 @@ void LogPracy::DopiszWartosc(std::int16_t wartosc) {
         *p++ = '\t';
         return p;
     });
-    LiniaOtwarta = false;
 }
 
 void LogPracy::DopiszTakt() {
@@ -384,13 +385,13 @@ void LogPracy::DopiszTakt() {
         // Each is one word, "\rTAKT=5\t", without its break when no line
         // is open.
         if (static_cast<unsigned>(faza - 1) < 9u) [[likely]] {
+            const unsigned otwarta = LiniaOtwarta;
+            LiniaOtwarta = false;
             zloz([&](char* p) {
-                const unsigned otwarta = LiniaOtwarta;
                 const std::uint64_t slowo = (slowoTaktu_ + (std::uint64_t{faza} << 48)) >> (8 - 8 * otwarta);
                 std::memcpy(p, &slowo, 8);
                 return p + 7 + otwarta;
             });
-            LiniaOtwarta = false;
             return;
         }
         if (faza == 0) return dopiszTaktZero();
@@ -400,13 +401,13 @@ void LogPracy::DopiszTakt() {
 
 void LogPracy::dopiszTaktZero() {
     // The separator line of the microinstruction, then the phase item.
+    LiniaOtwarta = false;
     zloz([&](char* p) {
         std::memcpy(p, poczatekSeparatora_.data(), poczatekSeparatora_.size());
         p = ZapiszLiczbe(p + DlugoscPoczatkuSeparatora, stan_[rej::RAPS]);
         std::memcpy(p, koniecSeparatora_.data(), koniecSeparatora_.size());
         return p + DlugoscKoncaSeparatora;
     });
-    LiniaOtwarta = false;
 }
 
 void LogPracy::dopiszTaktOgolnie() {
