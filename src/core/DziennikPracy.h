@@ -21,6 +21,8 @@ public:
 
     // text is UTF-8, at most 255 characters.
     virtual void DodajDoLogu(int rodzaj, std::string_view tekst) = 0;
+    // A line break: DodajDoLogu (wiersz::NowyWiersz, {}).
+    virtual void DopiszNowyWiersz() = 0;
     // The field line of field `rodzaj` (wiersz::PierwszePole to
     // OstatniePole) of the row at RAPS: DodajDoLogu (rodzaj, {}).
     virtual void DopiszPole(int rodzaj) = 0;

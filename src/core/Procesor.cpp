@@ -26,7 +26,11 @@ ProcesorZWidokiem<W>::ProcesorZWidokiem(StanProcesora& stan, const ZrodloMikroro
 
 template <class W> void ProcesorZWidokiem<W>::Loguj(int rodzaj, std::string_view tekst) {
     // A log that is off ignores every item, so the call is not even made.
-    if (log_.LogWlaczony) log_.DodajDoLogu(rodzaj, tekst);
+    if (!log_.LogWlaczony) return;
+    if (rodzaj == wiersz::NowyWiersz)
+        log_.DopiszNowyWiersz();
+    else
+        log_.DodajDoLogu(rodzaj, tekst);
 }
 
 // ---------------------------------------------------------------------------

@@ -87,6 +87,9 @@ public:
         else
             dodajDoLogu(rodzaj, tekst);
     }
+    void DopiszNowyWiersz() override {
+        if (LogWlaczony) DopiszDoBloku("\r");
+    }
     void DopiszPole(int rodzaj) override;
     // The item of kind Wartosc of a decimal register holding wartosc,
     // composed straight into the block: the same bytes as DodajDoLogu

@@ -368,5 +368,30 @@ TEST_F(LogNaGranicyBloku, KodNaGranicyBloku) {
     }
 }
 
+// A line break through its own call: the bytes of DodajDoLogu's, at the end
+// of a block and past it too, and nothing while the log is off; the open
+// line stays as it was.
+TEST_F(LogNaGranicyBloku, NowyWierszJakZDodaj) {
+    const PlikZapisow::Katalog pusty = magazyn.katalog;
+    for (const bool liniaOtwarta : {true, false})
+        for (std::size_t przed = 0; przed <= 2; ++przed) {
+            SCOPED_TRACE(std::to_string(przed) + " bytes before the end" + (liniaOtwarta ? ", open" : ""));
+            magazyn.katalog = pusty;
+            log.RozpocznijLog(magazyn, 1);
+            std::string oczekiwane(log.Bufor());
+            const std::string wypelnienie(PlikZapisow::RozmiarBloku - przed - oczekiwane.size(), 'x');
+            log.DopiszDoBloku(wypelnienie);
+            log.LiniaOtwarta = liniaOtwarta;
+            log.DopiszNowyWiersz();
+            EXPECT_EQ(log.LiniaOtwarta, liniaOtwarta);
+            log.LogWlaczony = false;
+            log.DopiszNowyWiersz();
+            log.LogWlaczony = true;
+            log.DodajDoLogu(wiersz::NowyWiersz, {});
+            log.DopiszDoBloku("|");
+            EXPECT_EQ(Zapisany(), oczekiwane + wypelnienie + "\r\r|");
+        }
+}
+
 } // namespace
 } // namespace kantrix
