@@ -305,14 +305,17 @@ private:
     static constexpr std::size_t DlugoscPoczatkuSeparatora = 22, DlugoscKoncaSeparatora = 29;
     std::array<char, 24> poczatekSeparatora_{};
     std::array<char, 32> koniecSeparatora_{};
-    // The value part of the register items, "00FFh\\    255" and a tab, of
-    // the last value met of each 256th: a value met again is copied
-    // whole. Every entry holds a value from the start.
-    struct alignas(32) TekstWartosci {
+    // The value part of the register items, "00FFh\    255" and a tab, of
+    // the last value met with each low byte: a value met again is copied
+    // whole. Every entry holds a value from the start. 32 bytes an entry,
+    // so that it is found by a shift.
+    struct TekstWartosci {
         std::array<char, 24> znaki{};
         std::int16_t wartosc = 0;
         std::uint8_t dlugosc = 0;
+        std::array<char, 5> dopelnienie{};
     };
+    static_assert(sizeof(TekstWartosci) == 32);
     std::array<TekstWartosci, 256> teksty_{};
     [[gnu::noinline]] static char* zapamietaj(TekstWartosci& t, char* p, std::int16_t wartosc);
     [[gnu::noinline]] void dopiszPrzypisanieNowe(int indeksNazwy, std::int16_t wartosc);
