@@ -100,7 +100,7 @@ LogPracy::LogPracy(StanProcesora& stan, const PamiecMikroprogramu& pm, Zegar& ze
         nazwy_[n].dlugosc = static_cast<std::uint8_t>(t.size());
     }
     for (std::size_t i = 0; i < teksty_.size(); ++i) {
-        char t[MaksSkladanego];
+        char t[MaksSkladanego] = {};
         zapamietaj(teksty_[i], t, static_cast<std::int16_t>(i));
     }
     // TAKT's phase item as one word, when its name is the usual four letters.
