@@ -404,7 +404,10 @@ void LogPracy::dopiszTaktZero() {
     LiniaOtwarta = false;
     zloz([&](char* p) {
         std::memcpy(p, poczatekSeparatora_.data(), poczatekSeparatora_.size());
-        p = ZapiszLiczbe(p + DlugoscPoczatkuSeparatora, stan_[rej::RAPS]);
+        // RAPS holds an address, 0 to 255.
+        const auto raps = static_cast<std::uint16_t>(stan_[rej::RAPS]);
+        p = raps < 1000 ? ZapiszDoTysiaca(p + DlugoscPoczatkuSeparatora, TrzyCyfry[raps])
+                        : ZapiszLiczbe(p + DlugoscPoczatkuSeparatora, static_cast<std::int16_t>(raps));
         std::memcpy(p, koniecSeparatora_.data(), koniecSeparatora_.size());
         return p + DlugoscKoncaSeparatora;
     });

@@ -207,7 +207,7 @@ TEST(WierszePolLogu, TaktJakWartoscOgolna) {
     ZegarStaly zegar;
     const std::uint8_t takt = TabelaRejestrow[rej::TAKT].indeksNazwy, inny = TabelaRejestrow[rej::RAPS].indeksNazwy;
     for (const int faza : {0, 1, 2, 5, 6, 7, 9, 10, -1, 12345})
-        for (const int raps : {0, 7, 99, 255, -300})
+        for (const int raps : {0, 7, 99, 255, 999, 1000, -300})
             for (const std::uint8_t nazwa : {takt, inny})
                 for (const bool logujWartosci : {true, false})
                     for (const bool liniaOtwarta : {true, false})
