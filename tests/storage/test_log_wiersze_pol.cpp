@@ -61,6 +61,16 @@ protected:
         log.RozpocznijLog(magazyn, 1);
         stan.LogujWartosci = true;
     }
+    // The log started again in an empty directory and filled up to `przed`
+    // bytes before the end of its first block; returns what it holds.
+    std::string DoKoncaBloku(std::size_t przed) {
+        magazyn.katalog = pusty_;
+        log.RozpocznijLog(magazyn, 1);
+        const std::string naglowek(log.Bufor());
+        const std::string wypelnienie(PlikZapisow::RozmiarBloku - przed - naglowek.size(), 'x');
+        log.DopiszDoBloku(wypelnienie);
+        return naglowek + wypelnienie;
+    }
     // The log closed and read back block by block.
     std::string Zapisany() {
         log.DomknijLog();
@@ -76,6 +86,7 @@ protected:
     PamiecMikroprogramu pm;
     ZegarStaly zegar;
     MagazynWPamieci magazyn; // outlives the log that writes into it
+    const PlikZapisow::Katalog pusty_ = magazyn.katalog;
     LogPracy log{stan, pm, zegar};
 };
 
@@ -233,22 +244,17 @@ TEST(WierszePolLogu, TaktJakWartoscOgolna) {
 TEST_F(LogNaGranicyBloku, TaktNaGranicyBloku) {
     stan.BiezacyRejestr = TabelaRejestrow[rej::TAKT].indeksNazwy;
     stan[rej::RAPS] = 123;
-    const PlikZapisow::Katalog pusty = magazyn.katalog;
     for (const int faza : {0, 3})
         for (const bool liniaOtwarta : {true, false})
             for (std::size_t przed = 1; przed <= 60; ++przed) {
                 SCOPED_TRACE(std::to_string(faza) + (liniaOtwarta ? " open, " : ", ") + std::to_string(przed) +
                              " bytes before the end");
                 stan[rej::TAKT] = static_cast<std::int16_t>(faza);
-                magazyn.katalog = pusty;
-                log.RozpocznijLog(magazyn, 1);
-                std::string oczekiwane(log.Bufor());
-                const std::string wypelnienie(PlikZapisow::RozmiarBloku - przed - oczekiwane.size(), 'x');
-                log.DopiszDoBloku(wypelnienie);
+                std::string oczekiwane = DoKoncaBloku(przed);
                 log.LiniaOtwarta = liniaOtwarta;
                 log.DopiszTakt();
                 log.DopiszDoBloku("|");
-                oczekiwane += wypelnienie + TaktOgolnie(stan, pm, zegar, liniaOtwarta) + "|";
+                oczekiwane += TaktOgolnie(stan, pm, zegar, liniaOtwarta) + "|";
                 EXPECT_EQ(Zapisany(), oczekiwane);
             }
 }
@@ -295,17 +301,12 @@ TEST_F(LogNaGranicyBloku, LiniaPolaNaGranicyBloku) {
     stan[rej::RAPS] = 9;
     pm.UstawPole(9, pole::TEST, "TIND");
     const std::string linia = "\rTest\t___ TIND ___\t" + NaCp1250("Adresowanie pośrednie") + "\t";
-    const PlikZapisow::Katalog pusty = magazyn.katalog;
     for (std::size_t przed = 1; przed <= linia.size() + 2; ++przed) {
         SCOPED_TRACE(std::to_string(przed) + " bytes before the end");
-        magazyn.katalog = pusty;
-        log.RozpocznijLog(magazyn, 1);
-        std::string oczekiwane(log.Bufor());
-        const std::string wypelnienie(PlikZapisow::RozmiarBloku - przed - oczekiwane.size(), 'x');
-        log.DopiszDoBloku(wypelnienie);
+        std::string oczekiwane = DoKoncaBloku(przed);
         log.DopiszPole(pole::TEST);
         log.DopiszDoBloku("|");
-        EXPECT_EQ(Zapisany(), oczekiwane + wypelnienie + linia + "|");
+        EXPECT_EQ(Zapisany(), oczekiwane + linia + "|");
     }
 }
 
@@ -354,17 +355,12 @@ TEST(WierszePolLogu, KodJakZTekstu) {
 
 // The code item across the end of a block, starting at each byte before it.
 TEST_F(LogNaGranicyBloku, KodNaGranicyBloku) {
-    const PlikZapisow::Katalog pusty = magazyn.katalog;
     for (std::size_t przed = 1; przed <= 21; ++przed) {
         SCOPED_TRACE(std::to_string(przed) + " bytes before the end");
-        magazyn.katalog = pusty;
-        log.RozpocznijLog(magazyn, 1);
-        std::string oczekiwane(log.Bufor());
-        const std::string wypelnienie(PlikZapisow::RozmiarBloku - przed - oczekiwane.size(), 'x');
-        log.DopiszDoBloku(wypelnienie);
+        std::string oczekiwane = DoKoncaBloku(przed);
         log.DopiszKod("5000040000AB");
         log.DopiszDoBloku("|");
-        EXPECT_EQ(Zapisany(), oczekiwane + wypelnienie + "RBPS:=5000040000AB\t|");
+        EXPECT_EQ(Zapisany(), oczekiwane + "RBPS:=5000040000AB\t|");
     }
 }
 
@@ -372,15 +368,10 @@ TEST_F(LogNaGranicyBloku, KodNaGranicyBloku) {
 // of a block and past it too, and nothing while the log is off; the open
 // line stays as it was.
 TEST_F(LogNaGranicyBloku, NowyWierszJakZDodaj) {
-    const PlikZapisow::Katalog pusty = magazyn.katalog;
     for (const bool liniaOtwarta : {true, false})
         for (std::size_t przed = 0; przed <= 2; ++przed) {
             SCOPED_TRACE(std::to_string(przed) + " bytes before the end" + (liniaOtwarta ? ", open" : ""));
-            magazyn.katalog = pusty;
-            log.RozpocznijLog(magazyn, 1);
-            std::string oczekiwane(log.Bufor());
-            const std::string wypelnienie(PlikZapisow::RozmiarBloku - przed - oczekiwane.size(), 'x');
-            log.DopiszDoBloku(wypelnienie);
+            std::string oczekiwane = DoKoncaBloku(przed);
             log.LiniaOtwarta = liniaOtwarta;
             log.DopiszNowyWiersz();
             EXPECT_EQ(log.LiniaOtwarta, liniaOtwarta);
@@ -389,7 +380,7 @@ TEST_F(LogNaGranicyBloku, NowyWierszJakZDodaj) {
             log.LogWlaczony = true;
             log.DodajDoLogu(wiersz::NowyWiersz, {});
             log.DopiszDoBloku("|");
-            EXPECT_EQ(Zapisany(), oczekiwane + wypelnienie + "\r\r|");
+            EXPECT_EQ(Zapisany(), oczekiwane + "\r\r|");
         }
 }
 
