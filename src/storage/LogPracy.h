@@ -203,7 +203,6 @@ private:
     char* poczatekWartosci(char* p, bool separator, bool zNazwa);
     void dopiszPrzezGranice(std::string_view bajty);
     void dopiszTekst(std::string_view utf8);
-    void dopiszLiczbe(int wartosc);
     enum class Zapis { Zapisany, BrakBloku, Blad };
     Zapis zapisz(const PlikZapisow::BlokLogu& dane, std::uint16_t wypelnienie, bool utrwal);
     Zapis wypiszZalegle(bool utrwal);

@@ -15,7 +15,6 @@
 
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstring>
 
 namespace kantrix {
@@ -231,13 +230,6 @@ void LogPracy::dopiszTekst(std::string_view utf8) {
         DopiszDoBloku(utf8);
     else
         DopiszDoBloku(NaCp1250(utf8));
-}
-
-void LogPracy::dopiszLiczbe(int wartosc) {
-    char cyfry[12];
-    auto [koniec, ec] = std::to_chars(cyfry, cyfry + sizeof cyfry, wartosc);
-    (void)ec;
-    DopiszDoBloku(std::string_view(cyfry, static_cast<std::size_t>(koniec - cyfry)));
 }
 
 inline char* LogPracy::poczatekWartosci(char* p, bool separator, bool zNazwa) {
