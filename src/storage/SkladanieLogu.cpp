@@ -119,6 +119,16 @@ char* HexIDziesietnie(char* p, std::int16_t wartosc) {
     return ZapiszLiczbe(p + 10, wartosc);
 }
 
+// A register's name, kept padded to 8 bytes and copied in one move, and
+// ":="; returns past them.
+inline char* NazwaPrzypisania(char* p, const std::array<char, 8>& znaki, std::size_t dlugosc) {
+    std::memcpy(p, znaki.data(), 8);
+    p += dlugosc;
+    p[0] = ':';
+    p[1] = '=';
+    return p + 2;
+}
+
 } // namespace
 
 void LogPracy::DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) {
@@ -129,12 +139,9 @@ void LogPracy::DopiszPrzypisanie(int indeksNazwy, std::int16_t wartosc) {
     const Nazwa& nazwa = nazwy_[static_cast<std::size_t>(indeksNazwy) & 31];
     LiniaOtwarta = true;
     zloz([&](char* p) {
-        std::memcpy(p, nazwa.znaki.data(), 8);
-        p += nazwa.dlugosc;
-        p[0] = ':';
-        p[1] = '=';
-        std::memcpy(p + 2, zapamietany.znaki.data(), zapamietany.znaki.size());
-        return p + 2 + zapamietany.dlugosc;
+        p = NazwaPrzypisania(p, nazwa.znaki, nazwa.dlugosc);
+        std::memcpy(p, zapamietany.znaki.data(), zapamietany.znaki.size());
+        return p + zapamietany.dlugosc;
     });
 }
 
@@ -142,13 +149,7 @@ void LogPracy::dopiszPrzypisanieNowe(int indeksNazwy, std::int16_t wartosc) {
     TekstWartosci& zapamietany = teksty_[static_cast<std::uint16_t>(wartosc) % teksty_.size()];
     const Nazwa& nazwa = nazwy_[static_cast<std::size_t>(indeksNazwy) & 31];
     LiniaOtwarta = true;
-    zloz([&](char* p) {
-        std::memcpy(p, nazwa.znaki.data(), 8);
-        p += nazwa.dlugosc;
-        p[0] = ':';
-        p[1] = '=';
-        return zapamietaj(zapamietany, p + 2, wartosc);
-    });
+    zloz([&](char* p) { return zapamietaj(zapamietany, NazwaPrzypisania(p, nazwa.znaki, nazwa.dlugosc), wartosc); });
 }
 
 char* LogPracy::zapamietaj(TekstWartosci& t, char* p, std::int16_t wartosc) {
