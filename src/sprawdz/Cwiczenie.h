@@ -25,11 +25,6 @@
 #include <string_view>
 #include <vector>
 
-namespace kantrix {
-class PamiecMikroprogramu;
-class PamiecOperacyjna;
-} // namespace kantrix
-
 namespace kantrix::sprawdz {
 
 struct Przypadek {
