@@ -65,6 +65,18 @@ std::vector<std::string> Pliki(const std::filesystem::path& folder) {
     return v;
 }
 
+// Runs a write that a fault may stop: true when it ended with a file error;
+// stopped where a killed program would stop, it reports nothing.
+template <class F> bool ZgloszonyBlad(F&& zapis) {
+    try {
+        zapis();
+    } catch (const SystemZAwaria::Przerwanie&) {
+    } catch (const BladPliku&) {
+        return true;
+    }
+    return false;
+}
+
 struct Operacja {
     const char* nazwa;
     bool wMiejscu; // writes into the file instead of replacing it
@@ -187,13 +199,7 @@ TEST_F(AwariePliku, KazdySlotIKazdyLogStaryAlboNowyPoAwariiPrzyKazdymZapisie) {
                 std::filesystem::create_directories(katalog.sciezka());
                 ZapiszCalyPlik(plik, przed);
                 SystemZAwaria awaria(tryb, n);
-                bool blad = false;
-                try {
-                    op.wykonaj(plik, awaria);
-                } catch (const SystemZAwaria::Przerwanie&) {
-                } catch (const BladPliku&) {
-                    blad = true;
-                }
+                const bool blad = ZgloszonyBlad([&] { op.wykonaj(plik, awaria); });
                 const Bajty teraz = CzytajCalyPlik(plik);
                 const std::string tresc = Tresc(teraz);
                 ASSERT_TRUE(tresc == Tresc(przed) || tresc == Tresc(po)) << "a mix of old and new";
@@ -283,13 +289,7 @@ TEST_F(AwariePliku, WMiejscuKazdaAwariaZostawiaStaryAlboNowyPlik) {
                 ZapiszCalyPlik(plik, przed);
                 std::filesystem::remove_all(rekordy);
                 SystemZAwaria awaria = BezTworzenia(tryb, n);
-                bool blad = false;
-                try {
-                    op.wykonaj(plik, awaria);
-                } catch (const SystemZAwaria::Przerwanie&) {
-                } catch (const BladPliku&) {
-                    blad = true;
-                }
+                const bool blad = ZgloszonyBlad([&] { op.wykonaj(plik, awaria); });
                 // The next look at the file (a full disk may have refused
                 // even the old bytes back: the record then puts them back).
                 (void)pz::ZbadajPlik(plik);
@@ -528,13 +528,7 @@ TEST_F(AwariePliku, NowyPlikCalyAlboWcale) {
                 std::filesystem::remove_all(katalog.sciezka());
                 std::filesystem::create_directories(katalog.sciezka());
                 SystemZAwaria awaria(tryb, n);
-                bool blad = false;
-                try {
-                    utworz(awaria);
-                } catch (const SystemZAwaria::Przerwanie&) {
-                } catch (const BladPliku&) {
-                    blad = true;
-                }
+                const bool blad = ZgloszonyBlad([&] { utworz(awaria); });
                 if (std::filesystem::exists(plik)) {
                     EXPECT_FALSE(blad);
                     EXPECT_EQ(CzytajCalyPlik(plik), nowy);
